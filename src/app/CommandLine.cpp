@@ -1,0 +1,65 @@
+#include "app/CommandLine.h"
+
+#include "app/QtPlatform.h"
+#include "app/frmLMaker.h"
+
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+const CliCommand kCommands[] = {
+    {"labels", "print typed lines on positions of a 30-up label sheet",
+     "zentrova labels --positions P [--centered] [--landscape] [--copies N] --pdf OUT.pdf LINE1 [LINE2 .. LINE5]\n"
+     "  P is one position (1 to 30) or a range such as 4-9. The lines are printed as typed.",
+     cliLabels},
+};
+
+void printHelp(QTextStream& out) {
+  out << "Zentrova prints mailing labels and envelopes and keeps a contacts file.\n\n"
+         "Usage:\n  zentrova                 start the window\n";
+  for (const auto& c : kCommands)
+    out << "  zentrova " << QString(c.name).leftJustified(15) << " " << c.summary << "\n";
+  out << "\nzentrova COMMAND --help explains a command. Exit codes: 0 done, 1 failure, "
+         "2 input refused (the reason is on standard error).\n";
+}
+
+}  // namespace
+
+int runZentrova(int argc, char** argv) {
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+
+  if (args.isEmpty()) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName("Zentrova");
+    QApplication::setApplicationName("Zentrova");
+    QApplication::setWindowIcon(QIcon(":/zentrova.svg"));
+    QtPlatform platform;
+    frmLMaker window(platform);
+    return app.exec();
+  }
+
+  // Commands need no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setOrganizationName("Zentrova");
+  QApplication::setApplicationName("Zentrova");
+  QTextStream out(stdout), err(stderr);
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    printHelp(out);
+    return kExitOk;
+  }
+  for (const auto& c : kCommands) {
+    if (args[0] != QLatin1String(c.name)) continue;
+    const QStringList rest = args.mid(1);
+    if (rest.contains("--help") || rest.contains("-h")) {
+      out << c.summary << "\n\nUsage:\n  " << c.usage << "\n";
+      return kExitOk;
+    }
+    return c.run(rest, out, err);
+  }
+  err << "zentrova: unknown command " << args[0] << " (see zentrova --help)" << Qt::endl;
+  return kExitFailure;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The main window's handlers for the typed-label part: start-up, the option buttons,
+// Clear Form and the label position prompt. Selecting an option from code runs its
+// handler, as a click does; clearing one runs nothing.
+#include "app/MainFormState.h"
+
+class Platform;
+
+namespace labelmaker {
+
+inline const QString kInstructions =
+    "Zentrova prints labels (compatible with Avery 5160 and 8160 labels) and envelopes.\r\n"
+    "Power tip: click 'Search Contacts' to print labels for a specific subset of your contacts.";
+
+void Form_Load(MainFormState& s);
+void cmdLMClear_Click(MainFormState& s);
+
+void optPortrait_Click(MainFormState& s);
+void optLandscape_Click(MainFormState& s);
+void optLMLeftjust_Click(MainFormState& s);
+void optLMCenter_Click(MainFormState& s);
+void optLMLabel_Click(MainFormState& s, Platform& platform);
+
+// Select an option (clearing the others of its group) and run its handler.
+void selectPortrait(MainFormState& s);
+void selectLandscape(MainFormState& s);
+void selectLeftJustified(MainFormState& s);
+void selectCentered(MainFormState& s);
+void selectLabelStock(MainFormState& s, Platform& platform);
+void clearMediumOptions(MainFormState& s);
+
+// Writes the margin boxes for a position (ordinary or barcode columns); a position outside
+// the sheet changes nothing.
+void writeMarginsForPosition(MainFormState& s, int position);
+
+}  // namespace labelmaker

@@ -1,0 +1,53 @@
+#pragma once
+// Everything the main window shows and remembers, as plain data. The handlers work on this
+// (so tests and the command line can drive them without widgets); the window mirrors it.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct MainFormState {
+  std::array<QString, 5> lines;  // txtLMLine1 .. txtLMLine5, as typed
+
+  // Option buttons, grouped: medium, orientation, alignment.
+  bool optLMLabel = false, optLMEnvelope = false;
+  bool optPortrait = false, optLandscape = false;
+  bool optLMLeftjust = false, optLMCenter = false;
+  bool optLMLabelEnabled = true, optLMEnvelopeEnabled = true;
+
+  QString txtLMLeftPad = "2";
+  QString txtLMToppad = "3";
+
+  bool chkBold = false;
+  bool chkBoldVisible = false;
+
+  int cboLMEnvelopeIndex = -1;  // -1: "Select Envelope Size", nothing picked
+  bool cboLMEnvelopeVisible = false;
+  QString lblLMEnvSize;
+  bool lblLMEnvSizeVisible = true;
+
+  QString lblLMPosition;
+  bool lblLMPositionVisible = false;
+
+  QString lblBarcode = "Code 128";
+  bool lblBarcodeVisible = false;
+
+  bool cmdLMStartVisible = true;
+  bool cmdRetAddressVisible = false;
+
+  QString lblLMInstruct;
+
+  // Window fields shared by the label, envelope and barcode handlers.
+  int16_t BarcodeMode = 0;
+  QString EnvSize = "0";
+  QString LabelRange;
+  QString LabelPos = "0";
+  QString LabelEnd;
+  int16_t LabelCount = 0;
+
+  // The control that should have the input focus after a handler ("" = leave it).
+  QString focus;
+
+  // The hidden text boxes of the open data file.
+  QString txtFileNam;
+  QString txtFileTitle;
+};

@@ -1,0 +1,151 @@
+#include "app/QtPlatform.h"
+
+#include "app/AppError.h"
+#include "printing/PainterSurface.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+
+QWidget* activeWindow() { return QApplication::activeWindow(); }
+
+// The system printer, chosen in Qt's print dialog. Printing to a PDF file is allowed: it is
+// how Linux users keep a print, and the only way when no printer is installed.
+class QtPrintDevice : public PrintDevice {
+ public:
+  QtPrintDevice() : printer_(QPrinter::HighResolution), surface_(printer_, PainterSurface::Output::JobPerDocument) {}
+  PrintSurface& surface() override { return surface_; }
+  PrintDialogResult showDialog(const PrintDialogRequest& request) override {
+    QPrintDialog dialog(&printer_, activeWindow());
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
+                                                       QAbstractPrintDialog::PrintShowPageSize;
+    if (!(request.flags & 4)) options |= QAbstractPrintDialog::PrintSelection;
+    if (request.maxPage > 0) {
+      options |= QAbstractPrintDialog::PrintPageRange;
+      dialog.setMinMax(request.minPage, request.maxPage);
+      if (request.fromPage > 0) printer_.setFromTo(request.fromPage, request.toPage);
+    }
+    dialog.setOptions(options);
+    if (dialog.exec() != QDialog::Accepted) throw AppError{kCancelError, "Cancel was selected"};
+    PrintDialogResult result;
+    result.copies = std::max(1, printer_.copyCount());
+    result.selection = dialog.printRange() == QAbstractPrintDialog::Selection;
+    printer_.setCopyCount(1);  // each copy is printed as a document of its own
+    if (printer_.outputFormat() == QPrinter::PdfFormat)
+      surface_.setOutput(PainterSurface::Output::SingleFile);
+    return result;
+  }
+
+ private:
+  QPrinter printer_;
+  PainterSurface surface_;
+};
+
+}  // namespace
+
+PreviewDevice::PreviewDevice(QPrinter& printer) : surface_(printer, PainterSurface::Output::SingleFile) {}
+PrintSurface& PreviewDevice::surface() { return surface_; }
+PrintDialogResult PreviewDevice::showDialog(const PrintDialogRequest&) { return {}; }
+
+MsgResult QtPlatform::messageBox(const QString& text, int flags, const QString& title) {
+  QMessageBox box(activeWindow());
+  box.setWindowTitle(title);
+  box.setText(text);
+  switch (mb::iconOf(flags)) {
+    case mb::Critical: box.setIcon(QMessageBox::Critical); break;
+    case mb::Question: box.setIcon(QMessageBox::Question); break;
+    case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case mb::Information: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  struct B { QMessageBox::StandardButton qt; MsgResult result; };
+  std::vector<B> buttons;
+  switch (mb::buttonsOf(flags)) {
+    case mb::OKCancel: buttons = {{QMessageBox::Ok, MsgResult::OK}, {QMessageBox::Cancel, MsgResult::Cancel}}; break;
+    case mb::AbortRetryIgnore: buttons = {{QMessageBox::Abort, MsgResult::Abort}, {QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Ignore, MsgResult::Ignore}}; break;
+    case mb::YesNoCancel: buttons = {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}, {QMessageBox::Cancel, MsgResult::Cancel}}; break;
+    case mb::YesNo: buttons = {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}}; break;
+    case mb::RetryCancel: buttons = {{QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Cancel, MsgResult::Cancel}}; break;
+    default: buttons = {{QMessageBox::Ok, MsgResult::OK}}; break;
+  }
+  QMessageBox::StandardButtons set;
+  for (const auto& b : buttons) set |= b.qt;
+  box.setStandardButtons(set);
+  box.setDefaultButton(buttons.front().qt);
+  const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+  for (const auto& b : buttons)
+    if (b.qt == pressed) return b.result;
+  // Closing the box from its frame: Cancel where there is one, else the only button.
+  for (const auto& b : buttons)
+    if (b.result == MsgResult::Cancel) return MsgResult::Cancel;
+  return buttons.back().result;
+}
+
+QString QtPlatform::inputBox(const QString& prompt, const QString& title, const QString& defaultAnswer) {
+  bool ok = false;
+  const QString answer = QInputDialog::getText(activeWindow(), title, prompt, QLineEdit::Normal, defaultAnswer, &ok);
+  return ok ? answer : QString();
+}
+
+QString qtFileFilter(const QString& classicFilter) {
+  const QStringList parts = classicFilter.split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+    QStringList all = patterns;
+    for (const QString& p : patterns)
+      if (!all.contains(p.toLower())) all << p.toLower();
+    QString label = parts[i];
+    const int paren = label.indexOf('(');
+    if (paren >= 0) label = label.left(paren).trimmed();
+    out << label + " (" + all.join(' ') + ")";
+  }
+  return out.join(";;");
+}
+
+QString QtPlatform::openFileDialog(const FileDialogRequest& request) {
+  QFileDialog dialog(activeWindow(), request.title, request.initialFolder, qtFileFilter(request.filter));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::AnyFile);  // a new name is accepted as typed
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
+std::unique_ptr<PrintDevice> QtPlatform::printDevice() { return std::make_unique<QtPrintDevice>(); }
+
+void QtPlatform::printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate) {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintPreviewDialog dialog(&printer, activeWindow());
+  dialog.setWindowTitle("Print Preview");
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
+    PreviewDevice device(*target);
+    device.surface_.setPageDecorator(decorate);
+    paint(device);
+    device.surface_.finish();
+  });
+  dialog.resize(900, 1000);
+  dialog.exec();
+}
+
+void QtPlatform::beep() { QApplication::beep(); }
+
+void QtPlatform::shellOpen(const QString& target) {
+  const QUrl url = target.contains("://") ? QUrl(target) : QUrl::fromLocalFile(target);
+  QDesktopServices::openUrl(url);
+}
+
+bool QtPlatform::startProgram(const QString& program, const QStringList& arguments) {
+  return QProcess::startDetached(program, arguments);
+}
+
+QDate QtPlatform::today() { return QDate::currentDate(); }

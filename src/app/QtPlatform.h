@@ -1,0 +1,32 @@
+#pragma once
+// Platform services realised with Qt's dialogs, printer and desktop services.
+#include "app/Platform.h"
+
+class QWidget;
+
+class QtPlatform : public Platform {
+ public:
+  MsgResult messageBox(const QString& text, int flags, const QString& title) override;
+  QString inputBox(const QString& prompt, const QString& title, const QString& defaultAnswer) override;
+  QString openFileDialog(const FileDialogRequest& request) override;
+  std::unique_ptr<PrintDevice> printDevice() override;
+  void printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate) override;
+  void beep() override;
+  void shellOpen(const QString& target) override;
+  bool startProgram(const QString& program, const QStringList& arguments) override;
+  QDate today() override;
+};
+
+// "Data Files (*.DAT)|*.DAT" -> "Data Files (*.DAT *.dat)": Linux file names are case-sensitive.
+QString qtFileFilter(const QString& classicFilter);
+
+#include "printing/PainterSurface.h"
+
+// A device that draws into a preview (or any QPrinter) whose dialog answers one copy.
+class PreviewDevice : public PrintDevice {
+ public:
+  explicit PreviewDevice(QPrinter& printer);
+  PrintSurface& surface() override;
+  PrintDialogResult showDialog(const PrintDialogRequest&) override;
+  PainterSurface surface_;
+};

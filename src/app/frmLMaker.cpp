@@ -1,0 +1,189 @@
+#include "app/frmLMaker.h"
+
+#include "app/EnvelopeActions.h"
+#include "app/LabelMakerActions.h"
+#include "app/Platform.h"
+#include "printing/EnvelopeSizes.h"
+#include "printing/RecordingSurface.h"
+#include "printing/SheetOutlines.h"
+#include "printing/TypedLabelJob.h"
+#include "ui_frmLMaker.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+void setOption(QRadioButton* button, bool checked) {
+  // Qt keeps one of an exclusive group checked; the form may clear both.
+  const QSignalBlocker block(button);
+  button->setAutoExclusive(false);
+  button->setChecked(checked);
+  button->setAutoExclusive(true);
+}
+
+void setTextIfChanged(QLineEdit* edit, const QString& text) {
+  if (edit->text() != text) edit->setText(text);
+}
+
+}  // namespace
+
+frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
+    : QMainWindow(parent), ui(new Ui::frmLMaker), platform_(platform) {
+  ui->setupUi(this);
+  QFont header = ui->lblLMHeader->font();
+  header.setPointSizeF(header.pointSizeF() * 1.8);
+  header.setBold(true);
+  ui->lblLMHeader->setFont(header);
+  for (const auto& size : kEnvelopeSizes) ui->cboLMEnvelope->addItem(QString::fromLatin1(size.text));
+  ui->cboLMEnvelope->setCurrentIndex(-1);
+
+  // The contact commands come alive once a data file is open.
+  for (QWidget* w : {static_cast<QWidget*>(ui->cmdAddContact), static_cast<QWidget*>(ui->cmdFindContact)})
+    w->setEnabled(false);
+  for (QAction* a : {ui->mnuAdd, ui->mnuEdit, ui->mnuFind, ui->mnuDelete, ui->mnuSrchContacts, ui->mnuImport,
+                     ui->mnuExport, ui->mnuViewOne, ui->mnuViewAll, ui->mnuFileBdayOn, ui->mnuFileBdayOff})
+    a->setEnabled(false);
+
+  for (QLineEdit* line : {ui->txtLMLine1, ui->txtLMLine2, ui->txtLMline3, ui->txtLMLine4})
+    line->installEventFilter(this);
+  connectHandlers();
+
+  show();
+  labelmaker::Form_Load(state_);
+  render();
+}
+
+frmLMaker::~frmLMaker() { delete ui; }
+
+void frmLMaker::connectHandlers() {
+  connect(ui->cmdLMStart, &QPushButton::clicked, this, &frmLMaker::cmdLMStart_Click);
+  connect(ui->mnuFilePrint, &QAction::triggered, this, &frmLMaker::cmdLMStart_Click);
+  connect(ui->mnuFilePrintPreview, &QAction::triggered, this, &frmLMaker::mnuFilePrintPreview_Click);
+  connect(ui->cmdLMClear, &QPushButton::clicked, this, &frmLMaker::cmdLMClear_Click);
+  connect(ui->cmdBarcode, &QPushButton::clicked, this, &frmLMaker::cmdBarcode_Click);
+  connect(ui->mnuBarcode, &QAction::triggered, this, &frmLMaker::cmdBarcode_Click);
+  connect(ui->optLMLabel, &QRadioButton::clicked, this, &frmLMaker::optLMLabel_Click);
+  connect(ui->optLMEnvelope, &QRadioButton::clicked, this, &frmLMaker::optLMEnvelope_Click);
+  connect(ui->optPortrait, &QRadioButton::clicked, this, &frmLMaker::optPortrait_Click);
+  connect(ui->optLandscape, &QRadioButton::clicked, this, &frmLMaker::optLandscape_Click);
+  connect(ui->optLMLeftjust, &QRadioButton::clicked, this, &frmLMaker::optLMLeftjust_Click);
+  connect(ui->optLMCenter, &QRadioButton::clicked, this, &frmLMaker::optLMCenter_Click);
+  connect(ui->cboLMEnvelope, &QComboBox::activated, this, &frmLMaker::cboLMEnvelope_Click);
+  connect(ui->cmdLMExit, &QPushButton::clicked, this, &QWidget::close);
+  connect(ui->mnuFileExit, &QAction::triggered, this, &QWidget::close);
+}
+
+void frmLMaker::gather() {
+  state_.lines = {ui->txtLMLine1->text(), ui->txtLMLine2->text(), ui->txtLMline3->text(),
+                  ui->txtLMLine4->text(), ui->txtLMLine5->text()};
+  state_.txtLMLeftPad = ui->txtLMLeftPad->text();
+  state_.txtLMToppad = ui->txtLMToppad->text();
+  state_.chkBold = ui->chkBold->isChecked();
+  state_.cboLMEnvelopeIndex = ui->cboLMEnvelope->currentIndex();
+  state_.txtFileNam = ui->txtFileNam->text();
+  state_.txtFileTitle = ui->txtFileTitle->text();
+}
+
+void frmLMaker::render() {
+  const MainFormState& s = state_;
+  QLineEdit* lines[5] = {ui->txtLMLine1, ui->txtLMLine2, ui->txtLMline3, ui->txtLMLine4, ui->txtLMLine5};
+  for (int i = 0; i < 5; ++i) setTextIfChanged(lines[i], s.lines[i]);
+  setOption(ui->optLMLabel, s.optLMLabel);
+  setOption(ui->optLMEnvelope, s.optLMEnvelope);
+  setOption(ui->optPortrait, s.optPortrait);
+  setOption(ui->optLandscape, s.optLandscape);
+  setOption(ui->optLMLeftjust, s.optLMLeftjust);
+  setOption(ui->optLMCenter, s.optLMCenter);
+  ui->optLMLabel->setEnabled(s.optLMLabelEnabled);
+  ui->optLMEnvelope->setEnabled(s.optLMEnvelopeEnabled);
+  setTextIfChanged(ui->txtLMLeftPad, s.txtLMLeftPad);
+  setTextIfChanged(ui->txtLMToppad, s.txtLMToppad);
+  {
+    const QSignalBlocker block(ui->chkBold);
+    ui->chkBold->setChecked(s.chkBold);
+  }
+  ui->chkBold->setVisible(s.chkBoldVisible);
+  {
+    const QSignalBlocker block(ui->cboLMEnvelope);
+    ui->cboLMEnvelope->setCurrentIndex(s.cboLMEnvelopeIndex);
+  }
+  ui->cboLMEnvelope->setVisible(s.cboLMEnvelopeVisible);
+  ui->lblLMEnvSize->setText(s.lblLMEnvSize);
+  ui->lblLMEnvSize->setVisible(s.lblLMEnvSizeVisible);
+  ui->lblLMPosition->setText(s.lblLMPosition);
+  ui->lblLMPosition->setVisible(s.lblLMPositionVisible);
+  ui->lblBarcode->setText(s.lblBarcode);
+  ui->lblBarcode->setVisible(s.lblBarcodeVisible);
+  ui->cmdLMStart->setVisible(s.cmdLMStartVisible);
+  ui->cmdRetAddress->setVisible(s.cmdRetAddressVisible);
+  ui->lblLMInstruct->setText(s.lblLMInstruct);
+  setTextIfChanged(ui->txtFileNam, s.txtFileNam);
+  setTextIfChanged(ui->txtFileTitle, s.txtFileTitle);
+  if (!state_.focus.isEmpty()) {
+    if (auto* w = findChild<QWidget*>(state_.focus)) w->setFocus();
+    state_.focus.clear();
+  }
+}
+
+bool frmLMaker::eventFilter(QObject* watched, QEvent* event) {
+  // Enter in lines 1 to 4 moves on to the next line, as Tab does, and types nothing.
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      focusNextChild();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void frmLMaker::cmdLMStart_Click() {
+  handle([&] {
+    auto device = platform_.printDevice();
+    labelmaker::cmdLMStart_Click(state_, platform_, *device);
+  });
+}
+
+void frmLMaker::mnuFilePrintPreview_Click() {
+  handle([&] {
+    // The checks run (with their messages) on a copy; the preview itself changes nothing.
+    MainFormState probe = state_;
+    struct CheckOnly : PrintDevice {
+      PrintSurface& surface() override { return recorder; }
+      PrintDialogResult showDialog(const PrintDialogRequest&) override { return {}; }
+      RecordingSurface recorder;
+    };
+    CheckOnly check;
+    if (!labelmaker::cmdLMStart_Click(probe, platform_, check)) {
+      state_.lblBarcode = probe.lblBarcode;
+      state_.lblBarcodeVisible = probe.lblBarcodeVisible;
+      return;
+    }
+    const MainFormState start = state_;
+    const bool labels = start.optLMLabel;
+    platform_.printPreview(
+        [&](PrintDevice& device) {
+          MainFormState copy = start;
+          labelmaker::cmdLMStart_Click(copy, platform_, device);
+        },
+        labels ? sheetOutlineDecorator(Sheet::Avery5160) : Platform::PageDecorator{});
+  });
+}
+
+void frmLMaker::cmdLMClear_Click() { handle([&] { labelmaker::cmdLMClear_Click(state_); }); }
+
+void frmLMaker::cmdBarcode_Click() { handle([&] { state_.BarcodeMode = 1; }); }
+
+void frmLMaker::optLMLabel_Click() { handle([&] { labelmaker::selectLabelStock(state_, platform_); }); }
+
+void frmLMaker::optLMEnvelope_Click() { handle([&] { labelmaker::selectEnvelope(state_); }); }
+
+void frmLMaker::optPortrait_Click() { handle([&] { labelmaker::selectPortrait(state_); }); }
+
+void frmLMaker::optLandscape_Click() { handle([&] { labelmaker::selectLandscape(state_); }); }
+
+void frmLMaker::optLMLeftjust_Click() { handle([&] { labelmaker::selectLeftJustified(state_); }); }
+
+void frmLMaker::optLMCenter_Click() { handle([&] { labelmaker::selectCentered(state_); }); }
+
+void frmLMaker::cboLMEnvelope_Click(int index) { handle([&] { labelmaker::cboLMEnvelope_Click(state_, index); }); }

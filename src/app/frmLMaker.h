@@ -1,0 +1,55 @@
+#pragma once
+// The main window: five typed lines, the medium and layout options, and the commands that
+// open every other window. Handlers gather the widgets into MainFormState, run the plain
+// logic and show the result again.
+#include "app/MainFormState.h"
+
+#include <QMainWindow>
+
+class Platform;
+namespace Ui { class frmLMaker; }
+
+class frmLMaker : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmLMaker(Platform& platform, QWidget* parent = nullptr);
+  ~frmLMaker() override;
+
+  Ui::frmLMaker* ui;
+  MainFormState& state() { return state_; }
+  Platform& platform() { return platform_; }
+
+  // Widgets -> state (typed text, margin boxes, Bold, envelope size).
+  void gather();
+  // State -> widgets, then the focus request.
+  void render();
+
+  void cmdLMStart_Click();
+  void cmdLMClear_Click();
+  void cmdBarcode_Click();
+  void optLMLabel_Click();
+  void optLMEnvelope_Click();
+  void optPortrait_Click();
+  void optLandscape_Click();
+  void optLMLeftjust_Click();
+  void optLMCenter_Click();
+  void cboLMEnvelope_Click(int index);
+  void mnuFilePrintPreview_Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Runs one handler over the state with the widgets gathered before and shown after.
+  template <class F>
+  void handle(F&& body) {
+    gather();
+    body();
+    render();
+  }
+  void connectHandlers();
+
+  Platform& platform_;
+  MainFormState state_;
+};

@@ -1,0 +1,7 @@
+#include "printing/FontMetrics.h"
+
+const FontMetrics& fontMetrics(const QString& name) {
+  for (const auto& m : kFontMetrics)
+    if (name.compare(QLatin1String(m.name), Qt::CaseInsensitive) == 0) return m;
+  return kFontMetrics[0];
+}

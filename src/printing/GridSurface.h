@@ -1,0 +1,76 @@
+#pragma once
+// The layout shared by every back end: turns Tab/Spc/text items into physical lines at
+// columns and points, breaks pages, and tracks documents. Back ends only draw.
+#include "printing/PrintSurface.h"
+
+#include <QSizeF>
+
+struct PrintedRun {
+  int column = 1;     // 1-based character column where the text starts
+  double xPt = 0;     // from the paper's left edge
+  QString text;
+};
+
+struct PrintedLine {
+  int lineOnPage = 1;  // 1-based, counted from the top of the page (or the last CurrentY move)
+  double yPt = 0;      // top of the line, from the paper's top edge
+  QString fontName;
+  double fontSize = 10;
+  bool bold = false;
+  std::vector<PrintedRun> runs;  // empty: a blank line
+};
+
+class GridSurface : public PrintSurface {
+ public:
+  void setFontName(const QString& name) override { fontName_ = name; }
+  void setFontSize(double points) override { fontSize_ = points; }
+  void setBold(bool bold) override { bold_ = bold; }
+  void setOrientation(int orientation) override { orientation_ = orientation; }
+  void setPaperSize(int size) override { paperSize_ = size; }
+  void setCurrentX(int twips) override;
+  void setCurrentY(int twips) override;
+  void printLine(const PrintLine& items) override;
+  void newPage() override;
+  void endDoc() override;
+  void killDoc() override;
+
+  QString fontName() const { return fontName_; }
+  double fontSize() const { return fontSize_; }
+  bool bold() const { return bold_; }
+  int orientation() const { return orientation_; }
+  int paperSize() const { return paperSize_; }
+
+  double advancePt() const;
+  double lineHeightPt() const;
+  // Paper size in points for the current paper size and orientation.
+  QSizeF pageSizePt() const;
+
+ protected:
+  // Back-end hooks, called in order: beginDocument, startPage, drawLine..., startPage...,
+  // then finishDocument or abortDocument.
+  virtual void beginDocument() = 0;
+  virtual void startPage(bool firstOfDocument) = 0;
+  virtual void drawLine(const PrintedLine& line) = 0;
+  virtual void finishDocument() = 0;
+  virtual void abortDocument() = 0;
+
+  bool documentOpen() const { return documentOpen_; }
+
+ private:
+  void ensurePage();
+  void emitLine(std::vector<PrintedRun>& runs);
+
+  QString fontName_ = "Courier New";
+  double fontSize_ = 10;
+  bool bold_ = false;
+  int orientation_ = 1;
+  int paperSize_ = 1;
+
+  bool documentOpen_ = false;
+  bool pageOpen_ = false;
+  bool pendingNewPage_ = false;
+  double yPt_ = 0;
+  double pendingYPt_ = -1;
+  int column_ = 1;
+  int lineOnPage_ = 0;
+};

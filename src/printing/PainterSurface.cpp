@@ -1,0 +1,81 @@
+#include "printing/PainterSurface.h"
+
+#include "app/AppError.h"
+#include "printing/FontMetrics.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+PainterSurface::PainterSurface(QPrinter& printer, Output output)
+    : printer_(printer), output_(output) {
+  printer_.setFullPage(true);
+}
+
+PainterSurface::~PainterSurface() { finish(); }
+
+QString PainterSurface::deviceName() const {
+  if (!deviceName_.isEmpty()) return deviceName_;
+  if (printer_.outputFormat() == QPrinter::PdfFormat) return "PDF file";
+  return printer_.printerName();
+}
+
+void PainterSurface::finish() {
+  if (painter_.isActive()) painter_.end();
+}
+
+void PainterSurface::applyPageLayout() {
+  printer_.setPageSize(QPageSize(paperSize() == paper::Envelope10 ? QPageSize::Envelope10
+                                                                  : QPageSize::Letter));
+  printer_.setPageOrientation(orientation() == paper::Landscape ? QPageLayout::Landscape
+                                                                : QPageLayout::Portrait);
+  printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+void PainterSurface::decorate() {
+  if (decorator_) decorator_(painter_, printer_.resolution() / 72.0, orientation());
+}
+
+void PainterSurface::beginDocument() {
+  if (output_ == Output::SingleFile && painter_.isActive()) return;  // page comes in startPage
+  applyPageLayout();
+  if (!painter_.begin(&printer_)) throw AppError{482, "Printer error"};
+}
+
+void PainterSurface::startPage(bool firstOfDocument) {
+  const bool continuing = output_ == Output::SingleFile && anyPage_ && firstOfDocument;
+  if (!firstOfDocument || continuing) {
+    if (continuing) applyPageLayout();
+    if (!printer_.newPage()) throw AppError{482, "Printer error"};
+  }
+  anyPage_ = true;
+  decorate();
+}
+
+void PainterSurface::drawLine(const PrintedLine& line) {
+  if (line.runs.empty()) return;
+  const FontMetrics& metrics = fontMetrics(line.fontName);
+  QFont font(QString::fromLatin1(metrics.family));
+  font.setPointSizeF(line.fontSize);
+  font.setBold(line.bold);
+  font.setKerning(false);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  painter_.setFont(font);
+  painter_.setPen(Qt::black);
+  const double f = printer_.resolution() / 72.0;
+  const QFontMetricsF fm(font, &printer_);
+  const double baseline = line.yPt * f + fm.ascent();
+  for (const PrintedRun& run : line.runs) painter_.drawText(QPointF(run.xPt * f, baseline), run.text);
+}
+
+void PainterSurface::finishDocument() {
+  if (output_ == Output::JobPerDocument) painter_.end();
+}
+
+void PainterSurface::abortDocument() {
+  if (output_ == Output::JobPerDocument) {
+    printer_.abort();
+    if (painter_.isActive()) painter_.end();
+  }
+}

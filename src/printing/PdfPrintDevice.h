@@ -1,0 +1,23 @@
+#pragma once
+// A print device that writes one PDF file: every document of the job follows the previous
+// one on a new page. Its dialog answers a fixed number of copies without showing anything.
+#include "app/Platform.h"
+
+#include <memory>
+
+class QPrinter;
+class PainterSurface;
+
+class PdfPrintDevice : public PrintDevice {
+ public:
+  explicit PdfPrintDevice(const QString& path, int copies = 1, bool selection = false);
+  ~PdfPrintDevice() override;
+  PrintSurface& surface() override;
+  PrintDialogResult showDialog(const PrintDialogRequest& request) override;
+  PainterSurface& painterSurface() { return *surface_; }
+
+ private:
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<PainterSurface> surface_;
+  PrintDialogResult answer_;
+};

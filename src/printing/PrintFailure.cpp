@@ -1,0 +1,25 @@
+#include "printing/PrintFailure.h"
+
+#include "app/AppError.h"
+#include "app/ErrorBox.h"
+
+bool runPrintJob(Platform& platform, PrintSurface& surface, const std::function<void()>& body,
+                 const QString& title) {
+  try {
+    body();
+    return true;
+  } catch (...) {
+    const AppError error = toAppError(std::current_exception());
+    try {
+      if (error.number == kCancelError) {
+        surface.endDoc();
+        return false;
+      }
+      surface.killDoc();
+    } catch (...) {
+      // The document is already lost; the message below is what matters.
+    }
+    platform.messageBox(kPrinterProblem, mb::Exclamation, title);
+    return false;
+  }
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The one failure rule of every print job: a cancelled print dialog ends the job quietly;
+// any other failure abandons the document and says the printer has a problem.
+#include "app/Platform.h"
+#include "printing/PrintSurface.h"
+
+#include <functional>
+
+inline const QString kPrinterProblem = "A printer problem exists.  Check printer.";
+
+// Returns true when the body ran to its end.
+bool runPrintJob(Platform& platform, PrintSurface& surface, const std::function<void()>& body,
+                 const QString& title = "Printer error");

@@ -1,0 +1,40 @@
+#pragma once
+// The print surface every job prints through: lines of Tab/Spc/text items in character
+// columns of the current font, with the classic printer's font, page and document calls.
+#include <QString>
+#include <vector>
+
+struct PrintItem {
+  enum class Kind { Tab, Spc, Text };
+  Kind kind;
+  int n = 0;
+  QString text;
+  static PrintItem tab(int column) { return {Kind::Tab, column, {}}; }
+  static PrintItem spc(int count) { return {Kind::Spc, count, {}}; }
+  static PrintItem str(const QString& t) { return {Kind::Text, 0, t}; }
+};
+using PrintLine = std::vector<PrintItem>;
+
+// Paper sizes and orientations as the classic printer numbers them.
+namespace paper {
+inline constexpr int Letter = 1, Envelope10 = 20;
+inline constexpr int Portrait = 1, Landscape = 2;
+}  // namespace paper
+
+class PrintSurface {
+ public:
+  virtual ~PrintSurface() = default;
+  virtual void setFontName(const QString& name) = 0;
+  virtual void setFontSize(double points) = 0;
+  virtual void setBold(bool bold) = 0;
+  virtual void setOrientation(int orientation) = 0;  // paper::Portrait / paper::Landscape
+  virtual void setPaperSize(int size) = 0;           // paper::Letter / paper::Envelope10
+  virtual QString deviceName() const = 0;
+  virtual void setCurrentX(int twips) = 0;
+  virtual void setCurrentY(int twips) = 0;
+  virtual void printLine(const PrintLine& items) = 0;
+  void blankLine() { printLine({}); }
+  virtual void newPage() = 0;
+  virtual void endDoc() = 0;
+  virtual void killDoc() = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The label rectangles of the sheets the program prints on, drawn faintly in the print
+// preview (never on paper) so the user sees where the text will land.
+#include "app/Platform.h"
+
+#include <QRectF>
+#include <vector>
+
+enum class Sheet { Avery5160, Avery5167 };
+
+struct SheetGeometry {
+  int columns, rows;
+  double leftIn, topIn;        // first label's corner, from the paper edge
+  double widthIn, heightIn;    // label size
+  double pitchXIn, pitchYIn;   // distance from one label to the next
+};
+
+inline constexpr SheetGeometry kAvery5160{3, 10, 3.0 / 16, 0.5, 2.625, 1.0, 2.75, 1.0};
+inline constexpr SheetGeometry kAvery5167{4, 20, 9.0 / 32, 0.5, 1.75, 0.5, 2.0625, 0.5};
+
+// Label rectangles in points, left to right then top to bottom, on a portrait letter page.
+std::vector<QRectF> labelRectangles(Sheet sheet);
+
+// Draws the outlines on portrait pages; landscape pages are left alone.
+Platform::PageDecorator sheetOutlineDecorator(Sheet sheet);

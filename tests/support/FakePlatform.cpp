@@ -1,0 +1,111 @@
+#include "support/FakePlatform.h"
+
+#include "app/AppError.h"
+#include "printing/PdfPrintDevice.h"
+
+namespace {
+
+class FakeDevice : public PrintDevice {
+ public:
+  FakeDevice(FakePlatform& fake, PrintSurface& surface) : fake_(fake), surface_(surface) {}
+  PrintSurface& surface() override { return surface_; }
+  PrintDialogResult showDialog(const PrintDialogRequest& request) override {
+    fake_.printDialogs.push_back(request);
+    fake_.events << "print-dialog";
+    std::optional<PrintDialogResult> answer = PrintDialogResult{};
+    if (!fake_.printAnswers.empty()) {
+      answer = fake_.printAnswers.front();
+      fake_.printAnswers.pop_front();
+    }
+    if (!answer) throw AppError{kCancelError, "Cancel was selected"};
+    return *answer;
+  }
+
+ protected:
+  FakePlatform& fake_;
+  PrintSurface& surface_;
+};
+
+}  // namespace
+
+MsgResult FakePlatform::messageBox(const QString& text, int flags, const QString& title) {
+  messages.push_back({text, flags, title});
+  events << "message:" + title;
+  if (!messageAnswers.empty()) {
+    const MsgResult r = messageAnswers.front();
+    messageAnswers.pop_front();
+    return r;
+  }
+  switch (mb::buttonsOf(flags)) {
+    case mb::OKCancel: return MsgResult::OK;
+    case mb::AbortRetryIgnore: return MsgResult::Abort;
+    case mb::YesNoCancel:
+    case mb::YesNo: return MsgResult::Yes;
+    case mb::RetryCancel: return MsgResult::Cancel;
+    default: return MsgResult::OK;
+  }
+}
+
+QString FakePlatform::inputBox(const QString& prompt, const QString& title, const QString& defaultAnswer) {
+  inputs.push_back({prompt, title, defaultAnswer});
+  events << "input:" + title;
+  if (inputAnswers.empty()) return {};
+  const QString a = inputAnswers.front();
+  inputAnswers.pop_front();
+  return a;
+}
+
+QString FakePlatform::openFileDialog(const FileDialogRequest& request) {
+  fileDialogs.push_back(request);
+  events << "file:" + request.title;
+  if (fileAnswers.empty()) return {};
+  const QString a = fileAnswers.front();
+  fileAnswers.pop_front();
+  return a;
+}
+
+std::unique_ptr<PrintDevice> FakePlatform::printDevice() {
+  if (!pdfPath.isEmpty()) {
+    // The dialog is still scripted; only the surface is a PDF file.
+    struct Pdf : FakeDevice {
+      Pdf(FakePlatform& f, const QString& path) : FakeDevice(f, f.surface), pdf_(path) {}
+      PrintSurface& surface() override { return pdf_.surface(); }
+      PdfPrintDevice pdf_;
+    };
+    return std::make_unique<Pdf>(*this, pdfPath);
+  }
+  return std::make_unique<FakeDevice>(*this, surface);
+}
+
+void FakePlatform::printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator&) {
+  ++previews;
+  events << "preview";
+  struct Device : PrintDevice {
+    explicit Device(RecordingSurface& s) : s_(s) {}
+    PrintSurface& surface() override { return s_; }
+    PrintDialogResult showDialog(const PrintDialogRequest&) override { return {}; }
+    RecordingSurface& s_;
+  } device(previewSurface);
+  paint(device);
+}
+
+void FakePlatform::beep() {
+  ++beeps;
+  events << "beep";
+}
+
+void FakePlatform::shellOpen(const QString& target) {
+  shellOpened << target;
+  events << "shell:" + target;
+}
+
+bool FakePlatform::startProgram(const QString& program, const QStringList&) {
+  events << "start:" + program;
+  return true;
+}
+
+QStringList FakePlatform::messageTitles() const {
+  QStringList out;
+  for (const auto& m : messages) out << m.title;
+  return out;
+}

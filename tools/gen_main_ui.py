@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Writes src/ui/frmLMaker.ui. The main window has many controls and menus; keeping their
+names, captions and tips in one table here is easier to review than hand-edited XML."""
+import os
+from xml.sax.saxutils import escape
+
+def prop(name, kind, value):
+    return f'<property name="{name}"><{kind}>{escape(value)}</{kind}></property>'
+
+def widget(cls, name, text=None, tip=None, extra=""):
+    p = ""
+    if text is not None:
+        p += prop("text", "string", text)
+    if tip:
+        p += prop("toolTip", "string", tip)
+    return f'<widget class="{cls}" name="{name}">{p}{extra}</widget>'
+
+def item(w, row=None, col=None, rowspan=None, colspan=None):
+    attrs = ""
+    if row is not None:
+        attrs = f' row="{row}" column="{col}"'
+        if colspan:
+            attrs += f' rowspan="{rowspan or 1}" colspan="{colspan}"'
+    return f"<item{attrs}>{w}</item>"
+
+def layout(cls, name, items, extra=""):
+    return f'<layout class="{cls}" name="{name}">{extra}{"".join(items)}</layout>'
+
+def group(name, title, buttons):
+    items = [item(widget("QRadioButton", n, t)) for n, t in buttons]
+    return widget("QGroupBox", name, extra=prop("title", "string", title) +
+                  layout("QVBoxLayout", name + "Layout", items))
+
+lines = []
+for i in range(1, 6):
+    tname = "txtLMline3" if i == 3 else f"txtLMLine{i}"
+    lines.append(item(widget("QLabel", f"lblLMLine{i}", f"Line #{i}:"), i - 1, 0))
+    lines.append(item(widget("QLineEdit", tname), i - 1, 1))
+lines_box = layout("QGridLayout", "linesLayout", lines)
+
+options = layout("QHBoxLayout", "optionsLayout", [
+    item(group("frLMMediaType", "Medium", [("optLMLabel", "Label stock"), ("optLMEnvelope", "Envelope")])),
+    item(group("frPortLand", "Orientation", [("optPortrait", "Portrait"), ("optLandscape", "Landscape")])),
+    item(group("frLMJust", "Alignment", [("optLMLeftjust", "Left-Justified"), ("optLMCenter", "Centered")])),
+])
+
+envelope = layout("QHBoxLayout", "envelopeLayout", [
+    item(widget("QComboBox", "cboLMEnvelope", extra=prop("placeholderText", "string", "Select Envelope Size") +
+                prop("sizeAdjustPolicy", "enum", "QComboBox::AdjustToContents"))),
+    item(widget("QCheckBox", "chkBold", "Bold", "If checked, will print envelope in bold")),
+    item(widget("QLabel", "lblLMEnvSize", "")),
+    item('<spacer name="envSpacer"><property name="orientation"><enum>Qt::Horizontal</enum></property></spacer>'),
+])
+
+margins = layout("QHBoxLayout", "marginsLayout", [
+    item(widget("QLabel", "lblLMLeftpad", "No. of indents (Left margin)  --->")),
+    item(widget("QLineEdit", "txtLMLeftPad", extra=prop("maximumWidth", "number", "60"))),
+    item(widget("QLabel", "lblLMToppad", "No. of pad rows (Top margin):")),
+    item(widget("QLineEdit", "txtLMToppad", extra=prop("maximumWidth", "number", "60"))),
+    item(widget("QLabel", "lblLMPosition", "")),
+    item('<spacer name="marginSpacer"><property name="orientation"><enum>Qt::Horizontal</enum></property></spacer>'),
+])
+
+print_buttons = layout("QHBoxLayout", "printButtons", [
+    item(widget("QPushButton", "cmdLMStart", "Print")),
+    item(widget("QPushButton", "cmdRetAddress", "Print", "Prints 80 return address labels on one sheet (Avery 5167)")),
+    item(widget("QPushButton", "cmdLMClear", "Clear Form")),
+    item(widget("QPushButton", "cmdBarcode", "Barcode Labels",
+                "Prints barcodes on standard 1 inch x 2 5/8 inch labels (30 labels/sheet)")),
+    item(widget("QPushButton", "cmdLMExit", "Exit")),
+])
+
+contact_buttons = layout("QHBoxLayout", "contactButtons", [
+    item(widget("QPushButton", "cmdAddContact", "Add Contact", "Add a new contact to file")),
+    item(widget("QPushButton", "cmdFindContact", "Find Contact", "Retrieve a contact from file")),
+    item(widget("QPushButton", "cmdPeopleFind", "People Finder")),
+    item(widget("QPushButton", "cmdZipFinder", "Zip Code Finder", "Look up Zip Code")),
+])
+
+hidden = layout("QHBoxLayout", "hiddenLayout", [
+    item(widget("QLineEdit", "txtFileNam", extra=prop("visible", "bool", "false"))),
+    item(widget("QLineEdit", "txtFileTitle", extra=prop("visible", "bool", "false"))),
+])
+
+header = widget("QLabel", "lblLMHeader", "Zentrova")
+instruct = widget("QLabel", "lblLMInstruct", "", extra=prop("wordWrap", "bool", "true"))
+barcode = widget("QLabel", "lblBarcode", "Code 128", extra=prop("minimumHeight", "number", "48") +
+                 prop("alignment", "set", "Qt::AlignCenter"))
+
+central = widget("QWidget", "centralwidget", extra=layout("QVBoxLayout", "mainLayout", [
+    item(header), item(instruct), item(lines_box), item(options), item(envelope), item(margins),
+    item(barcode), item(print_buttons), item(contact_buttons), item(hidden)]))
+
+menus = [
+    ("mnuFile", "&File", [("mnuFileNew", "New", ""), ("mnuFileOpen", "Open", "Ctrl+O"), ("mnuFileClose", "Close", ""), None,
+                          ("mnuFileBdayOn", "Enable Birthday Reminders", ""), ("mnuFileBdayOff", "Disable Birthday Reminders", ""), None,
+                          ("mnuRetAddress", "Return Address Labels", ""), ("mnuStates", "State Abbreviations", ""),
+                          ("mnuBarcode", "Barcode Labels", ""), None,
+                          ("mnuFilePrintPreview", "Print Preview", ""), ("mnuFilePrint", "Print", "Ctrl+P"), None,
+                          ("mnuFileExit", "Exit", "")]),
+    ("mnuLMEdit", "&Edit", [("mnuLMEditCut", "Cut", "Ctrl+X"), ("mnuLMEditCopy", "Copy", "Ctrl+C"), ("mnuLMEditPaste", "Paste", "Ctrl+V")]),
+    ("mnuContacts", "&Contacts", [("mnuAdd", "Add Contact", ""), ("mnuEdit", "Edit Contact", ""), ("mnuFind", "Find Contact", ""),
+                                  ("mnuDelete", "Delete Contact", ""), None, ("mnuSrchContacts", "Search Contacts", ""), None,
+                                  ("mnuImport", "Import Contacts", ""), ("mnuExport", "Export Contacts", "")]),
+    ("mnuView", "&View", [("mnuViewOne", "One Contact", ""), ("mnuViewAll", "All Contacts", "")]),
+    ("mnuHelp", "&Help", [("mnuManual", "User Manual", ""), ("mnuAbout", "About Zentrova", "")]),
+]
+menubar = '<widget class="QMenuBar" name="menubar">'
+actions = ""
+for name, title, entries in menus:
+    menubar += f'<widget class="QMenu" name="{name}">{prop("title", "string", title)}'
+    for e in entries:
+        if e is None:
+            menubar += '<addaction name="separator"/>'
+            continue
+        an, text, shortcut = e
+        menubar += f'<addaction name="{an}"/>'
+        actions += f'<action name="{an}">{prop("text", "string", text)}'
+        if shortcut:
+            actions += prop("shortcut", "string", shortcut)
+        actions += "</action>"
+    menubar += "</widget>"
+for name, _, _ in menus:
+    menubar += f'<addaction name="{name}"/>'
+menubar += "</widget>"
+
+tabstops = "".join(f"<tabstop>{n}</tabstop>" for n in
+                   ["txtLMLine1", "txtLMLine2", "txtLMline3", "txtLMLine4", "txtLMLine5",
+                    "optLMLabel", "optLMEnvelope", "optPortrait", "optLandscape", "optLMLeftjust", "optLMCenter",
+                    "cboLMEnvelope", "chkBold", "txtLMLeftPad", "txtLMToppad", "cmdLMStart", "cmdRetAddress",
+                    "cmdLMClear", "cmdBarcode", "cmdLMExit", "cmdAddContact", "cmdFindContact", "cmdPeopleFind",
+                    "cmdZipFinder"])
+
+ui = f'''<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+<class>frmLMaker</class>
+<widget class="QMainWindow" name="frmLMaker">{prop("windowTitle", "string", "Zentrova")}
+{central}
+{menubar}
+<widget class="QStatusBar" name="statusbar"/>
+{actions}
+</widget>
+<tabstops>{tabstops}</tabstops>
+<resources/>
+<connections/>
+</ui>
+'''
+out = os.path.join(os.path.dirname(__file__), "..", "src", "ui", "frmLMaker.ui")
+with open(out, "w") as f:
+    f.write(ui)
