@@ -1,0 +1,151 @@
+// The main window as a user meets it: start-up state, the option buttons, Clear Form,
+// Enter walking down the lines, and Print / Print Preview through the scripted platform.
+#include "app/frmLMaker.h"
+#include "support/FakePlatform.h"
+#include "ui_frmLMaker.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<frmLMaker>(fake);
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+  }
+  Ui::frmLMaker& ui() { return *window->ui; }
+
+  FakePlatform fake;
+  std::unique_ptr<frmLMaker> window;
+};
+
+}  // namespace
+
+TEST_F(MainWindow, StartsWithNoMediumPortraitLeftJustifiedAndDefaultMargins) {
+  EXPECT_EQ(window->windowTitle(), "Zentrova");
+  EXPECT_FALSE(ui().optLMLabel->isChecked());
+  EXPECT_FALSE(ui().optLMEnvelope->isChecked());
+  EXPECT_TRUE(ui().optPortrait->isChecked());
+  EXPECT_TRUE(ui().optLMLeftjust->isChecked());
+  EXPECT_EQ(ui().txtLMLeftPad->text(), "2");
+  EXPECT_EQ(ui().txtLMToppad->text(), "3");
+  EXPECT_TRUE(ui().cboLMEnvelope->isHidden());
+  EXPECT_EQ(ui().cboLMEnvelope->count(), 7);
+  EXPECT_EQ(ui().cboLMEnvelope->itemText(2), "#A2 Invitation envelope (4 3/8 in x 5 3/4 in)");
+  EXPECT_TRUE(ui().chkBold->isHidden());
+  EXPECT_FALSE(ui().chkBold->isChecked());
+  EXPECT_TRUE(ui().cmdRetAddress->isHidden());
+  EXPECT_TRUE(ui().lblBarcode->isHidden());
+  EXPECT_TRUE(ui().lblLMInstruct->text().startsWith(
+      "Zentrova prints labels (compatible with Avery 5160 and 8160 labels) and envelopes.\r\nPower tip:"));
+  EXPECT_EQ(QApplication::focusWidget(), ui().txtLMLine1);
+}
+
+TEST_F(MainWindow, ContactCommandsWaitForADataFile) {
+  EXPECT_FALSE(ui().cmdAddContact->isEnabled());
+  EXPECT_FALSE(ui().cmdFindContact->isEnabled());
+  for (QAction* a : {ui().mnuAdd, ui().mnuEdit, ui().mnuFind, ui().mnuDelete, ui().mnuSrchContacts, ui().mnuImport,
+                     ui().mnuExport, ui().mnuViewOne, ui().mnuViewAll, ui().mnuFileBdayOn, ui().mnuFileBdayOff})
+    EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+  for (QAction* a : {ui().mnuFileNew, ui().mnuFileOpen, ui().mnuFileClose, ui().mnuFileExit, ui().mnuFilePrint})
+    EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+  EXPECT_EQ(ui().mnuFileOpen->shortcut(), QKeySequence("Ctrl+O"));
+}
+
+TEST_F(MainWindow, EnterMovesDownTheLinesAndTypesNothing) {
+  ui().txtLMLine1->setFocus();
+  QTest::keyClicks(ui().txtLMLine1, "Ann");
+  QTest::keyClick(ui().txtLMLine1, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), ui().txtLMLine2);
+  EXPECT_EQ(ui().txtLMLine1->text(), "Ann");
+  QTest::keyClick(ui().txtLMLine2, Qt::Key_Enter);
+  EXPECT_EQ(QApplication::focusWidget(), ui().txtLMline3);
+  QTest::keyClick(ui().txtLMline3, Qt::Key_Return);
+  QTest::keyClick(ui().txtLMLine4, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), ui().txtLMLine5);
+}
+
+TEST_F(MainWindow, LabelStockAsksForThePositionAndShowsIt) {
+  fake.answerInput("4-9");
+  ui().optLMLabel->click();
+  EXPECT_TRUE(ui().optLMLabel->isChecked());
+  EXPECT_EQ(ui().lblLMPosition->text(), "Label Position 4-9");
+  EXPECT_FALSE(ui().lblLMPosition->isHidden());
+  EXPECT_EQ(ui().txtLMLeftPad->text(), "2");
+  EXPECT_EQ(ui().txtLMToppad->text(), "10");
+  EXPECT_EQ(QApplication::focusWidget(), ui().txtLMLine1);
+}
+
+TEST_F(MainWindow, CancelledPositionPromptLeavesNoMediumSelected) {
+  ui().optLMLabel->click();  // the fake answers nothing, as Cancel does
+  EXPECT_FALSE(ui().optLMLabel->isChecked());
+  EXPECT_FALSE(ui().optLMEnvelope->isChecked());
+  EXPECT_EQ(ui().txtLMLeftPad->text(), "2");
+  EXPECT_EQ(ui().txtLMToppad->text(), "3");
+}
+
+TEST_F(MainWindow, PortraitResetsTheMarginsLandscapeDoesNot) {
+  ui().txtLMLeftPad->setText("40");
+  ui().txtLMToppad->setText("9");
+  ui().optLandscape->click();
+  EXPECT_EQ(ui().txtLMLeftPad->text(), "40");
+  EXPECT_EQ(ui().txtLMToppad->text(), "9");
+  EXPECT_TRUE(ui().optLandscape->isChecked());
+  ui().optPortrait->click();
+  EXPECT_EQ(ui().txtLMLeftPad->text(), "2");
+  EXPECT_EQ(ui().txtLMToppad->text(), "3");
+}
+
+TEST_F(MainWindow, ClearFormAfterAnEnvelopeKeepsLandscape) {
+  ui().txtLMLine1->setText("Ann Lee");
+  ui().optLMEnvelope->click();
+  ui().cboLMEnvelope->setCurrentIndex(0);
+  emit ui().cboLMEnvelope->activated(0);
+  ui().chkBold->setChecked(true);
+  EXPECT_FALSE(ui().chkBold->isHidden());
+  EXPECT_EQ(ui().txtLMLeftPad->text(), "38");
+  ui().cmdLMClear->click();
+  EXPECT_TRUE(ui().cboLMEnvelope->isHidden());
+  EXPECT_TRUE(ui().chkBold->isHidden());
+  EXPECT_FALSE(ui().chkBold->isChecked());
+  EXPECT_EQ(ui().txtLMLeftPad->text(), "2");
+  EXPECT_EQ(ui().txtLMToppad->text(), "3");
+  EXPECT_TRUE(ui().optLandscape->isChecked());
+  EXPECT_FALSE(ui().optLMEnvelope->isChecked());
+  EXPECT_EQ(ui().txtLMLine1->text(), "");
+  EXPECT_EQ(window->state().EnvSize, "0");
+}
+
+TEST_F(MainWindow, PrintButtonAndMenuPrintTheTypedLines) {
+  ui().txtLMLine1->setText("John Smith");
+  fake.answerInput("2");
+  ui().optLMLabel->click();
+  ui().cmdLMStart->click();
+  ui().mnuFilePrint->trigger();
+  ASSERT_EQ(fake.surface.finishedDocuments(), 2);
+  EXPECT_EQ(fake.surface.textAt(1, 0, 5, 35), "John Smith");
+}
+
+TEST_F(MainWindow, PrintPreviewRunsTheChecksThenShowsTheSameJob) {
+  ui().mnuFilePrintPreview->trigger();
+  EXPECT_EQ(fake.messageTitles(), QStringList({"Missing Data"}));
+  EXPECT_EQ(fake.previews, 0);
+
+  ui().txtLMLine2->setText("12 Oak St");
+  fake.answerInput("7-8");
+  ui().optLMLabel->click();
+  ui().mnuFilePrintPreview->trigger();
+  EXPECT_EQ(fake.previews, 1);
+  EXPECT_TRUE(fake.printDialogs.empty());  // a preview asks no printer question
+  EXPECT_EQ(fake.previewSurface.textAt(0, 0, 19, 2), "12 Oak St");
+  EXPECT_EQ(fake.previewSurface.textAt(0, 0, 19, 35), "12 Oak St");
+  EXPECT_TRUE(fake.surface.documents().empty());
+  // The preview leaves the window as it was.
+  EXPECT_EQ(ui().txtLMToppad->text(), "16");
+  EXPECT_EQ(window->state().LabelPos, "7");
+}
