@@ -49,6 +49,7 @@ envelope = layout("QHBoxLayout", "envelopeLayout", [
                 prop("sizeAdjustPolicy", "enum", "QComboBox::AdjustToContents"))),
     item(widget("QCheckBox", "chkBold", "Bold", "If checked, will print envelope in bold")),
     item(widget("QLabel", "lblLMEnvSize", "")),
+    item(widget("QLabel", "lblLMPosition", "")),
     item('<spacer name="envSpacer"><property name="orientation"><enum>Qt::Horizontal</enum></property></spacer>'),
 ])
 
@@ -57,7 +58,6 @@ margins = layout("QHBoxLayout", "marginsLayout", [
     item(widget("QLineEdit", "txtLMLeftPad", extra=prop("maximumWidth", "number", "60"))),
     item(widget("QLabel", "lblLMToppad", "No. of pad rows (Top margin):")),
     item(widget("QLineEdit", "txtLMToppad", extra=prop("maximumWidth", "number", "60"))),
-    item(widget("QLabel", "lblLMPosition", "")),
     item('<spacer name="marginSpacer"><property name="orientation"><enum>Qt::Horizontal</enum></property></spacer>'),
 ])
 
@@ -87,7 +87,7 @@ instruct = widget("QLabel", "lblLMInstruct", "", extra=prop("wordWrap", "bool", 
 barcode = widget("QLabel", "lblBarcode", "Code 128", extra=prop("minimumHeight", "number", "48") +
                  prop("alignment", "set", "Qt::AlignCenter"))
 
-central = widget("QWidget", "centralwidget", extra=layout("QVBoxLayout", "mainLayout", [
+central = widget("QWidget", "centralwidget", extra=prop("minimumWidth", "number", "620") +layout("QVBoxLayout", "mainLayout", [
     item(header), item(instruct), item(lines_box), item(options), item(envelope), item(margins),
     item(barcode), item(print_buttons), item(contact_buttons), item(hidden)]))
 
