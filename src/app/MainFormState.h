@@ -47,7 +47,8 @@ struct MainFormState {
   // The control that should have the input focus after a handler ("" = leave it).
   QString focus;
 
-  // The hidden text boxes of the open data file.
+  // The hidden text boxes of the open data file, as gathered (the window's ContactSession
+  // holds the truth and fills them).
   QString txtFileNam;
   QString txtFileTitle;
 };

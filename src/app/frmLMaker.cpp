@@ -37,12 +37,7 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   for (const auto& size : kEnvelopeSizes) ui->cboLMEnvelope->addItem(QString::fromLatin1(size.text));
   ui->cboLMEnvelope->setCurrentIndex(-1);
 
-  // The contact commands come alive once a data file is open.
-  for (QWidget* w : {static_cast<QWidget*>(ui->cmdAddContact), static_cast<QWidget*>(ui->cmdFindContact)})
-    w->setEnabled(false);
-  for (QAction* a : {ui->mnuAdd, ui->mnuEdit, ui->mnuFind, ui->mnuDelete, ui->mnuSrchContacts, ui->mnuImport,
-                     ui->mnuExport, ui->mnuViewOne, ui->mnuViewAll, ui->mnuFileBdayOn, ui->mnuFileBdayOff})
-    a->setEnabled(false);
+  renderContactState();
 
   for (QLineEdit* line : {ui->txtLMLine1, ui->txtLMLine2, ui->txtLMline3, ui->txtLMLine4})
     line->installEventFilter(this);
@@ -117,12 +112,31 @@ void frmLMaker::render() {
   ui->cmdLMStart->setVisible(s.cmdLMStartVisible);
   ui->cmdRetAddress->setVisible(s.cmdRetAddressVisible);
   ui->lblLMInstruct->setText(s.lblLMInstruct);
-  setTextIfChanged(ui->txtFileNam, s.txtFileNam);
-  setTextIfChanged(ui->txtFileTitle, s.txtFileTitle);
+  renderContactState();
   if (!state_.focus.isEmpty()) {
     if (auto* w = findChild<QWidget*>(state_.focus)) w->setFocus();
     state_.focus.clear();
   }
+}
+
+void frmLMaker::renderContactState() {
+  const ContactSession& s = session_;
+  // The contact commands come alive once a data file is open.
+  for (QWidget* w : {static_cast<QWidget*>(ui->cmdAddContact), static_cast<QWidget*>(ui->cmdFindContact)})
+    w->setEnabled(s.isOpen());
+  for (QAction* a : {ui->mnuAdd, ui->mnuEdit, ui->mnuFind, ui->mnuDelete, ui->mnuSrchContacts, ui->mnuImport,
+                     ui->mnuExport, ui->mnuViewOne, ui->mnuViewAll})
+    a->setEnabled(s.isOpen());
+  ui->mnuFileBdayOn->setEnabled(s.bdayOnEnabled);
+  ui->mnuFileBdayOff->setEnabled(s.bdayOffEnabled);
+  setWindowTitle(s.isOpen() ? "Zentrova  [" + s.title + "]" : QString("Zentrova"));
+  setTextIfChanged(ui->txtFileNam, s.path);
+  setTextIfChanged(ui->txtFileTitle, s.title);
+}
+
+void frmLMaker::showEvent(QShowEvent* event) {
+  renderContactState();
+  QMainWindow::showEvent(event);
 }
 
 bool frmLMaker::eventFilter(QObject* watched, QEvent* event) {

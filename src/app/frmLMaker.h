@@ -3,6 +3,7 @@
 // open every other window. Handlers gather the widgets into MainFormState, run the plain
 // logic and show the result again.
 #include "app/MainFormState.h"
+#include "contacts/ContactSession.h"
 
 #include <QMainWindow>
 
@@ -19,11 +20,16 @@ class frmLMaker : public QMainWindow {
   Ui::frmLMaker* ui;
   MainFormState& state() { return state_; }
   Platform& platform() { return platform_; }
+  // The open contact file and the values every window shares.
+  ContactSession& session() { return session_; }
 
   // Widgets -> state (typed text, margin boxes, Bold, envelope size).
   void gather();
   // State -> widgets, then the focus request.
   void render();
+  // Session -> caption, file-dependent commands and reminder items. Windows that change the
+  // session call it (showing the main window again calls it too).
+  void renderContactState();
 
   void cmdLMStart_Click();
   void cmdLMClear_Click();
@@ -39,6 +45,7 @@ class frmLMaker : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // Runs one handler over the state with the widgets gathered before and shown after.
@@ -52,4 +59,5 @@ class frmLMaker : public QMainWindow {
 
   Platform& platform_;
   MainFormState state_;
+  ContactSession session_;
 };

@@ -1,0 +1,172 @@
+#include "contacts/ContactFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+
+#include <climits>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 kBlockRecords = 256;  // 100 KB a read
+constexpr qint64 kBlockBytes = kBlockRecords * kRecordLength;
+
+QString shownName(const QString& path) { return QDir::toNativeSeparators(path); }
+
+[[noreturn]] void refuseAsNotContactFile(const QString& path, const QString& why) {
+  throw ContactFileRefused{321, "Not a contact file",
+                           shownName(path) + " is not a contact file: " + why +
+                               "\n\nThe file was not opened and has not been changed."};
+}
+
+// Makes a finished rename durable; a failure here loses nothing, so it is not reported.
+void syncFolder(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+QString ContactFile::lockPathFor(const QString& path) {
+  const QFileInfo info(path);
+  return info.absolutePath() + "/." + info.fileName() + ".lock";
+}
+
+ContactFile::ContactFile(const QString& path, std::unique_ptr<QLockFile> lock)
+    : path_(path), lock_(std::move(lock)), file_(path) {}
+
+ContactFile::~ContactFile() = default;
+
+std::unique_ptr<ContactFile> ContactFile::open(const QString& path) {
+  if (QFileInfo(path).isDir()) throw AppError{75, "Path/File access error"};
+  auto lock = std::make_unique<QLockFile>(lockPathFor(path));
+  lock->setStaleLockTime(0);  // held for as long as the file is open; only a dead owner frees it
+  if (!lock->tryLock(0)) {
+    if (lock->error() == QLockFile::LockFailedError)
+      throw ContactFileRefused{70, "Contact file in use",
+                               shownName(path) + " is open in another copy of Zentrova.\n\n"
+                                                 "Close it there, then open it here again."};
+    // A folder where no lock can be made (read only): open without one.
+    lock.reset();
+  }
+  std::unique_ptr<ContactFile> f(new ContactFile(path, std::move(lock)));
+  f->openHandle(QIODevice::ReadWrite);
+  f->checkIsContactFile();
+  return f;
+}
+
+std::unique_ptr<ContactFile> ContactFile::openForReading(const QString& path) {
+  if (!QFileInfo(path).isFile()) throw AppError{53, "File not found"};
+  std::unique_ptr<ContactFile> f(new ContactFile(path, nullptr));
+  f->openHandle(QIODevice::ReadOnly);
+  f->checkIsContactFile();
+  return f;
+}
+
+void ContactFile::openHandle(QIODevice::OpenMode mode) {
+  file_.setFileName(path_);
+  if (!file_.open(mode | QIODevice::Unbuffered)) fail();
+  blockStart_ = -1;
+}
+
+[[noreturn]] void ContactFile::fail() const {
+  switch (file_.error()) {
+    case QFileDevice::ResourceError: throw AppError{61, "Disk full"};
+    case QFileDevice::PermissionsError: throw AppError{70, "Permission denied"};
+    case QFileDevice::OpenError:
+      throw AppError{QFileInfo::exists(path_) ? 75 : 76,
+                     QFileInfo::exists(path_) ? "Path/File access error" : "Path not found"};
+    default: throw AppError{57, "Device I/O error"};
+  }
+}
+
+void ContactFile::checkIsContactFile() const {
+  const qint64 size = file_.size();
+  if (size % kRecordLength != 0)
+    refuseAsNotContactFile(path_, QString("its length of %1 bytes is not a whole number of %2-byte records.")
+                                      .arg(size).arg(kRecordLength));
+  const int count = recordCount();
+  for (int n = 1; n <= count; ++n) {
+    const ContactRecord record = read(n);
+    const QByteArray& bytes = record.bytes();
+    bool ok = bytes[kLineEndOffset] == '\r' && bytes[kLineEndOffset + 1] == '\n';
+    for (int offset : kSeparatorOffsets) ok = ok && bytes[offset] == '|';
+    if (!ok)
+      refuseAsNotContactFile(path_, QString("record %1 lacks the field separators or the line end of a contact record.")
+                                        .arg(n));
+  }
+}
+
+int ContactFile::recordCount() const {
+  // Whole records only: a torn tail (never written by this program) is not a record.
+  return static_cast<int>(std::min<qint64>(file_.size() / kRecordLength, INT_MAX));
+}
+
+ContactRecord ContactFile::read(int n) const {
+  if (n < 1) throw AppError{63, "Bad record number"};
+  const qint64 offset = qint64(n - 1) * kRecordLength;
+  const bool cached = blockStart_ >= 0 && offset >= blockStart_ &&
+                      offset + kRecordLength <= blockStart_ + block_.size();
+  if (!cached) {
+    blockStart_ = -1;
+    if (!file_.seek(offset)) fail();
+    block_ = file_.read(kBlockBytes);
+    if (file_.error() != QFileDevice::NoError) fail();
+    block_.truncate(block_.size() - block_.size() % kRecordLength);
+    if (block_.isEmpty()) throw AppError{63, "Bad record number"};
+    blockStart_ = offset;
+  }
+  return ContactRecord::fromBytes(block_.mid(offset - blockStart_, kRecordLength));
+}
+
+void ContactFile::write(int n, const ContactRecord& record) {
+  if (n < 1 || n > recordCount() + 1) throw AppError{63, "Bad record number"};
+  const qint64 offset = qint64(n - 1) * kRecordLength;
+  if (!file_.seek(offset)) fail();
+  if (file_.write(record.bytes()) != kRecordLength) {
+    blockStart_ = -1;
+    fail();
+  }
+  if (blockStart_ >= 0 && offset >= blockStart_ && offset + kRecordLength <= blockStart_ + block_.size())
+    block_.replace(offset - blockStart_, kRecordLength, record.bytes());
+}
+
+void ContactFile::append(const ContactRecord& record) { write(recordCount() + 1, record); }
+
+void ContactFile::deleteRecord(int n) {
+  if (n < 1 || n > recordCount()) throw AppError{63, "Bad record number"};
+  compact(n);
+}
+
+void ContactFile::compact(int alsoDrop, const std::function<void()>& beforeReplace) {
+  // QSaveFile writes into a new file in the data file's own folder (so the rename never
+  // crosses volumes), syncs it to disk and renames it over the data file on commit. Until
+  // then the data file is untouched; an abandoned temporary file is discarded, never read.
+  QSaveFile out(path_);
+  out.setDirectWriteFallback(false);
+  if (!out.open(QIODevice::WriteOnly)) throw AppError{75, "Path/File access error"};
+  const int count = recordCount();
+  QByteArray batch;
+  batch.reserve(kBlockBytes);
+  for (int n = 1; n <= count; ++n) {
+    const ContactRecord r = read(n);
+    if (n == alsoDrop || r.isMarkedDeleted()) continue;
+    batch.append(r.bytes());
+    if (batch.size() >= kBlockBytes) {
+      if (out.write(batch) != batch.size()) throw AppError{61, "Disk full"};
+      batch.clear();
+    }
+  }
+  if (!batch.isEmpty() && out.write(batch) != batch.size()) throw AppError{61, "Disk full"};
+  if (beforeReplace) beforeReplace();
+  if (!out.commit()) throw AppError{75, "Path/File access error"};
+  syncFolder(QFileInfo(path_).absolutePath());
+  // Our handle still reads the replaced file; from here on it must read the new one.
+  file_.close();
+  openHandle(QIODevice::ReadWrite);
+}

@@ -1,0 +1,94 @@
+#include "contacts/ContactRecord.h"
+
+#include "app/AppError.h"
+#include "app/Text.h"
+#include "contacts/CodePage.h"
+
+#include <cstring>
+
+namespace {
+
+QString upperCased(const QString& s) {
+  // Character by character, so no letter turns into two (the field widths count bytes).
+  QString out = s;
+  for (QChar& c : out) c = c.toUpper();
+  return out;
+}
+
+// "MM/DD/YYYY" -> "YYYYMMDD"; an empty entry stays empty.
+QString storedBirthdate(const QString& entered) {
+  if (entered.isEmpty()) return {};
+  return text::mid(entered, 7, 4) + text::left(entered, 2) + text::mid(entered, 4, 2);
+}
+
+// "YYYYMMDD" -> "MM/DD/YYYY", shown only when the leading number is greater than 1.
+QString shownBirthdate(const QString& stored) {
+  if (text::val(stored) <= 1) return {};
+  return text::mid(stored, 5, 2) + "/" + text::mid(stored, 7, 2) + "/" + text::left(stored, 4);
+}
+
+}  // namespace
+
+ContactRecord::ContactRecord() : bytes_(kRecordLength, ' ') {
+  for (int offset : kSeparatorOffsets) bytes_[offset] = '|';
+  bytes_[layoutOf(Member::ReminderFlag).offset] = '0';
+  bytes_[kLineEndOffset] = '\r';
+  bytes_[kLineEndOffset + 1] = '\n';
+}
+
+ContactRecord ContactRecord::fromFields(const ContactFields& f, bool reminderOn) {
+  ContactRecord r;
+  for (const FieldOfRecord& field : kContactFields) {
+    QString value = text::ltrim(f.*field.field);
+    switch (field.member) {
+      case Member::FirstName: value = text::trim(value); break;
+      case Member::MI:
+      case Member::State:
+      case Member::Country: value = upperCased(value); break;
+      case Member::Birthdate: value = storedBirthdate(value); break;
+      default: break;
+    }
+    r.setMember(field.member, value);
+  }
+  r.setReminderFlag(reminderOn);
+  return r;
+}
+
+ContactRecord ContactRecord::fromBytes(const QByteArray& bytes400) {
+  if (bytes400.size() != kRecordLength) throw AppError{59, "Bad record length"};
+  ContactRecord r;
+  r.bytes_ = bytes400;
+  return r;
+}
+
+ContactFields ContactRecord::fields() const {
+  ContactFields f;
+  for (const FieldOfRecord& field : kContactFields) {
+    const QString raw = member(field.member);
+    f.*field.field = field.member == Member::Birthdate ? shownBirthdate(raw) : text::trim(raw);
+  }
+  return f;
+}
+
+QString ContactRecord::member(Member m) const {
+  const MemberLayout& l = layoutOf(m);
+  return codepage::fromCp1252(bytes_.constData() + l.offset, l.width);
+}
+
+void ContactRecord::setMember(Member m, const QString& value) {
+  const MemberLayout& l = layoutOf(m);
+  const QByteArray encoded = codepage::toCp1252(value).left(l.width);
+  char* d = bytes_.data() + l.offset;
+  std::memcpy(d, encoded.constData(), encoded.size());
+  std::memset(d + encoded.size(), ' ', l.width - encoded.size());
+}
+
+QChar ContactRecord::reminderFlag() const {
+  return QChar::fromLatin1(bytes_[layoutOf(Member::ReminderFlag).offset]);
+}
+
+void ContactRecord::setReminderFlag(bool on) { bytes_[layoutOf(Member::ReminderFlag).offset] = on ? '1' : '0'; }
+
+bool ContactRecord::isMarkedDeleted() const {
+  return std::memcmp(bytes_.constData(), kDeletedMarker, std::strlen(kDeletedMarker)) == 0;
+}

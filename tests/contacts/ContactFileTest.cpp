@@ -1,0 +1,275 @@
+#include "ContactFiles.h"
+#include "contacts/ContactFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct ContactFileFixture : ::testing::Test {
+  QTemporaryDir dir;
+  QString path = dir.filePath("Friends.DAT");
+
+  // A file of contacts named A1, A2, ... written the way the program writes them.
+  void makeFile(int count) {
+    QByteArray bytes;
+    for (int i = 1; i <= count; ++i) bytes += recordBytes("A" + QString::number(i), "Lee");
+    writeBytes(path, bytes);
+  }
+  QStringList firstNames() {
+    QStringList names;
+    const QByteArray b = fileBytes(path);
+    for (int n = 1; n * 400 <= b.size(); ++n) names << QString::fromLatin1(recordOf(b, n).left(11)).trimmed();
+    return names;
+  }
+};
+
+using ContactFileOpen = ContactFileFixture;
+using ContactFileRecords = ContactFileFixture;
+using ContactFileDelete = ContactFileFixture;
+using ContactFileRefusal = ContactFileFixture;
+using ContactFileLock = ContactFileFixture;
+
+}  // namespace
+
+TEST_F(ContactFileOpen, MissingFileIsCreatedEmpty) {
+  auto f = ContactFile::open(path);
+  EXPECT_TRUE(QFileInfo::exists(path));
+  EXPECT_EQ(QFileInfo(path).size(), 0);
+  EXPECT_EQ(f->recordCount(), 0);
+  EXPECT_EQ(f->path(), path);
+}
+
+TEST_F(ContactFileOpen, DirectoryOrMissingFolderIsARunTimeError) {
+  EXPECT_THROW(ContactFile::open(dir.path()), AppError);
+  EXPECT_THROW(ContactFile::open(dir.filePath("no/such/folder/x.DAT")), AppError);
+}
+
+TEST_F(ContactFileRecords, AppendFromEmptyGrowsBy400BytesEach) {
+  auto f = ContactFile::open(path);
+  f->append(ContactRecord::fromFields(person("Ann", "Lee"), true));
+  EXPECT_EQ(QFileInfo(path).size(), 400);
+  f->append(ContactRecord::fromFields(person("Bob", "Ray"), true));
+  EXPECT_EQ(QFileInfo(path).size(), 800);
+  EXPECT_EQ(f->recordCount(), 2);
+  const QByteArray b = fileBytes(path);
+  EXPECT_EQ(recordOf(b, 1), recordBytes("Ann", "Lee"));
+  EXPECT_EQ(recordOf(b, 2), recordBytes("Bob", "Ray"));
+  EXPECT_EQ(b.mid(398, 2), "\r\n");
+  EXPECT_EQ(b.mid(798, 2), "\r\n");
+}
+
+TEST_F(ContactFileRecords, NumbersStartAtOneInInsertionOrder) {
+  makeFile(3);
+  auto f = ContactFile::open(path);
+  EXPECT_EQ(f->recordCount(), 3);
+  EXPECT_EQ(f->read(1).fields().FirstName, "A1");
+  EXPECT_EQ(f->read(3).fields().FirstName, "A3");
+  EXPECT_THROW(f->read(0), AppError);
+  EXPECT_THROW(f->read(4), AppError);
+  EXPECT_THROW(f->read(-7), AppError);
+}
+
+TEST_F(ContactFileRecords, WriteReplacesInPlaceAndCountPlusOneAppends) {
+  makeFile(3);
+  auto f = ContactFile::open(path);
+  EXPECT_EQ(f->read(2).fields().FirstName, "A2");  // the block holding record 2 is now cached
+  f->write(2, ContactRecord::fromFields(person("Zed", "Zulu"), false));
+  EXPECT_EQ(f->read(2).fields().FirstName, "Zed");
+  f->write(4, ContactRecord::fromFields(person("Dan", "Doe"), true));
+  EXPECT_EQ(f->recordCount(), 4);
+  EXPECT_THROW(f->write(6, ContactRecord()), AppError);
+  EXPECT_THROW(f->write(0, ContactRecord()), AppError);
+  EXPECT_EQ(firstNames(), QStringList({"A1", "Zed", "A3", "Dan"}));
+  EXPECT_EQ(recordOf(fileBytes(path), 2), recordBytes("Zed", "Zulu", {}, false));
+}
+
+TEST_F(ContactFileRecords, CountFollowsTheFileLengthEveryCall) {
+  auto f = ContactFile::open(path);
+  auto reader = ContactFile::openForReading(path);
+  EXPECT_EQ(reader->recordCount(), 0);
+  f->append(ContactRecord());
+  f->append(ContactRecord());
+  EXPECT_EQ(reader->recordCount(), 2);
+}
+
+TEST_F(ContactFileRecords, ScanAcrossManyBlocksReadsEveryRecord) {
+  makeFile(700);
+  auto f = ContactFile::open(path);
+  for (int n = 1; n <= 700; ++n) ASSERT_EQ(f->read(n).fields().FirstName, "A" + QString::number(n));
+  EXPECT_EQ(f->read(5).fields().FirstName, "A5");  // backwards again
+}
+
+TEST_F(ContactFileDelete, SecondOfThreeLeavesFirstAndThird) {
+  makeFile(3);
+  auto f = ContactFile::open(path);
+  f->deleteRecord(2);
+  EXPECT_EQ(f->recordCount(), 2);
+  EXPECT_EQ(firstNames(), QStringList({"A1", "A3"}));
+  EXPECT_EQ(f->read(2).fields().FirstName, "A3");
+  EXPECT_EQ(QFileInfo(path).size(), 800);
+}
+
+TEST_F(ContactFileDelete, SecondOfFourKeepsTheOrder) {
+  makeFile(4);
+  auto f = ContactFile::open(path);
+  f->deleteRecord(2);
+  EXPECT_EQ(firstNames(), QStringList({"A1", "A3", "A4"}));
+  f->append(ContactRecord::fromFields(person("New", "One"), true));  // the handle follows the new file
+  EXPECT_EQ(firstNames(), QStringList({"A1", "A3", "A4", "New"}));
+}
+
+TEST_F(ContactFileDelete, LastAndOnlyRecord) {
+  makeFile(1);
+  auto f = ContactFile::open(path);
+  f->deleteRecord(1);
+  EXPECT_EQ(f->recordCount(), 0);
+  EXPECT_EQ(QFileInfo(path).size(), 0);
+  EXPECT_THROW(f->deleteRecord(1), AppError);
+}
+
+TEST_F(ContactFileDelete, RecordsMarkedByAnEarlierInterruptedDeleteGoToo) {
+  QByteArray bytes = recordBytes("A1", "x") + recordBytes("*DELETED*", "x") + recordBytes("A3", "x") +
+                     recordBytes("A4", "x");
+  writeBytes(path, bytes);
+  auto f = ContactFile::open(path);
+  EXPECT_EQ(f->read(2).fields().FirstName, "*DELETED*");  // readers do not hide it
+  f->deleteRecord(4);
+  EXPECT_EQ(firstNames(), QStringList({"A1", "A3"}));
+}
+
+TEST_F(ContactFileDelete, LeftoverTemporaryFilesNeverContribute) {
+  makeFile(3);
+  // What a crash in the middle of an earlier delete could have left in the folder.
+  writeBytes(dir.filePath("Tempf"), recordBytes("Ghost", "One"));
+  writeBytes(path + ".Ab12Cd", recordBytes("Ghost", "Two") + recordBytes("Ghost", "Three"));
+  auto f = ContactFile::open(path);
+  f->deleteRecord(1);
+  EXPECT_EQ(firstNames(), QStringList({"A2", "A3"}));
+}
+
+TEST_F(ContactFileDelete, FailureBeforeTheRenameLeavesTheOriginalIntact) {
+  makeFile(4);
+  const QByteArray before = fileBytes(path);
+  auto f = ContactFile::open(path);
+  EXPECT_THROW(f->compact(2, [] { throw AppError{61, "Disk full"}; }), AppError);
+  EXPECT_EQ(fileBytes(path), before);
+  // Nothing but the data file (and its lock) is left in the folder.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({".Friends.DAT.lock", "Friends.DAT"}));
+  // And the open file still works.
+  EXPECT_EQ(f->read(2).fields().FirstName, "A2");
+  f->deleteRecord(2);
+  EXPECT_EQ(firstNames(), QStringList({"A1", "A3", "A4"}));
+}
+
+TEST_F(ContactFileDelete, KeepsTheFilePermissions) {
+  makeFile(2);
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  auto f = ContactFile::open(path);
+  f->deleteRecord(1);
+  EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(ContactFileRefusal, LengthNotAWholeNumberOfRecords) {
+  const QByteArray junk = recordBytes("Ann", "Lee") + "trailing";
+  writeBytes(path, junk);
+  try {
+    ContactFile::open(path);
+    FAIL() << "opened";
+  } catch (const ContactFileRefused& e) {
+    EXPECT_EQ(e.title, "Not a contact file");
+    EXPECT_TRUE(e.description.contains(path));
+  }
+  EXPECT_EQ(fileBytes(path), junk);
+}
+
+TEST_F(ContactFileRefusal, MissingSeparatorOrLineEnd) {
+  QByteArray second = recordBytes("Bob", "Ray");
+  second[174] = ' ';
+  writeBytes(path, recordBytes("Ann", "Lee") + second);
+  EXPECT_THROW(ContactFile::open(path), ContactFileRefused);
+  QByteArray unixEnd = recordBytes("Ann", "Lee");
+  unixEnd[398] = '\n';
+  writeBytes(path, unixEnd);
+  EXPECT_THROW(ContactFile::open(path), ContactFileRefused);
+  EXPECT_THROW(ContactFile::openForReading(path), ContactFileRefused);
+  EXPECT_EQ(fileBytes(path), unixEnd);
+}
+
+TEST_F(ContactFileRefusal, TextFileOfTheRightLength) {
+  writeBytes(path, QByteArray(800, 'x'));
+  EXPECT_THROW(ContactFile::open(path), ContactFileRefused);
+}
+
+TEST_F(ContactFileLock, SecondOpenOfTheSameFileIsRefusedUntilTheFirstCloses) {
+  auto first = ContactFile::open(path);
+  try {
+    ContactFile::open(path);
+    FAIL() << "opened twice";
+  } catch (const ContactFileRefused& e) {
+    EXPECT_EQ(e.title, "Contact file in use");
+    EXPECT_TRUE(e.description.contains(path));
+  }
+  first.reset();
+  EXPECT_NO_THROW(ContactFile::open(path));
+  EXPECT_FALSE(QFileInfo::exists(ContactFile::lockPathFor(path)));  // released on close
+}
+
+TEST_F(ContactFileLock, AnotherProcessHoldingTheFileIsRefused) {
+  makeFile(1);
+  int ready[2], release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The other copy of the program: opens the file and keeps it until told to stop.
+    int code = 0;
+    try {
+      auto f = ContactFile::open(path);
+      char c = 'r';
+      if (write(ready[1], &c, 1) != 1) code = 2;
+      if (read(release[0], &c, 1) != 1) code = 3;
+    } catch (...) {
+      code = 1;
+    }
+    _exit(code);
+  }
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  EXPECT_THROW(ContactFile::open(path), ContactFileRefused);
+  ASSERT_EQ(write(release[1], "x", 1), 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NO_THROW(ContactFile::open(path));
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+}
+
+TEST_F(ContactFileLock, LockLeftByACrashedCopyDoesNotBlock) {
+  makeFile(1);
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  writeBytes(ContactFile::lockPathFor(path), QByteArray::number(gone) + "\n" +
+                                                 QCoreApplication::applicationName().toUtf8() + "\n" +
+                                                 QSysInfo::machineHostName().toUtf8() + "\n");
+  EXPECT_NO_THROW(ContactFile::open(path));
+}
+
+TEST_F(ContactFileLock, ReadingForInspectionNeedsNoLock) {
+  makeFile(2);
+  auto owner = ContactFile::open(path);
+  auto reader = ContactFile::openForReading(path);
+  EXPECT_EQ(reader->recordCount(), 2);
+  EXPECT_THROW(reader->write(1, ContactRecord()), AppError);
+  EXPECT_THROW(ContactFile::openForReading(dir.filePath("missing.DAT")), AppError);
+}

@@ -1,0 +1,146 @@
+#include "ContactFiles.h"
+#include "app/AppError.h"
+#include "contacts/ContactRecord.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ContactFields everyField() {
+  ContactFields f;
+  f.FirstName = "  Ann  ";
+  f.MI = "q";
+  f.LastName = "Lee";
+  f.Street1 = "12 Main St";
+  f.Street2 = "Apt 4";
+  f.City = "Springfield";
+  f.State = "il";
+  f.Zip = "62701";
+  f.Country = "usa";
+  f.HomePhone = "217-555-0101";
+  f.CellPhone = "217-555-0102";
+  f.WorkPhone = "217-555-0103";
+  f.Email = "ann@example.com";
+  f.Birthdate = "04/10/1980";
+  f.Category = "Christmas;Golf";
+  f.Notes = "met at the club";
+  return f;
+}
+
+}  // namespace
+
+TEST(RecordLayout, SeparatorsLineEndAndFlagSitAtTheirOffsets) {
+  const QByteArray b = ContactRecord::fromFields(everyField(), true).bytes();
+  ASSERT_EQ(b.size(), 400);
+  for (int offset : {11, 13, 30, 61, 77, 94, 97, 108, 128, 144, 160, 174, 225, 234, 315, 396})
+    EXPECT_EQ(b[offset], '|') << "offset " << offset;
+  EXPECT_EQ(b[397], '1');
+  EXPECT_EQ(b[398], '\r');
+  EXPECT_EQ(b[399], '\n');
+}
+
+TEST(RecordLayout, FieldsAreLeftAlignedAndSpaceFilled) {
+  const QByteArray b = ContactRecord::fromFields(everyField(), false).bytes();
+  EXPECT_EQ(b.mid(0, 11), "Ann        ");
+  EXPECT_EQ(b.mid(12, 1), "Q");
+  EXPECT_EQ(b.mid(14, 16), "Lee             ");
+  EXPECT_EQ(b.mid(95, 2), "IL");
+  EXPECT_EQ(b.mid(109, 19), "USA                ");
+  EXPECT_EQ(b.mid(226, 8), "19800410");
+  EXPECT_EQ(b.mid(235, 14), "Christmas;Golf");
+  EXPECT_EQ(b[397], '0');
+}
+
+TEST(RecordLayout, LongValuesAreCutToTheirWidth) {
+  ContactFields f;
+  f.FirstName = "Maximiliana";  // exactly 11
+  f.LastName = "Featherstonehaughs";  // 18 > 16
+  f.Email = QString(60, 'e');
+  const QByteArray b = ContactRecord::fromFields(f, true).bytes();
+  EXPECT_EQ(b.mid(0, 12), "Maximiliana|");
+  EXPECT_EQ(b.mid(14, 17), "Featherstonehaug|");
+  EXPECT_EQ(b.mid(175, 51), QByteArray(50, 'e') + "|");
+}
+
+TEST(RecordLayout, EmptyMiddleInitialAndBirthdateAreSpaces) {
+  const QByteArray b = ContactRecord::fromFields(person("Ann", "Lee"), true).bytes();
+  EXPECT_EQ(b.mid(12, 1), " ");
+  EXPECT_EQ(b.mid(226, 8), "        ");
+  const ContactFields back = ContactRecord::fromBytes(b).fields();
+  EXPECT_EQ(back.MI, "");
+  EXPECT_EQ(back.Birthdate, "");
+}
+
+TEST(RecordLayout, LeadingSpacesAreDroppedFromEveryField) {
+  ContactFields f = person("Bo", "  Diddley");
+  f.City = "   Chicago";
+  const QByteArray b = ContactRecord::fromFields(f, true).bytes();
+  EXPECT_EQ(b.mid(14, 8), "Diddley ");
+  EXPECT_EQ(b.mid(78, 8), "Chicago ");
+}
+
+TEST(RecordRoundTrip, FieldsComeBackTrimmedAndUpperCasedWhereStored) {
+  const ContactFields back = ContactRecord::fromBytes(ContactRecord::fromFields(everyField(), true).bytes()).fields();
+  ContactFields expected = everyField();
+  expected.FirstName = "Ann";
+  expected.MI = "Q";
+  expected.State = "IL";
+  expected.Country = "USA";
+  EXPECT_EQ(back, expected);
+}
+
+TEST(RecordRoundTrip, BirthdateShownOnlyWhenItsLeadingNumberExceedsOne) {
+  ContactRecord r;
+  r.setMember(Member::Birthdate, "19800410");
+  EXPECT_EQ(r.fields().Birthdate, "04/10/1980");
+  r.setMember(Member::Birthdate, "00000001");
+  EXPECT_EQ(r.fields().Birthdate, "");
+  r.setMember(Member::Birthdate, "abcdefgh");
+  EXPECT_EQ(r.fields().Birthdate, "");
+  r.setMember(Member::Birthdate, "00000000");
+  EXPECT_EQ(r.fields().Birthdate, "");
+}
+
+TEST(RecordEncoding, TextIsStoredAsWindows1252OneBytePerCharacter) {
+  ContactFields f = person(QString::fromUtf8("Jos\u00e9"), QString::fromUtf8("M\u00fcller \u20ac"));
+  f.Notes = QString::fromUtf8("\u4e2d x \U0001F600 y");
+  const ContactRecord r = ContactRecord::fromFields(f, true);
+  const QByteArray b = r.bytes();
+  EXPECT_EQ(b.mid(0, 5), QByteArray("Jos\xe9 "));
+  EXPECT_EQ(b.mid(14, 9), QByteArray("M\xfcller \x80 "));
+  EXPECT_EQ(b.mid(316, 8), QByteArray("? x ? y "));  // outside the code page: "?"
+  EXPECT_EQ(r.fields().LastName, QString::fromUtf8("M\u00fcller \u20ac"));
+}
+
+TEST(RecordEncoding, EveryByteSurvivesAReadAndWrite) {
+  QByteArray raw = ContactRecord().bytes();
+  for (int i = 0; i < 80; ++i) raw[316 + i] = char(0x80 + i);
+  const ContactRecord r = ContactRecord::fromBytes(raw);
+  ContactRecord copy;
+  copy.setMember(Member::Notes, r.member(Member::Notes));
+  EXPECT_EQ(copy.bytes().mid(316, 80), raw.mid(316, 80));
+}
+
+TEST(RecordMembers, SetMemberCutsAndFillsAndReminderFlagToggles) {
+  ContactRecord r;
+  r.setMember(Member::State, "Texas");
+  EXPECT_EQ(r.member(Member::State), "Te");
+  r.setMember(Member::Zip, "1");
+  EXPECT_EQ(r.member(Member::Zip), "1         ");
+  EXPECT_EQ(r.reminderFlag(), QChar('0'));
+  r.setReminderFlag(true);
+  EXPECT_EQ(r.reminderFlag(), QChar('1'));
+  EXPECT_EQ(r.bytes()[397], '1');
+}
+
+TEST(RecordMembers, DeletionMarkerIsTheFirstNineCharacters) {
+  ContactRecord r;
+  r.setMember(Member::FirstName, "*DELETED*");
+  EXPECT_TRUE(r.isMarkedDeleted());
+  EXPECT_EQ(r.bytes().mid(0, 11), "*DELETED*  ");
+  EXPECT_FALSE(ContactRecord::fromFields(person("*DELETE", "x"), true).isMarkedDeleted());
+}
+
+TEST(RecordMembers, WrongLengthIsRefused) {
+  EXPECT_THROW(ContactRecord::fromBytes(QByteArray(399, ' ')), AppError);
+}
