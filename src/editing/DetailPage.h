@@ -1,0 +1,30 @@
+#pragma once
+// The "Contact Details" sheet of one contact: a fixed-pitch page with fixed columns,
+// printed from the fields as they stand on screen.
+#include "editing/ContactFormFields.h"
+
+#include <QDate>
+#include <optional>
+
+class Platform;
+class PrintDevice;
+class PrintSurface;
+
+struct DetailPrintRequest {
+  FieldTexts fields;           // as on screen; the job trims them
+  QString reportDate;          // today in the system's short date form
+  // The selected text of the focused text box, or nothing when the focus is not in one;
+  // printed instead of the page when the user chooses Selection in the print dialog.
+  std::optional<QString> selectedText;
+};
+
+// Today's date as the report shows it.
+QString reportDate(const QDate& today);
+
+// Prints one detail page (no page break, no end of document).
+void printDetailPage(PrintSurface& surface, const FieldTexts& trimmed, const QString& reportDate);
+
+// The whole command: print dialog, then one page per copy or the selection. Cancelling
+// the dialog prints nothing quietly; other failures show the printer message.
+// Returns true when something was sent to the printer.
+bool printContactDetails(Platform& platform, PrintDevice& device, const DetailPrintRequest& request);

@@ -1,0 +1,29 @@
+#pragma once
+// The checks both contact windows run before they write a contact: lengths within the
+// record's widths, commas cleaned out (the export files could not carry them), phone
+// numbers tidied, e-mail and birthdate shapes. The cleaning is done in the fields
+// themselves, so the user sees it whether or not the save goes on.
+#include "editing/ContactFormFields.h"
+
+#include <optional>
+
+struct FieldFailure {
+  QString text;
+  int flags = 0;    // message box flags: OK, no icon
+  QString title;
+  int focus = -1;   // the ContactField to put the cursor in, -1 to leave it
+};
+
+inline const QString kIncorrectEntry = "Incorrect entry";
+inline const QString kDateFormatMessage =
+    "Date must be in format MM/DD/YYYY   Example: April 10, 1980 is 04/10/1980";
+
+// Runs the checks in their order over the fields, cleaning them as it goes. Returns the
+// first failure, or nothing when the contact may be written.
+std::optional<FieldFailure> checkContactFields(FieldTexts& fields, ContactWindowKind kind);
+
+// True for "MM/DD/YYYY" naming a day that exists.
+bool isCalendarDate(const QString& mmddyyyy);
+
+// The phone tidying: "(" dropped, ")" turned into "-", spaces and "+" dropped.
+QString tidyPhone(const QString& phone);

@@ -1,0 +1,23 @@
+#include "editing/LabelHandOver.h"
+
+std::array<QString, 5> labelLinesFor(const FieldTexts& fields) {
+  const FieldTexts f = trimmedFields(fields);
+  std::array<QString, 5> lines;
+  lines[0] = QString(f[FName] + " " + f[MiddleInit] + " " + f[LName]).replace("  ", " ");
+  lines[1] = f[FStreet];
+  const QString cityLine = f[City] + ", " + f[State] + "  " + f[Zip];
+  if (f[SStreet].isEmpty() && !f[City].isEmpty()) {
+    lines[2] = cityLine;
+  } else {
+    lines[2] = f[SStreet];
+    if (!f[City].isEmpty()) lines[3] = cityLine;
+  }
+  return lines;
+}
+
+void handOverToMainForm(MainFormState& s, const FieldTexts& fields) {
+  s.chkBold = false;
+  s.chkBoldVisible = false;
+  s.lines = labelLinesFor(fields);
+  s.focus = "txtLMLine1";
+}
