@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Writes src/ui/frmNewContact.ui and src/ui/frmEdDelViewContact.ui. Both windows carry the
+same sixteen contact fields; one table here keeps their names, labels and hints alike."""
+import os
+from xml.sax.saxutils import escape
+
+def prop(name, kind, value):
+    return f'<property name="{name}"><{kind}>{escape(value)}</{kind}></property>'
+
+def widget(cls, name, text=None, tip=None, extra=""):
+    p = ""
+    if text is not None:
+        p += prop("text", "string", text)
+    if tip:
+        p += prop("toolTip", "string", tip)
+    return f'<widget class="{cls}" name="{name}">{p}{extra}</widget>'
+
+def item(w, row=None, col=None, colspan=None):
+    attrs = ""
+    if row is not None:
+        attrs = f' row="{row}" column="{col}"'
+        if colspan:
+            attrs += f' rowspan="1" colspan="{colspan}"'
+    return f"<item{attrs}>{w}</item>"
+
+def layout(cls, name, items):
+    return f'<layout class="{cls}" name="{name}">{"".join(items)}</layout>'
+
+SPACER = '<spacer name="{}"><property name="orientation"><enum>Qt::Horizontal</enum></property></spacer>'
+
+CATEGORY_HINT = ("Enter one or more categories, separated by a semicolon, to include this contact in "
+                 "subset(s).  Example: Christmas;Golf;Customers")
+
+# name, label (object name of the caption label), caption, hint
+FIELDS = [
+    ("txtACFName", "lblACFName", "First Name:", None),
+    ("txtACMiddleInit", "lblACMiddleInit", "Middle Initial:", None),
+    ("txtACLName", "lblACLName", "Last Name:", None),
+    ("txtACFStreet", "lblACFStreet", "Street Address:", "For help in finding address, click 'People Finder'"),
+    ("txtACSStreet", "lblACSStreet", "Additional Street Info/Apt:", None),
+    ("txtACCity", "lblACCity", "City:", None),
+    ("txtACState", "lblACState", "State:", None),
+    ("txtACZip", "lblACZip", "Zip Code:", "For help in finding Zip Code, click 'Zip Code Finder'"),
+    ("txtACCountry", "lblACCountry", "Country:", None),
+    ("txtACHPhone", "lblACHPhone", "Home Phone:", None),
+    ("txtACCPhone", "lblACCPhone", "Cell Phone:", None),
+    ("txtACWPhone", "lblACWPhone", "Work Phone:", None),
+    ("txtACEmail", "lblACEmail", "Email Address:", None),
+    ("txtACBirthdate", "lblACBirthdate", "Birthdate (MM/DD/YYYY):", None),
+    ("txtACCategory", "lblACCategory", "Category:", CATEGORY_HINT),
+    ("txtACNotes", "lblACNotes", "Notes:", None),
+]
+
+def fields_grid(notes_hint, state_tip):
+    items = []
+    for row, (name, label, caption, hint) in enumerate(FIELDS):
+        if name == "txtACNotes":
+            hint = notes_hint
+        items.append(item(widget("QLabel", label, caption), row, 0))
+        items.append(item(widget("QLineEdit", name, tip=hint), row, 1))
+        if name == "txtACState":
+            items.append(item(widget("QPushButton", "cmdStateAbb", "?", state_tip,
+                                     prop("maximumWidth", "number", "32")), row, 2))
+    return layout("QGridLayout", "fieldsLayout", items)
+
+def menubar(menus):
+    bar = '<widget class="QMenuBar" name="menubar">'
+    actions = ""
+    for name, title, entries in menus:
+        bar += f'<widget class="QMenu" name="{name}">{prop("title", "string", title)}'
+        for e in entries:
+            if e is None:
+                bar += '<addaction name="separator"/>'
+                continue
+            an, text, shortcut = e
+            bar += f'<addaction name="{an}"/>'
+            actions += f'<action name="{an}">{prop("text", "string", text)}'
+            if shortcut:
+                actions += prop("shortcut", "string", shortcut)
+            actions += "</action>"
+        bar += "</widget>"
+    for name, _, _ in menus:
+        bar += f'<addaction name="{name}"/>'
+    return bar + "</widget>", actions
+
+def edit_menu(prefix):
+    return [(f"{prefix}Cut", "Cut", "Ctrl+X"), (f"{prefix}Copy", "Copy", "Ctrl+C"), (f"{prefix}Paste", "Paste", "Ctrl+V")]
+
+def form(cls, title, top_items, buttons, menus, tabstops):
+    bar, actions = menubar(menus)
+    central = widget("QWidget", "centralwidget", extra=layout("QVBoxLayout", "mainLayout", top_items + [
+        item(layout("QHBoxLayout", "buttonsLayout", [item(b) for b in buttons]))]))
+    stops = "".join(f"<tabstop>{n}</tabstop>" for n in tabstops)
+    return f'''<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+<class>{cls}</class>
+<widget class="QMainWindow" name="{cls}">{prop("windowTitle", "string", title)}
+{central}
+{bar}
+{actions}
+</widget>
+<tabstops>{stops}</tabstops>
+<resources/>
+<connections/>
+</ui>
+'''
+
+field_names = [f[0] for f in FIELDS]
+state_tip = "Look up State abbreviations"
+
+new_contact = form(
+    "frmNewContact", "Add Contact",
+    [item(fields_grid("Notes are limited to 80 characters.", state_tip))],
+    [widget("QPushButton", "cmdSave", "Save", "Saves contact to file"),
+     widget("QPushButton", "cmdCancel", "Close", "Return to main screen"),
+     widget("QPushButton", "cmdPeopleFind", "People Finder"),
+     widget("QPushButton", "cmdZipFinder", "Zip Code Finder")],
+    [("mnuNewEdit", "Edit", edit_menu("mnuNewEdit")),
+     ("mnuNewHelp", "Help", [("mnuNewManual", "User Manual", ""), ("mnuNewAbout", "About Zentrova", "")])],
+    field_names + ["cmdSave", "cmdCancel", "cmdPeopleFind", "cmdZipFinder", "cmdStateAbb"])
+
+find_row = layout("QHBoxLayout", "findLayout", [
+    item(widget("QComboBox", "cboFindContact", extra=prop("placeholderText", "string", "Select Contact") +
+                prop("minimumWidth", "number", "260"))),
+    item(widget("QPushButton", "cmdFirst", "|<", "Jump to first contact in file")),
+    item(widget("QPushButton", "cmdPrevious", "<", "Previous contact")),
+    item(widget("QPushButton", "cmdNext", ">", "Next contact")),
+    item(widget("QPushButton", "cmdLast", ">|", "Jump to last contact in file")),
+    item(SPACER.format("findSpacer")),
+])
+
+contact_info = form(
+    "frmEdDelViewContact", "Contact Information",
+    [item(find_row), item(fields_grid("Notes are limited to 80 characters", state_tip))],
+    [widget("QPushButton", "cmdSave", "Save changes"),
+     widget("QPushButton", "cmdDelete", "Delete contact"),
+     widget("QPushButton", "cmdPrintLabel", "Print Label"),
+     widget("QPushButton", "cmdCancel", "Close", "Return to main screen"),
+     widget("QPushButton", "cmdPeopleFind", "People Finder"),
+     widget("QPushButton", "cmdZipFinder", "Zip Code Finder", "Look up Zip Code")],
+    [("mnuEDVFile", "File", [("mnuEDVPrintPreview", "Print Preview", ""), ("mnuEDVPrint", "Print", "Ctrl+P")]),
+     ("mnuEDVEdit", "Edit", edit_menu("mnuEDVEdit")),
+     ("mnuEDVHelp", "Help", [("mnuEDVManual", "User Manual", ""), ("mnuEDVAbout", "About Zentrova", "")])],
+    ["cboFindContact", "cmdFirst", "cmdPrevious", "cmdNext", "cmdLast"] + field_names +
+    ["cmdSave", "cmdDelete", "cmdPrintLabel", "cmdCancel", "cmdPeopleFind", "cmdZipFinder", "cmdStateAbb"])
+
+here = os.path.join(os.path.dirname(__file__), "..", "src", "ui")
+for name, text in (("frmNewContact.ui", new_contact), ("frmEdDelViewContact.ui", contact_info)):
+    with open(os.path.join(here, name), "w") as f:
+        f.write(text)
