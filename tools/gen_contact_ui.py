@@ -2,29 +2,10 @@
 """Writes src/ui/frmNewContact.ui and src/ui/frmEdDelViewContact.ui. Both windows carry the
 same sixteen contact fields; one table here keeps their names, labels and hints alike."""
 import os
-from xml.sax.saxutils import escape
+import sys
 
-def prop(name, kind, value):
-    return f'<property name="{name}"><{kind}>{escape(value)}</{kind}></property>'
-
-def widget(cls, name, text=None, tip=None, extra=""):
-    p = ""
-    if text is not None:
-        p += prop("text", "string", text)
-    if tip:
-        p += prop("toolTip", "string", tip)
-    return f'<widget class="{cls}" name="{name}">{p}{extra}</widget>'
-
-def item(w, row=None, col=None, colspan=None):
-    attrs = ""
-    if row is not None:
-        attrs = f' row="{row}" column="{col}"'
-        if colspan:
-            attrs += f' rowspan="1" colspan="{colspan}"'
-    return f"<item{attrs}>{w}</item>"
-
-def layout(cls, name, items):
-    return f'<layout class="{cls}" name="{name}">{"".join(items)}</layout>'
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from uiforms import item, layout, menubar, prop, widget  # noqa: E402
 
 SPACER = '<spacer name="{}"><property name="orientation"><enum>Qt::Horizontal</enum></property></spacer>'
 
@@ -62,26 +43,6 @@ def fields_grid(notes_hint, state_tip):
             items.append(item(widget("QPushButton", "cmdStateAbb", "?", state_tip,
                                      prop("maximumWidth", "number", "32")), row, 2))
     return layout("QGridLayout", "fieldsLayout", items)
-
-def menubar(menus):
-    bar = '<widget class="QMenuBar" name="menubar">'
-    actions = ""
-    for name, title, entries in menus:
-        bar += f'<widget class="QMenu" name="{name}">{prop("title", "string", title)}'
-        for e in entries:
-            if e is None:
-                bar += '<addaction name="separator"/>'
-                continue
-            an, text, shortcut = e
-            bar += f'<addaction name="{an}"/>'
-            actions += f'<action name="{an}">{prop("text", "string", text)}'
-            if shortcut:
-                actions += prop("shortcut", "string", shortcut)
-            actions += "</action>"
-        bar += "</widget>"
-    for name, _, _ in menus:
-        bar += f'<addaction name="{name}"/>'
-    return bar + "</widget>", actions
 
 def edit_menu(prefix):
     return [(f"{prefix}Cut", "Cut", "Ctrl+X"), (f"{prefix}Copy", "Copy", "Ctrl+C"), (f"{prefix}Paste", "Paste", "Ctrl+V")]

@@ -2,29 +2,10 @@
 """Writes src/ui/frmLMaker.ui. The main window has many controls and menus; keeping their
 names, captions and tips in one table here is easier to review than hand-edited XML."""
 import os
-from xml.sax.saxutils import escape
+import sys
 
-def prop(name, kind, value):
-    return f'<property name="{name}"><{kind}>{escape(value)}</{kind}></property>'
-
-def widget(cls, name, text=None, tip=None, extra=""):
-    p = ""
-    if text is not None:
-        p += prop("text", "string", text)
-    if tip:
-        p += prop("toolTip", "string", tip)
-    return f'<widget class="{cls}" name="{name}">{p}{extra}</widget>'
-
-def item(w, row=None, col=None, rowspan=None, colspan=None):
-    attrs = ""
-    if row is not None:
-        attrs = f' row="{row}" column="{col}"'
-        if colspan:
-            attrs += f' rowspan="{rowspan or 1}" colspan="{colspan}"'
-    return f"<item{attrs}>{w}</item>"
-
-def layout(cls, name, items, extra=""):
-    return f'<layout class="{cls}" name="{name}">{extra}{"".join(items)}</layout>'
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from uiforms import item, layout, menubar, prop, widget  # noqa: E402
 
 def group(name, title, buttons):
     items = [item(widget("QRadioButton", n, t)) for n, t in buttons]
@@ -105,24 +86,7 @@ menus = [
     ("mnuView", "&View", [("mnuViewOne", "One Contact", ""), ("mnuViewAll", "All Contacts", "")]),
     ("mnuHelp", "&Help", [("mnuManual", "User Manual", ""), ("mnuAbout", "About Zentrova", "")]),
 ]
-menubar = '<widget class="QMenuBar" name="menubar">'
-actions = ""
-for name, title, entries in menus:
-    menubar += f'<widget class="QMenu" name="{name}">{prop("title", "string", title)}'
-    for e in entries:
-        if e is None:
-            menubar += '<addaction name="separator"/>'
-            continue
-        an, text, shortcut = e
-        menubar += f'<addaction name="{an}"/>'
-        actions += f'<action name="{an}">{prop("text", "string", text)}'
-        if shortcut:
-            actions += prop("shortcut", "string", shortcut)
-        actions += "</action>"
-    menubar += "</widget>"
-for name, _, _ in menus:
-    menubar += f'<addaction name="{name}"/>'
-menubar += "</widget>"
+menubar, actions = menubar(menus)
 
 tabstops = "".join(f"<tabstop>{n}</tabstop>" for n in
                    ["txtLMLine1", "txtLMLine2", "txtLMline3", "txtLMLine4", "txtLMLine5",
