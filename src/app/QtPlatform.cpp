@@ -1,10 +1,13 @@
 #include "app/QtPlatform.h"
 
 #include "app/AppError.h"
+#include "app/ProgramFolder.h"
 #include "printing/PainterSurface.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -22,7 +25,11 @@ QWidget* activeWindow() { return QApplication::activeWindow(); }
 // how Linux users keep a print, and the only way when no printer is installed.
 class QtPrintDevice : public PrintDevice {
  public:
-  QtPrintDevice() : printer_(QPrinter::HighResolution), surface_(printer_, PainterSurface::Output::JobPerDocument) {}
+  QtPrintDevice() : printer_(QPrinter::HighResolution), surface_(printer_, PainterSurface::Output::JobPerDocument) {
+    // Printing to a file keeps the PDF with the user's other Zentrova files.
+    if (printer_.outputFormat() == QPrinter::PdfFormat || printer_.printerName().isEmpty())
+      printer_.setOutputFileName(QDir(programFolder()).filePath("print.pdf"));
+  }
   PrintSurface& surface() override { return surface_; }
   PrintDialogResult showDialog(const PrintDialogRequest& request) override {
     QPrintDialog dialog(&printer_, activeWindow());
@@ -91,9 +98,14 @@ MsgResult QtPlatform::messageBox(const QString& text, int flags, const QString& 
 }
 
 QString QtPlatform::inputBox(const QString& prompt, const QString& title, const QString& defaultAnswer) {
-  bool ok = false;
-  const QString answer = QInputDialog::getText(activeWindow(), title, prompt, QLineEdit::Normal, defaultAnswer, &ok);
-  return ok ? answer : QString();
+  QInputDialog dialog(activeWindow());
+  dialog.setWindowTitle(title);
+  dialog.setLabelText(prompt);
+  dialog.setTextValue(defaultAnswer);
+  // The prompts are whole paragraphs; wrapped, they make a dialog of ordinary width.
+  for (QLabel* label : dialog.findChildren<QLabel*>()) label->setWordWrap(true);
+  dialog.resize(460, dialog.sizeHint().height());
+  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 QString qtFileFilter(const QString& classicFilter) {
