@@ -1,6 +1,11 @@
 #include "app/frmLMaker.h"
 
 #include "app/EnvelopeActions.h"
+#include "app/ErrorBox.h"
+#include "app/ProgramFolder.h"
+#include "app/WindowPlacement.h"
+#include "contacts/BirthdayCheck.h"
+#include "contacts/DataFileCommands.h"
 #include "app/LabelMakerActions.h"
 #include "app/Platform.h"
 #include "printing/EnvelopeSizes.h"
@@ -9,7 +14,11 @@
 #include "printing/TypedLabelJob.h"
 #include "ui_frmLMaker.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QSettings>
 
 namespace {
 
@@ -64,8 +73,13 @@ void frmLMaker::connectHandlers() {
   connect(ui->optLMLeftjust, &QRadioButton::clicked, this, &frmLMaker::optLMLeftjust_Click);
   connect(ui->optLMCenter, &QRadioButton::clicked, this, &frmLMaker::optLMCenter_Click);
   connect(ui->cboLMEnvelope, &QComboBox::activated, this, &frmLMaker::cboLMEnvelope_Click);
-  connect(ui->cmdLMExit, &QPushButton::clicked, this, &QWidget::close);
-  connect(ui->mnuFileExit, &QAction::triggered, this, &QWidget::close);
+  connect(ui->mnuFileNew, &QAction::triggered, this, &frmLMaker::mnuFileNew_Click);
+  connect(ui->mnuFileOpen, &QAction::triggered, this, &frmLMaker::mnuFileOpen_Click);
+  connect(ui->mnuFileClose, &QAction::triggered, this, &frmLMaker::mnuFileClose_Click);
+  connect(ui->mnuFileExit, &QAction::triggered, this, &frmLMaker::mnuFileExit_Click);
+  connect(ui->cmdLMExit, &QPushButton::clicked, this, &frmLMaker::mnuFileExit_Click);
+  connect(ui->mnuFileBdayOn, &QAction::triggered, this, &frmLMaker::mnuFileBdayOn_Click);
+  connect(ui->mnuFileBdayOff, &QAction::triggered, this, &frmLMaker::mnuFileBdayOff_Click);
 }
 
 void frmLMaker::gather() {
@@ -129,7 +143,7 @@ void frmLMaker::renderContactState() {
     a->setEnabled(s.isOpen());
   ui->mnuFileBdayOn->setEnabled(s.bdayOnEnabled);
   ui->mnuFileBdayOff->setEnabled(s.bdayOffEnabled);
-  setWindowTitle(s.isOpen() ? "Zentrova  [" + s.title + "]" : QString("Zentrova"));
+  setWindowTitle(datafile::captionOf(s));
   setTextIfChanged(ui->txtFileNam, s.path);
   setTextIfChanged(ui->txtFileTitle, s.title);
 }
@@ -201,3 +215,54 @@ void frmLMaker::optLMLeftjust_Click() { handle([&] { labelmaker::selectLeftJusti
 void frmLMaker::optLMCenter_Click() { handle([&] { labelmaker::selectCentered(state_); }); }
 
 void frmLMaker::cboLMEnvelope_Click(int index) { handle([&] { labelmaker::cboLMEnvelope_Click(state_, index); }); }
+
+void frmLMaker::mnuFileNew_Click() {
+  // A failure here: Retry closes the contact file, Cancel ends the program.
+  guarded(
+      platform_, [&] { datafile::mnuFileNew_Click(session_, platform_, programFolder()); },
+      [&] { session_.close(); }, [&] { close(); });
+  renderContactState();
+}
+
+void frmLMaker::mnuFileOpen_Click() {
+  guarded(
+      platform_, [&] { datafile::mnuFileOpen_Click(session_, platform_, programFolder()); },
+      [&] { session_.close(); }, [&] { close(); });
+  renderContactState();
+}
+
+void frmLMaker::mnuFileClose_Click() {
+  datafile::mnuFileClose_Click(session_);
+  renderContactState();
+}
+
+void frmLMaker::mnuFileExit_Click() {
+  mnuFileClose_Click();
+  close();
+}
+
+void frmLMaker::mnuFileBdayOn_Click() {
+  guarded(platform_, [&] { birthdays::mnuFileBdayOn_Click(session_, platform_); }, {}, {});
+  renderContactState();
+}
+
+void frmLMaker::mnuFileBdayOff_Click() {
+  guarded(platform_, [&] { birthdays::mnuFileBdayOff_Click(session_, platform_); }, {}, {});
+  renderContactState();
+}
+
+void frmLMaker::closeEvent(QCloseEvent* event) {
+  session_.close();
+  renderContactState();
+  datafile::restoreUninstallerFile(programFolder());
+  QList<QPointer<QWidget>> others;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+      others << w;
+  for (auto it = others.rbegin(); it != others.rend(); ++it)
+    if (*it) (*it)->close();
+  QSettings settings("Zentrova", "Zentrova");
+  saveMainWindowPlacement(settings, frameGeometry(), isMinimized());
+  event->accept();
+  QCoreApplication::quit();
+}

@@ -42,10 +42,19 @@ class frmLMaker : public QMainWindow {
   void optLMCenter_Click();
   void cboLMEnvelope_Click(int index);
   void mnuFilePrintPreview_Click();
+  void mnuFileNew_Click();
+  void mnuFileOpen_Click();
+  void mnuFileClose_Click();
+  void mnuFileExit_Click();  // also the Exit button
+  void mnuFileBdayOn_Click();
+  void mnuFileBdayOff_Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // The unload: close the file, put the uninstaller's file back, close every other window,
+  // remember where the window was, end the program.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Runs one handler over the state with the widgets gathered before and shown after.

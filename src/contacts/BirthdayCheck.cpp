@@ -1,0 +1,106 @@
+#include "contacts/BirthdayCheck.h"
+
+#include "app/Platform.h"
+#include "app/Text.h"
+#include "contacts/ContactFile.h"
+#include "contacts/ContactSession.h"
+
+namespace birthdays {
+namespace {
+
+struct MonthDay {
+  int month = 0, day = 0;
+};
+
+// Two ASCII digits, or -1.
+int twoDigits(const QString& s) {
+  if (s.size() != 2 || s[0] < u'0' || s[0] > u'9' || s[1] < u'0' || s[1] > u'9') return -1;
+  return (s[0].unicode() - u'0') * 10 + (s[1].unicode() - u'0');
+}
+
+// Month and day of a stored YYYYMMDD birthdate (spaces anywhere ignored), if they can form
+// a date in some year.
+std::optional<MonthDay> monthDayOf(const ContactRecord& record) {
+  const QString stored = text::trim(record.member(Member::Birthdate)).remove(u' ');
+  if (stored.isEmpty()) return std::nullopt;
+  const MonthDay md{twoDigits(text::mid(stored, 5, 2)), twoDigits(text::mid(stored, 7, 2))};
+  if (md.month < 1 || md.month > 12 || md.day < 1 || md.day > QDate(2000, md.month, 1).daysInMonth())
+    return std::nullopt;
+  return md;
+}
+
+QDate birthdayIn(int year, const MonthDay& md) {
+  return QDate(year, md.month, std::min(md.day, QDate(year, md.month, 1).daysInMonth()));
+}
+
+void setAllFlags(ContactSession& session, bool on) {
+  ContactFile& file = session.contacts();
+  const int count = file.recordCount();
+  for (int n = 1; n <= count; ++n) {
+    ContactRecord r = file.read(n);
+    r.setReminderFlag(on);
+    file.write(n, r);
+  }
+}
+
+}  // namespace
+
+std::optional<QDate> upcomingBirthday(const ContactRecord& record, const QDate& today) {
+  const auto md = monthDayOf(record);
+  if (!md) return std::nullopt;
+  // Looking into next year too, so late December sees early January.
+  QDate next = birthdayIn(today.year(), *md);
+  if (next <= today) next = birthdayIn(today.year() + 1, *md);
+  const qint64 days = today.daysTo(next);
+  if (days < 1 || days > kDaysAhead) return std::nullopt;
+  return next;
+}
+
+QString announcementText(const ContactRecord& record, const QDate& birthday) {
+  return text::trim(record.member(Member::FirstName)) + " " + text::trim(record.member(Member::LastName)) +
+         " has a birthday coming up on " + birthday.toString("MM/dd");
+}
+
+void check(const ContactFile& file, const QDate& today, const std::function<void(const QString&)>& announce) {
+  const int count = file.recordCount();
+  for (int n = 1; n <= count; ++n) {
+    const ContactRecord r = file.read(n);
+    if (r.reminderFlag() != u'1') continue;
+    if (const auto birthday = upcomingBirthday(r, today)) announce(announcementText(r, *birthday));
+  }
+}
+
+void announceUpcoming(const ContactFile& file, Platform& platform) {
+  check(file, platform.today(), [&](const QString& message) {
+    platform.messageBox(message, mb::OK + mb::Information, "Birthday reminder");
+  });
+}
+
+void setItemsFromFile(ContactSession& session) {
+  ContactFile& file = session.contacts();
+  if (file.recordCount() == 0) {
+    session.bdayOnEnabled = session.bdayOffEnabled = false;
+    return;
+  }
+  const bool on = file.read(1).reminderFlag() == u'1';
+  session.bdayOnEnabled = !on;
+  session.bdayOffEnabled = on;
+}
+
+void mnuFileBdayOn_Click(ContactSession& session, Platform& platform) {
+  setAllFlags(session, true);
+  platform.messageBox("Birthday Reminders have been turned on.", mb::OK + mb::Information,
+                      "Birthday reminders enabled");
+  session.bdayOnEnabled = false;
+  session.bdayOffEnabled = true;
+}
+
+void mnuFileBdayOff_Click(ContactSession& session, Platform& platform) {
+  setAllFlags(session, false);
+  platform.messageBox("Birthday Reminders have been turned off.", mb::OK + mb::Information,
+                      "Birthday reminders disabled");
+  session.bdayOnEnabled = true;
+  session.bdayOffEnabled = false;
+}
+
+}  // namespace birthdays

@@ -1,0 +1,40 @@
+#pragma once
+// Birthday reminders: the check that announces coming birthdays when a file is opened, and
+// the two menu commands that switch reminders on or off for a whole file.
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class ContactFile;
+class ContactRecord;
+class Platform;
+struct ContactSession;
+
+namespace birthdays {
+
+inline constexpr int kDaysAhead = 15;
+
+// This contact's next birthday 1 to 15 days after today, or nothing: no birthdate, a
+// birthdate that forms no month and day, or a birthday further away (or today). A 29
+// February birthday falls on 28 February in years without that day.
+std::optional<QDate> upcomingBirthday(const ContactRecord& record, const QDate& today);
+
+// "Ann Lee has a birthday coming up on 04/10".
+QString announcementText(const ContactRecord& record, const QDate& birthday);
+
+// Walks the file in record order and calls announce for every contact with reminders on
+// whose birthday is 1 to 15 days ahead; announce returns before the walk goes on.
+void check(const ContactFile& file, const QDate& today, const std::function<void(const QString&)>& announce);
+
+// The check run by File > Open: one information box per contact, titled "Birthday reminder".
+void announceUpcoming(const ContactFile& file, Platform& platform);
+
+// Sets the two reminder items from the file just opened: empty file both off, else record 1's flag.
+void setItemsFromFile(ContactSession& session);
+
+// Enable / Disable Birthday Reminders: rewrite every record's flag, say so, swap the items.
+void mnuFileBdayOn_Click(ContactSession& session, Platform& platform);
+void mnuFileBdayOff_Click(ContactSession& session, Platform& platform);
+
+}  // namespace birthdays

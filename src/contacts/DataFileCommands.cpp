@@ -1,0 +1,94 @@
+#include "contacts/DataFileCommands.h"
+
+#include "app/Platform.h"
+#include "contacts/BirthdayCheck.h"
+#include "contacts/ContactSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace datafile {
+namespace {
+
+enum class Kind { New, Open };
+
+bool sameFile(const QString& a, const QString& b) {
+  const QFileInfo fa(a), fb(b);
+  if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
+  return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
+// Restores the uninstaller's file however the dialog ends.
+struct UninstallerFileHidden {
+  explicit UninstallerFileHidden(const QString& folder) : folder_(folder) { hideUninstallerFile(folder_); }
+  ~UninstallerFileHidden() { restoreUninstallerFile(folder_); }
+  QString folder_;
+};
+
+bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const QString& programFolder) {
+  QString chosen;
+  {
+    const UninstallerFileHidden hidden(programFolder);
+    chosen = platform.openFileDialog({kind == Kind::New ? "New" : "Open", programFolder, kFilter});
+  }
+  if (chosen.isEmpty()) return false;
+
+  // The new file is opened before the old one is let go, so a refusal keeps the old one.
+  std::unique_ptr<ContactFile> opened;
+  if (!(session.isOpen() && sameFile(session.path, chosen))) {
+    try {
+      opened = ContactFile::open(chosen);
+    } catch (const ContactFileRefused& refused) {
+      platform.messageBox(refused.description, mb::OK + mb::Exclamation, refused.title);
+      return false;
+    }
+  }
+  if (opened) {
+    session.close();
+    session.file = std::move(opened);
+  }
+  session.path = chosen;
+  session.title = fileTitleOf(chosen);
+  if (kind == Kind::New) {
+    session.bdayOnEnabled = false;
+    session.bdayOffEnabled = true;
+  } else {
+    birthdays::setItemsFromFile(session);
+    birthdays::announceUpcoming(session.contacts(), platform);
+  }
+  return true;
+}
+
+}  // namespace
+
+QString fileTitleOf(const QString& path) { return QFileInfo(path).fileName().remove(".DAT"); }
+
+QString captionOf(const ContactSession& session) {
+  return session.isOpen() ? "Zentrova  [" + session.title + "]" : QString("Zentrova");
+}
+
+bool mnuFileNew_Click(ContactSession& session, Platform& platform, const QString& programFolder) {
+  return chooseAndOpen(Kind::New, session, platform, programFolder);
+}
+
+bool mnuFileOpen_Click(ContactSession& session, Platform& platform, const QString& programFolder) {
+  return chooseAndOpen(Kind::Open, session, platform, programFolder);
+}
+
+void mnuFileClose_Click(ContactSession& session) { session.close(); }
+
+void hideUninstallerFile(const QString& programFolder) {
+  const QDir dir(programFolder);
+  // Never over an existing .DAK: both names would then stay as they are.
+  if (QFile::exists(dir.filePath("unins000.DAT")) && !QFile::exists(dir.filePath("unins000.DAK")))
+    QFile::rename(dir.filePath("unins000.DAT"), dir.filePath("unins000.DAK"));
+}
+
+void restoreUninstallerFile(const QString& programFolder) {
+  const QDir dir(programFolder);
+  if (QFile::exists(dir.filePath("unins000.DAK")) && !QFile::exists(dir.filePath("unins000.DAT")))
+    QFile::rename(dir.filePath("unins000.DAK"), dir.filePath("unins000.DAT"));
+}
+
+}  // namespace datafile

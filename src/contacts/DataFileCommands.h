@@ -1,0 +1,33 @@
+#pragma once
+// File > New, Open and Close of the main window, as plain functions over the session.
+// Run-time failures are thrown (AppError); the window applies its Retry/Cancel rule.
+#include <QString>
+
+class Platform;
+struct ContactSession;
+
+namespace datafile {
+
+inline const QString kFilter = "Data Files (*.DAT)|*.DAT";
+
+// The name without its folder, every ".DAT" removed (case-sensitive): Friends.DAT -> Friends.
+QString fileTitleOf(const QString& path);
+
+// "Zentrova  [Friends]" while a file is open, else "Zentrova".
+QString captionOf(const ContactSession& session);
+
+// Choose a file in the dialog and open it (a new name creates an empty file). New sets
+// reminders on; Open sets them from the file and announces coming birthdays. Cancelling, or
+// a file that is refused (not a contact file, open elsewhere), keeps the open file.
+// Returns true when a file was opened.
+bool mnuFileNew_Click(ContactSession& session, Platform& platform, const QString& programFolder);
+bool mnuFileOpen_Click(ContactSession& session, Platform& platform, const QString& programFolder);
+
+void mnuFileClose_Click(ContactSession& session);
+
+// The uninstaller keeps a file named unins000.DAT in the Zentrova folder; it is hidden from
+// the file dialogs under the name unins000.DAK while they are shown.
+void hideUninstallerFile(const QString& programFolder);
+void restoreUninstallerFile(const QString& programFolder);
+
+}  // namespace datafile

@@ -1,0 +1,278 @@
+// File > New, Open, Close and Exit as a user meets them in the main window: the dialog,
+// the caption, the commands that come alive, the reminder items, the refusals and the
+// settings written at exit.
+#include "ContactFiles.h"
+#include "app/frmLMaker.h"
+#include "contacts/DataFileCommands.h"
+#include "support/FakePlatform.h"
+#include "ui_frmLMaker.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FileMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("ZENTROVA_HOME", home.path().toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    window = std::make_unique<frmLMaker>(fake);
+  }
+  void TearDown() override { qunsetenv("ZENTROVA_HOME"); }
+
+  Ui::frmLMaker& ui() { return *window->ui; }
+  QString inHome(const QString& name) { return QDir(home.path()).filePath(name); }
+  void openFile(const QString& path) {
+    fake.answerFile(path);
+    ui().mnuFileOpen->trigger();
+  }
+  std::vector<QObject*> contactCommands() {
+    return {ui().cmdAddContact, ui().cmdFindContact, ui().mnuAdd,        ui().mnuEdit,
+            ui().mnuFind,       ui().mnuDelete,      ui().mnuSrchContacts, ui().mnuImport,
+            ui().mnuExport,     ui().mnuViewOne,     ui().mnuViewAll};
+  }
+  // Every one of the eleven contact commands is enabled (or every one disabled).
+  bool contactCommandsEnabled(bool enabled) {
+    for (QObject* o : contactCommands()) {
+      const bool on = o->property("enabled").toBool();
+      if (on != enabled) return false;
+    }
+    return true;
+  }
+
+  QTemporaryDir home, settingsDir;
+  FakePlatform fake;
+  std::unique_ptr<frmLMaker> window;
+};
+
+}  // namespace
+
+TEST_F(FileMenu, DialogHasTitleFilterAndTheZentrovaFolder) {
+  ui().mnuFileNew->trigger();
+  ui().mnuFileOpen->trigger();
+  ASSERT_EQ(fake.fileDialogs.size(), 2u);
+  EXPECT_EQ(fake.fileDialogs[0].title, "New");
+  EXPECT_EQ(fake.fileDialogs[1].title, "Open");
+  for (const auto& d : fake.fileDialogs) {
+    EXPECT_EQ(d.filter, "Data Files (*.DAT)|*.DAT");
+    EXPECT_EQ(QFileInfo(d.initialFolder).canonicalFilePath(), QFileInfo(home.path()).canonicalFilePath());
+  }
+  EXPECT_EQ(window->windowTitle(), "Zentrova");  // both cancelled
+}
+
+TEST_F(FileMenu, NewNameCreatesAnEmptyFileAndTurnsRemindersOn) {
+  fake.answerFile(inHome("Friends.DAT"));
+  ui().mnuFileNew->trigger();
+  EXPECT_EQ(QFileInfo(inHome("Friends.DAT")).size(), 0);
+  EXPECT_EQ(window->windowTitle(), "Zentrova  [Friends]");
+  EXPECT_EQ(ui().txtFileNam->text(), inHome("Friends.DAT"));
+  EXPECT_EQ(ui().txtFileTitle->text(), "Friends");
+  EXPECT_TRUE(contactCommandsEnabled(true));
+  EXPECT_FALSE(ui().mnuFileBdayOn->isEnabled());
+  EXPECT_TRUE(ui().mnuFileBdayOff->isEnabled());
+  EXPECT_TRUE(window->session().isOpen());
+}
+
+TEST_F(FileMenu, NewOnAnExistingFileOpensItUnchangedWithRemindersOnAndNoCheck) {
+  const QByteArray bytes = recordBytes("Ann", "Lee", "03/05/1980", false);
+  writeBytes(inHome("Old.DAT"), bytes);
+  fake.answerFile(inHome("Old.DAT"));
+  ui().mnuFileNew->trigger();
+  EXPECT_EQ(fileBytes(inHome("Old.DAT")), bytes);
+  EXPECT_FALSE(ui().mnuFileBdayOn->isEnabled());
+  EXPECT_TRUE(ui().mnuFileBdayOff->isEnabled());
+  EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST_F(FileMenu, CaptionDropsOnlyAnUpperCaseDatExtension) {
+  writeBytes(inHome("friends.dat"), {});
+  openFile(inHome("friends.dat"));
+  EXPECT_EQ(window->windowTitle(), "Zentrova  [friends.dat]");
+  EXPECT_EQ(datafile::fileTitleOf("/x/Friends.DAT"), "Friends");
+  EXPECT_EQ(datafile::fileTitleOf("/x/My.DATA.DAT"), "MyA");
+}
+
+TEST_F(FileMenu, OpenSetsRemindersFromRecordOneAndAnnouncesBirthdays) {
+  writeBytes(inHome("Family.DAT"), recordBytes("Ann", "Lee", "03/10/1980") + recordBytes("Bob", "Ray", "03/04/1980"));
+  fake.todayDate = QDate(2026, 3, 1);
+  openFile(inHome("Family.DAT"));
+  EXPECT_EQ(window->windowTitle(), "Zentrova  [Family]");
+  EXPECT_FALSE(ui().mnuFileBdayOn->isEnabled());
+  EXPECT_TRUE(ui().mnuFileBdayOff->isEnabled());
+  EXPECT_EQ(fake.messageTitles(), QStringList({"Birthday reminder", "Birthday reminder"}));
+  EXPECT_EQ(fake.messages[0].text, "Ann Lee has a birthday coming up on 03/10");
+  EXPECT_EQ(fake.messages[1].text, "Bob Ray has a birthday coming up on 03/04");
+}
+
+TEST_F(FileMenu, OpenWithRemindersOffOffersEnable) {
+  writeBytes(inHome("Quiet.DAT"), recordBytes("Ann", "Lee", "03/10/1980", false));
+  openFile(inHome("Quiet.DAT"));
+  EXPECT_TRUE(ui().mnuFileBdayOn->isEnabled());
+  EXPECT_FALSE(ui().mnuFileBdayOff->isEnabled());
+  EXPECT_TRUE(fake.messages.empty());
+  ui().mnuFileBdayOn->trigger();
+  EXPECT_EQ(recordOf(fileBytes(inHome("Quiet.DAT")), 1)[397], '1');
+  EXPECT_EQ(fake.messageTitles(), QStringList({"Birthday reminders enabled"}));
+  EXPECT_FALSE(ui().mnuFileBdayOn->isEnabled());
+  EXPECT_TRUE(ui().mnuFileBdayOff->isEnabled());
+}
+
+TEST_F(FileMenu, OpeningAnEmptyFileLeavesBothReminderItemsOff) {
+  openFile(inHome("Empty.DAT"));
+  EXPECT_TRUE(contactCommandsEnabled(true));
+  EXPECT_FALSE(ui().mnuFileBdayOn->isEnabled());
+  EXPECT_FALSE(ui().mnuFileBdayOff->isEnabled());
+}
+
+TEST_F(FileMenu, CancelKeepsTheOpenFile) {
+  openFile(inHome("Keep.DAT"));
+  ui().mnuFileOpen->trigger();  // cancelled
+  ui().mnuFileNew->trigger();   // cancelled
+  EXPECT_EQ(window->windowTitle(), "Zentrova  [Keep]");
+  EXPECT_TRUE(contactCommandsEnabled(true));
+  window->session().contacts().append(ContactRecord::fromFields(person("Ann", "Lee"), true));
+  EXPECT_EQ(QFileInfo(inHome("Keep.DAT")).size(), 400);
+}
+
+TEST_F(FileMenu, OpenAnotherFileReplacesTheFirst) {
+  openFile(inHome("One.DAT"));
+  openFile(inHome("Two.DAT"));
+  EXPECT_EQ(window->windowTitle(), "Zentrova  [Two]");
+  EXPECT_EQ(window->session().contacts().path(), inHome("Two.DAT"));
+  EXPECT_FALSE(QFileInfo::exists(ContactFile::lockPathFor(inHome("One.DAT"))));  // let go
+  openFile(inHome("Two.DAT"));  // the same file again
+  EXPECT_EQ(window->windowTitle(), "Zentrova  [Two]");
+  EXPECT_TRUE(window->session().isOpen());
+}
+
+TEST_F(FileMenu, CloseReturnsToTheStartState) {
+  writeBytes(inHome("Family.DAT"), recordBytes("Ann", "Lee"));
+  openFile(inHome("Family.DAT"));
+  ui().mnuFileClose->trigger();
+  EXPECT_EQ(window->windowTitle(), "Zentrova");
+  EXPECT_TRUE(contactCommandsEnabled(false));
+  EXPECT_FALSE(ui().mnuFileBdayOn->isEnabled());
+  EXPECT_FALSE(ui().mnuFileBdayOff->isEnabled());
+  EXPECT_EQ(ui().txtFileNam->text(), "");
+  EXPECT_EQ(ui().txtFileTitle->text(), "");
+  EXPECT_FALSE(window->session().isOpen());
+  for (QAction* a : {ui().mnuFileNew, ui().mnuFileOpen, ui().mnuFileClose, ui().mnuFileExit})
+    EXPECT_TRUE(a->isEnabled());
+}
+
+TEST_F(FileMenu, NotAContactFileIsRefusedAndTheOpenFileKept) {
+  openFile(inHome("Good.DAT"));
+  writeBytes(inHome("notes.DAT"), "shopping list\n");
+  openFile(inHome("notes.DAT"));
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.messages[0].title, "Not a contact file");
+  EXPECT_EQ(fake.messages[0].icon(), mb::Exclamation);
+  EXPECT_TRUE(fake.messages[0].text.contains(inHome("notes.DAT")));
+  EXPECT_EQ(fileBytes(inHome("notes.DAT")), "shopping list\n");
+  EXPECT_EQ(window->windowTitle(), "Zentrova  [Good]");
+  EXPECT_EQ(window->session().contacts().path(), inHome("Good.DAT"));
+}
+
+TEST_F(FileMenu, NewOnAMalformedFileIsRefusedToo) {
+  writeBytes(inHome("Broken.DAT"), QByteArray(400, 'x'));
+  fake.answerFile(inHome("Broken.DAT"));
+  ui().mnuFileNew->trigger();
+  EXPECT_EQ(fake.messageTitles(), QStringList({"Not a contact file"}));
+  EXPECT_EQ(window->windowTitle(), "Zentrova");
+  EXPECT_TRUE(contactCommandsEnabled(false));
+}
+
+TEST_F(FileMenu, FileOpenInAnotherCopyIsRefused) {
+  auto elsewhere = ContactFile::open(inHome("Shared.DAT"));
+  openFile(inHome("Shared.DAT"));
+  EXPECT_EQ(fake.messageTitles(), QStringList({"Contact file in use"}));
+  EXPECT_FALSE(window->session().isOpen());
+}
+
+TEST_F(FileMenu, RunTimeErrorRetryClosesTheFile) {
+  openFile(inHome("Good.DAT"));
+  fake.answerMessage(MsgResult::Retry);
+  openFile(inHome("no/such/folder/x.DAT"));
+  ASSERT_EQ(fake.messageTitles(), QStringList({"Error"}));
+  EXPECT_TRUE(fake.messages[0].text.startsWith("An error has occurred. Error number "));
+  EXPECT_EQ(fake.messages[0].buttons(), mb::RetryCancel);
+  EXPECT_FALSE(window->session().isOpen());
+  EXPECT_EQ(window->windowTitle(), "Zentrova");
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(FileMenu, RunTimeErrorCancelEndsTheProgram) {
+  fake.answerMessage(MsgResult::Cancel);
+  openFile(inHome("no/such/folder/x.DAT"));
+  EXPECT_EQ(fake.messageTitles(), QStringList({"Error"}));
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(FileMenu, UninstallerFileIsHiddenOnlyWhileTheDialogIsShown) {
+  writeBytes(inHome("unins000.DAT"), "uninstaller data");
+  bool hiddenDuringDialog = false;
+  struct Watching : FakePlatform {
+    std::function<void()> onDialog;
+    QString openFileDialog(const FileDialogRequest& r) override {
+      onDialog();
+      return FakePlatform::openFileDialog(r);
+    }
+  } watching;
+  watching.onDialog = [&] {
+    hiddenDuringDialog = !QFileInfo::exists(inHome("unins000.DAT")) && QFileInfo::exists(inHome("unins000.DAK"));
+  };
+  frmLMaker w(watching);
+  watching.answerFile(inHome("Friends.DAT"));
+  w.ui->mnuFileOpen->trigger();
+  EXPECT_TRUE(hiddenDuringDialog);
+  EXPECT_TRUE(QFileInfo::exists(inHome("unins000.DAT")));
+  EXPECT_FALSE(QFileInfo::exists(inHome("unins000.DAK")));
+
+  hiddenDuringDialog = false;
+  w.ui->mnuFileNew->trigger();  // cancelled
+  EXPECT_TRUE(hiddenDuringDialog);
+  EXPECT_EQ(fileBytes(inHome("unins000.DAT")), "uninstaller data");
+}
+
+TEST_F(FileMenu, UnloadPutsBackAnUninstallerFileLeftHidden) {
+  writeBytes(inHome("unins000.DAK"), "uninstaller data");
+  window->close();
+  EXPECT_EQ(fileBytes(inHome("unins000.DAT")), "uninstaller data");
+  EXPECT_FALSE(QFileInfo::exists(inHome("unins000.DAK")));
+}
+
+TEST_F(FileMenu, ExitClosesTheFileAndWritesTheWindowPlacement) {
+  openFile(inHome("Friends.DAT"));
+  window->move(40, 50);
+  window->resize(1000, 800);
+  ui().cmdLMExit->click();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(window->session().isOpen());
+  EXPECT_FALSE(QFileInfo::exists(ContactFile::lockPathFor(inHome("Friends.DAT"))));
+  QSettings settings("Zentrova", "Zentrova");
+  settings.beginGroup("Settings");
+  EXPECT_EQ(settings.value("MainLeft").toInt(), window->frameGeometry().x());
+  EXPECT_EQ(settings.value("MainTop").toInt(), window->frameGeometry().y());
+  EXPECT_EQ(settings.value("MainWidth").toInt(), window->frameGeometry().width());
+  EXPECT_EQ(settings.value("MainHeight").toInt(), window->frameGeometry().height());
+  EXPECT_GE(settings.value("MainWidth").toInt(), 1000);  // outer size, frame included
+}
+
+TEST_F(FileMenu, MinimizedAtExitWritesNothing) {
+  window->showMinimized();
+  ui().mnuFileExit->trigger();
+  QSettings settings("Zentrova", "Zentrova");
+  EXPECT_FALSE(settings.contains("Settings/MainLeft"));
+}
+
+TEST_F(FileMenu, ExitClosesTheOtherWindows) {
+  QWidget other;
+  other.setWindowTitle("Contact Information");
+  other.show();
+  ui().mnuFileExit->trigger();
+  EXPECT_FALSE(other.isVisible());
+}
