@@ -14,6 +14,14 @@ const CliCommand kCommands[] = {
      "zentrova labels --positions P [--centered] [--landscape] [--copies N] --pdf OUT.pdf LINE1 [LINE2 .. LINE5]\n"
      "  P is one position (1 to 30) or a range such as 4-9. The lines are printed as typed.",
      cliLabels},
+    {"birthdays", "list the birthday reminders opening a contact file would show",
+     "zentrova birthdays FILE.DAT [--today YYYY-MM-DD]\n"
+     "  One line per contact whose birthday is 1 to 15 days ahead (reminders on for the contact).",
+     cliBirthdays},
+    {"show", "print contacts of a contact file field by field",
+     "zentrova show FILE.DAT [N]\n"
+     "  Record N (numbered from 1), or every record, as its sixteen named fields.",
+     cliShow},
 };
 
 void printHelp(QTextStream& out) {

@@ -3,6 +3,9 @@
 // without a window (on the offscreen platform), for scripts.
 #include <QStringList>
 #include <QTextStream>
+#include <functional>
+
+class ContactFile;
 
 // Exit codes of the commands.
 inline constexpr int kExitOk = 0, kExitFailure = 1, kExitRefused = 2;
@@ -18,3 +21,10 @@ int runZentrova(int argc, char** argv);
 
 // The commands, each in a file of its own.
 int cliLabels(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliBirthdays(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliShow(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// Opens a contact file read-only for a command and runs body on it; a file that cannot be
+// read or is not a contact file is reported on err (exit 1 or 2).
+int runOnContactFile(const char* command, const QString& path, QTextStream& err,
+                     const std::function<int(const ContactFile&)>& body);

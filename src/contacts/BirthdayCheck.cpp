@@ -33,7 +33,8 @@ QDate birthdayIn(int year, const MonthDay& md) {
   return QDate(year, md.month, std::min(md.day, QDate(year, md.month, 1).daysInMonth()));
 }
 
-void setAllFlags(ContactSession& session, bool on) {
+// Rewrites every record's flag, says so, and leaves available the command that undoes it.
+void switchReminders(ContactSession& session, Platform& platform, bool on) {
   ContactFile& file = session.contacts();
   const int count = file.recordCount();
   for (int n = 1; n <= count; ++n) {
@@ -41,6 +42,10 @@ void setAllFlags(ContactSession& session, bool on) {
     r.setReminderFlag(on);
     file.write(n, r);
   }
+  platform.messageBox(on ? "Birthday Reminders have been turned on." : "Birthday Reminders have been turned off.",
+                      mb::OK + mb::Information, on ? "Birthday reminders enabled" : "Birthday reminders disabled");
+  session.bdayOnEnabled = !on;
+  session.bdayOffEnabled = on;
 }
 
 }  // namespace
@@ -87,20 +92,8 @@ void setItemsFromFile(ContactSession& session) {
   session.bdayOffEnabled = on;
 }
 
-void mnuFileBdayOn_Click(ContactSession& session, Platform& platform) {
-  setAllFlags(session, true);
-  platform.messageBox("Birthday Reminders have been turned on.", mb::OK + mb::Information,
-                      "Birthday reminders enabled");
-  session.bdayOnEnabled = false;
-  session.bdayOffEnabled = true;
-}
+void mnuFileBdayOn_Click(ContactSession& session, Platform& platform) { switchReminders(session, platform, true); }
 
-void mnuFileBdayOff_Click(ContactSession& session, Platform& platform) {
-  setAllFlags(session, false);
-  platform.messageBox("Birthday Reminders have been turned off.", mb::OK + mb::Information,
-                      "Birthday reminders disabled");
-  session.bdayOnEnabled = true;
-  session.bdayOffEnabled = false;
-}
+void mnuFileBdayOff_Click(ContactSession& session, Platform& platform) { switchReminders(session, platform, false); }
 
 }  // namespace birthdays

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -110,9 +111,7 @@ int ContactFile::recordCount() const {
 ContactRecord ContactFile::read(int n) const {
   if (n < 1) throw AppError{63, "Bad record number"};
   const qint64 offset = qint64(n - 1) * kRecordLength;
-  const bool cached = blockStart_ >= 0 && offset >= blockStart_ &&
-                      offset + kRecordLength <= blockStart_ + block_.size();
-  if (!cached) {
+  if (!blockHolds(offset)) {
     blockStart_ = -1;
     if (!file_.seek(offset)) fail();
     block_ = file_.read(kBlockBytes);
@@ -121,19 +120,24 @@ ContactRecord ContactFile::read(int n) const {
     if (block_.isEmpty()) throw AppError{63, "Bad record number"};
     blockStart_ = offset;
   }
-  return ContactRecord::fromBytes(block_.mid(offset - blockStart_, kRecordLength));
+  return ContactRecord::fromBytes(QByteArray(block_.constData() + (offset - blockStart_), kRecordLength));
+}
+
+bool ContactFile::blockHolds(qint64 offset) const {
+  return blockStart_ >= 0 && offset >= blockStart_ && offset + kRecordLength <= blockStart_ + block_.size();
 }
 
 void ContactFile::write(int n, const ContactRecord& record) {
-  if (n < 1 || n > recordCount() + 1) throw AppError{63, "Bad record number"};
   const qint64 offset = qint64(n - 1) * kRecordLength;
+  // A record held in the block exists; only others need the file's length.
+  const bool held = n >= 1 && blockHolds(offset);
+  if (!held && (n < 1 || n > recordCount() + 1)) throw AppError{63, "Bad record number"};
   if (!file_.seek(offset)) fail();
   if (file_.write(record.bytes()) != kRecordLength) {
     blockStart_ = -1;
     fail();
   }
-  if (blockStart_ >= 0 && offset >= blockStart_ && offset + kRecordLength <= blockStart_ + block_.size())
-    block_.replace(offset - blockStart_, kRecordLength, record.bytes());
+  if (held) std::memcpy(block_.data() + (offset - blockStart_), record.bytes().constData(), kRecordLength);
 }
 
 void ContactFile::append(const ContactRecord& record) { write(recordCount() + 1, record); }

@@ -57,6 +57,7 @@ class ContactFile {
   ContactFile(const QString& path, std::unique_ptr<QLockFile> lock);
   void openHandle(QIODevice::OpenMode mode);
   void checkIsContactFile() const;
+  bool blockHolds(qint64 offset) const;
   [[noreturn]] void fail() const;
 
   QString path_;

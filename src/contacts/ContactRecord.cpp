@@ -56,7 +56,7 @@ ContactRecord ContactRecord::fromFields(const ContactFields& f, bool reminderOn)
 
 ContactRecord ContactRecord::fromBytes(const QByteArray& bytes400) {
   if (bytes400.size() != kRecordLength) throw AppError{59, "Bad record length"};
-  ContactRecord r;
+  ContactRecord r{Unfilled{}};
   r.bytes_ = bytes400;
   return r;
 }
@@ -64,8 +64,14 @@ ContactRecord ContactRecord::fromBytes(const QByteArray& bytes400) {
 ContactFields ContactRecord::fields() const {
   ContactFields f;
   for (const FieldOfRecord& field : kContactFields) {
-    const QString raw = member(field.member);
-    f.*field.field = field.member == Member::Birthdate ? shownBirthdate(raw) : text::trim(raw);
+    const MemberLayout& l = layoutOf(field.member);
+    // Trimmed on the bytes (a space is one byte in the code page), then decoded once.
+    const char* begin = bytes_.constData() + l.offset;
+    const char* end = begin + l.width;
+    while (begin < end && *begin == ' ') ++begin;
+    while (end > begin && end[-1] == ' ') --end;
+    const QString value = codepage::fromCp1252(begin, end - begin);
+    f.*field.field = field.member == Member::Birthdate ? shownBirthdate(member(Member::Birthdate)) : value;
   }
   return f;
 }

@@ -117,5 +117,7 @@ class ContactRecord {
   const QByteArray& bytes() const { return bytes_; }
 
  private:
+  struct Unfilled {};
+  explicit ContactRecord(Unfilled) {}
   QByteArray bytes_;
 };

@@ -1,0 +1,155 @@
+// The contact file at scale: a full scan against simply reading the file's bytes, appends,
+// and the compaction a delete runs. Each is measured at several sizes, so a cost that grows
+// faster than the file shows up in the fitted complexity.
+#include "contacts/ContactFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QTemporaryDir& workDir() {
+  // Beside the build, not in /tmp, so the numbers are those of an ordinary disk folder.
+  static QTemporaryDir dir(QCoreApplication::applicationDirPath() + "/bench-XXXXXX");
+  return dir;
+}
+
+ContactRecord sample(int i) {
+  ContactFields f;
+  f.FirstName = "First" + QString::number(i);
+  f.LastName = "Lastname";
+  f.Street1 = QString::number(i) + " Main Street";
+  f.City = "Springfield";
+  f.State = "IL";
+  f.Zip = "62701";
+  f.Email = "person" + QString::number(i) + "@example.com";
+  f.Birthdate = "04/10/1980";
+  f.Category = "Christmas;Golf";
+  return ContactRecord::fromFields(f, true);
+}
+
+// A data file of `count` records, written once per size and reused.
+QString fileOf(int count) {
+  const QString path = workDir().filePath(QString("Contacts%1.DAT").arg(count));
+  if (!QFile::exists(path)) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    for (int i = 1; i <= count; ++i) f.write(sample(i).bytes());
+  }
+  return path;
+}
+
+void copyFile(const QString& from, const QString& to) {
+  QFile::remove(to);
+  QFile::copy(from, to);
+}
+
+void BM_ReadBytesFromPageCache(benchmark::State& state) {
+  const QString path = fileOf(int(state.range(0)));
+  QByteArray buffer(1 << 20, Qt::Uninitialized);
+  for (auto _ : state) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    qint64 total = 0, got = 0;
+    while ((got = f.read(buffer.data(), buffer.size())) > 0) total += got;
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0) * kRecordLength);
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_ScanEveryRecord(benchmark::State& state) {
+  const auto file = ContactFile::openForReading(fileOf(int(state.range(0))));
+  for (auto _ : state) {
+    const int count = file->recordCount();
+    int reminders = 0;
+    for (int n = 1; n <= count; ++n) reminders += file->read(n).bytes()[397] == '1';
+    benchmark::DoNotOptimize(reminders);
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0) * kRecordLength);
+  state.SetComplexityN(state.range(0));
+}
+
+// What a list window does: every record turned into its sixteen trimmed fields.
+void BM_ScanEveryRecordAsFields(benchmark::State& state) {
+  const auto file = ContactFile::openForReading(fileOf(int(state.range(0))));
+  for (auto _ : state) {
+    const int count = file->recordCount();
+    qsizetype chars = 0;
+    for (int n = 1; n <= count; ++n) chars += file->read(n).fields().LastName.size();
+    benchmark::DoNotOptimize(chars);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// Open checks every record's separators and line end before accepting the file.
+void BM_OpenChecksEveryRecord(benchmark::State& state) {
+  const QString path = fileOf(int(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(ContactFile::open(path)->recordCount());
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_Append(benchmark::State& state) {
+  const QString path = workDir().filePath("Append.DAT");
+  const ContactRecord record = sample(1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    QFile::remove(path);
+    auto file = ContactFile::open(path);
+    state.ResumeTiming();
+    for (int i = 0; i < state.range(0); ++i) file->append(record);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_DeleteOneAndCompact(benchmark::State& state) {
+  const QString source = fileOf(int(state.range(0)));
+  const QString path = workDir().filePath("Compact.DAT");
+  for (auto _ : state) {
+    state.PauseTiming();
+    copyFile(source, path);
+    auto file = ContactFile::open(path);
+    state.ResumeTiming();
+    file->deleteRecord(int(state.range(0) / 2));
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// Enable / Disable Birthday Reminders rewrites every record in place.
+void BM_RewriteEveryFlag(benchmark::State& state) {
+  const QString source = fileOf(int(state.range(0)));
+  const QString path = workDir().filePath("Flags.DAT");
+  copyFile(source, path);
+  auto file = ContactFile::open(path);
+  bool on = false;
+  for (auto _ : state) {
+    const int count = file->recordCount();
+    for (int n = 1; n <= count; ++n) {
+      ContactRecord r = file->read(n);
+      r.setReminderFlag(on);
+      file->write(n, r);
+    }
+    on = !on;
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReadBytesFromPageCache)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ScanEveryRecord)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ScanEveryRecordAsFields)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_OpenChecksEveryRecord)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_Append)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DeleteOneAndCompact)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RewriteEveryFlag)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
