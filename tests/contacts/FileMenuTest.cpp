@@ -262,11 +262,16 @@ TEST_F(FileMenu, ExitClosesTheFileAndWritesTheWindowPlacement) {
   EXPECT_GE(settings.value("MainWidth").toInt(), 1000);  // outer size, frame included
 }
 
-TEST_F(FileMenu, MinimizedAtExitWritesNothing) {
+TEST_F(FileMenu, MinimizedAtExitLeavesTheStoredPlacementAlone) {
+  {
+    QSettings before("Zentrova", "Zentrova");
+    before.setValue("Settings/MainLeft", 7);
+  }
   window->showMinimized();
   ui().mnuFileExit->trigger();
   QSettings settings("Zentrova", "Zentrova");
-  EXPECT_FALSE(settings.contains("Settings/MainLeft"));
+  EXPECT_EQ(settings.value("Settings/MainLeft").toInt(), 7);
+  EXPECT_FALSE(settings.contains("Settings/MainWidth"));
 }
 
 TEST_F(FileMenu, ExitClosesTheOtherWindows) {
