@@ -49,7 +49,7 @@ def edit_menu(prefix):
 
 def form(cls, title, top_items, buttons, menus, tabstops):
     bar, actions = menubar(menus)
-    central = widget("QWidget", "centralwidget", extra=layout("QVBoxLayout", "mainLayout", top_items + [
+    central = widget("QWidget", "centralwidget", extra=prop("minimumWidth", "number", "600") + layout("QVBoxLayout", "mainLayout", top_items + [
         item(layout("QHBoxLayout", "buttonsLayout", [item(b) for b in buttons]))]))
     stops = "".join(f"<tabstop>{n}</tabstop>" for n in tabstops)
     return f'''<?xml version="1.0" encoding="UTF-8"?>
@@ -80,13 +80,16 @@ new_contact = form(
      ("mnuNewHelp", "Help", [("mnuNewManual", "User Manual", ""), ("mnuNewAbout", "About Zentrova", "")])],
     field_names + ["cmdSave", "cmdCancel", "cmdPeopleFind", "cmdZipFinder", "cmdStateAbb"])
 
+def arrow(name, text, tip):
+    return widget("QPushButton", name, text, tip, prop("maximumWidth", "number", "44"))
+
 find_row = layout("QHBoxLayout", "findLayout", [
     item(widget("QComboBox", "cboFindContact", extra=prop("placeholderText", "string", "Select Contact") +
                 prop("minimumWidth", "number", "260"))),
-    item(widget("QPushButton", "cmdFirst", "|<", "Jump to first contact in file")),
-    item(widget("QPushButton", "cmdPrevious", "<", "Previous contact")),
-    item(widget("QPushButton", "cmdNext", ">", "Next contact")),
-    item(widget("QPushButton", "cmdLast", ">|", "Jump to last contact in file")),
+    item(arrow("cmdFirst", "|<", "Jump to first contact in file")),
+    item(arrow("cmdPrevious", "<", "Previous contact")),
+    item(arrow("cmdNext", ">", "Next contact")),
+    item(arrow("cmdLast", ">|", "Jump to last contact in file")),
     item(SPACER.format("findSpacer")),
 ])
 

@@ -22,6 +22,10 @@ const CliCommand kCommands[] = {
      "zentrova show FILE.DAT [N]\n"
      "  Record N (numbered from 1), or every record, as its sixteen named fields.",
      cliShow},
+    {"details", "print the detail page of one contact of a data file",
+     "zentrova details FILE.DAT --record N --pdf OUT.pdf [--copies N]\n"
+     "  N is the contact's record number in the file, from 1. Each copy is one page.",
+     cliDetails},
 };
 
 void printHelp(QTextStream& out) {

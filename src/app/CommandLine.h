@@ -23,6 +23,7 @@ int runZentrova(int argc, char** argv);
 int cliLabels(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliBirthdays(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliShow(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliDetails(const QStringList& args, QTextStream& out, QTextStream& err);
 
 // Opens a contact file read-only for a command and runs body on it; a file that cannot be
 // read or is not a contact file is reported on err (exit 1 or 2).

@@ -8,6 +8,7 @@
 #include "contacts/DataFileCommands.h"
 #include "app/LabelMakerActions.h"
 #include "app/Platform.h"
+#include "editing/ContactWindows.h"
 #include "printing/EnvelopeSizes.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SheetOutlines.h"
@@ -80,6 +81,11 @@ void frmLMaker::connectHandlers() {
   connect(ui->cmdLMExit, &QPushButton::clicked, this, &frmLMaker::mnuFileExit_Click);
   connect(ui->mnuFileBdayOn, &QAction::triggered, this, &frmLMaker::mnuFileBdayOn_Click);
   connect(ui->mnuFileBdayOff, &QAction::triggered, this, &frmLMaker::mnuFileBdayOff_Click);
+  connect(ui->cmdAddContact, &QPushButton::clicked, this, &frmLMaker::cmdAddContact_Click);
+  connect(ui->mnuAdd, &QAction::triggered, this, &frmLMaker::cmdAddContact_Click);
+  connect(ui->cmdFindContact, &QPushButton::clicked, this, &frmLMaker::cmdFindContact_Click);
+  for (QAction* a : {ui->mnuEdit, ui->mnuFind, ui->mnuDelete, ui->mnuViewOne})
+    connect(a, &QAction::triggered, this, &frmLMaker::cmdFindContact_Click);
 }
 
 void frmLMaker::gather() {
@@ -265,4 +271,19 @@ void frmLMaker::closeEvent(QCloseEvent* event) {
   saveMainWindowPlacement(settings, frameGeometry(), isMinimized());
   event->accept();
   QCoreApplication::quit();
+}
+
+void frmLMaker::cmdAddContact_Click() {
+  // Retry gives up the contact file, Cancel ends the program.
+  guarded(
+      platform_, [&] { openAddContact(*this); },
+      [&] {
+        session_.close();
+        renderContactState();
+      },
+      [&] { close(); });
+}
+
+void frmLMaker::cmdFindContact_Click() {
+  guarded(platform_, [&] { openContactInformation(*this); }, {}, {});
 }

@@ -48,6 +48,9 @@ class frmLMaker : public QMainWindow {
   void mnuFileExit_Click();  // also the Exit button
   void mnuFileBdayOn_Click();
   void mnuFileBdayOff_Click();
+  void cmdAddContact_Click();
+  // Find Contact, and the Edit, Find, Delete Contact and One Contact menus.
+  void cmdFindContact_Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+struct ContactFields;
+
 enum class ContactWindowKind { AddContact, ContactInformation };
 
 enum ContactField : int {
@@ -42,3 +44,7 @@ inline constexpr ContactFieldInfo kContactFieldInfo[kContactFieldCount] = {
 
 // Every field with leading and trailing spaces removed.
 FieldTexts trimmedFields(const FieldTexts& fields);
+
+// The same sixteen texts as the contact record's field set, and back.
+ContactFields toContactFields(const FieldTexts& texts);
+FieldTexts toFieldTexts(const ContactFields& fields);

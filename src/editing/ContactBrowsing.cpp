@@ -1,0 +1,35 @@
+#include "editing/ContactBrowsing.h"
+
+#include "contacts/ContactFile.h"
+
+#include <algorithm>
+
+QString findEntryText(const ContactFields& f) { return f.FirstName + " " + f.MI + " " + f.LastName; }
+
+std::vector<FindEntry> findListEntries(const ContactFile& file) {
+  std::vector<FindEntry> entries;
+  const int count = file.recordCount();
+  entries.reserve(count);
+  for (int n = 1; n <= count; ++n) entries.push_back({findEntryText(file.read(n).fields()), n});
+  std::stable_sort(entries.begin(), entries.end(), [](const FindEntry& a, const FindEntry& b) {
+    return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
+  });
+  return entries;
+}
+
+ArrowStep arrowStep(Arrow arrow, int current, int count) {
+  const ArrowStep endOfFile{0, "End of file.", "No more contacts"};
+  const ArrowStep startOfFile{0, "Beginning of file.", "Start of file reached"};
+  // An empty file has nothing to jump to; First and Last then do nothing.
+  switch (arrow) {
+    case Arrow::First: return {count >= 1 ? 1 : 0, {}, {}};
+    case Arrow::Last: return {count >= 1 ? count : 0, {}, {}};
+    case Arrow::Next: return current + 1 > count ? endOfFile : ArrowStep{current + 1, {}, {}};
+    case Arrow::Previous:
+      if (current - 1 < 1) return startOfFile;
+      // Only a file that shrank under the window gets here: the record before the end is the last.
+      if (current - 1 > count) return count >= 1 ? ArrowStep{count, {}, {}} : startOfFile;
+      return {current - 1, {}, {}};
+  }
+  return {};
+}

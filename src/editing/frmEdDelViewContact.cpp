@@ -1,0 +1,189 @@
+#include "editing/frmEdDelViewContact.h"
+
+#include "app/ErrorBox.h"
+#include "app/frmLMaker.h"
+#include "editing/ContactBrowsing.h"
+#include "editing/ContactFieldWidgets.h"
+#include "editing/ContactWriting.h"
+#include "editing/DetailPage.h"
+#include "editing/FieldChecks.h"
+#include "editing/LabelHandOver.h"
+#include "editing/MainWindowReturn.h"
+#include "printing/PrintFailure.h"
+#include "ui_frmEdDelViewContact.h"
+
+#include <QCloseEvent>
+
+namespace {
+
+const QString kDeleteQuestion =
+    "WARNING!  This will delete entire contact from your file.\r\nDo you REALLY want to delete this contact?";
+
+}  // namespace
+
+frmEdDelViewContact::frmEdDelViewContact(frmLMaker& main)
+    : QMainWindow(&main, Qt::Window), ui(new Ui::frmEdDelViewContact), main_(main), platform_(main.platform()) {
+  ui->setupUi(this);
+  setAttribute(Qt::WA_DeleteOnClose);
+  fields_ = new ContactFieldWidgets(this);
+  connect(ui->cboFindContact, &QComboBox::activated, this, &frmEdDelViewContact::cboFindContact_Click);
+  connect(ui->cmdFirst, &QPushButton::clicked, this, &frmEdDelViewContact::cmdFirst_Click);
+  connect(ui->cmdPrevious, &QPushButton::clicked, this, &frmEdDelViewContact::cmdPrevious_Click);
+  connect(ui->cmdNext, &QPushButton::clicked, this, &frmEdDelViewContact::cmdNext_Click);
+  connect(ui->cmdLast, &QPushButton::clicked, this, &frmEdDelViewContact::cmdLast_Click);
+  connect(ui->cmdSave, &QPushButton::clicked, this, &frmEdDelViewContact::cmdSave_Click);
+  connect(ui->cmdDelete, &QPushButton::clicked, this, &frmEdDelViewContact::cmdDelete_Click);
+  connect(ui->cmdPrintLabel, &QPushButton::clicked, this, &frmEdDelViewContact::cmdPrintLabel_Click);
+  connect(ui->cmdCancel, &QPushButton::clicked, this, &frmEdDelViewContact::cmdCancel_Click);
+  connect(ui->mnuEDVPrint, &QAction::triggered, this, &frmEdDelViewContact::mnuEDVPrint_Click);
+  connect(ui->mnuEDVPrintPreview, &QAction::triggered, this, &frmEdDelViewContact::mnuEDVPrintPreview_Click);
+}
+
+frmEdDelViewContact::~frmEdDelViewContact() { delete ui; }
+
+ContactSession& frmEdDelViewContact::session() { return main_.session(); }
+
+void frmEdDelViewContact::handle(const std::function<void()>& body) {
+  guarded(platform_, body, {}, [&] { close(); });
+}
+
+void frmEdDelViewContact::Form_Load() {
+  main_.hide();
+  setWindowTitle("Contact Information  [" + session().title + "]");
+  show();
+  activateWindow();
+  loadedPath_ = session().path;
+  loadedFile_ = session().file.get();
+  handle([&] {
+    fillFindList();
+    ui->cboFindContact->setFocus();
+    const FieldTexts f = fields_->texts();
+    if (f[FName].isEmpty() && f[LName].isEmpty() && f[Email].isEmpty()) setEditable(false);
+  });
+}
+
+bool frmEdDelViewContact::showsOpenFile() {
+  return session().isOpen() && session().file.get() == loadedFile_ && session().path == loadedPath_;
+}
+
+void frmEdDelViewContact::fillFindList() {
+  QComboBox* list = ui->cboFindContact;
+  list->clear();
+  for (const FindEntry& e : findListEntries(session().contacts())) list->addItem(e.text, e.record);
+  list->setCurrentIndex(-1);
+}
+
+void frmEdDelViewContact::setEditable(bool editable) {
+  fields_->setEnabled(editable);
+  ui->cmdSave->setEnabled(editable);
+  ui->cmdDelete->setEnabled(editable);
+  ui->cmdPrintLabel->setEnabled(editable);
+}
+
+void frmEdDelViewContact::showRecord(int n) {
+  fields_->setTexts(toFieldTexts(session().contacts().read(n).fields()));
+}
+
+void frmEdDelViewContact::cboFindContact_Click(int index) {
+  handle([&] {
+    const int record = ui->cboFindContact->itemData(index).toInt();
+    if (record < 1) return;
+    session().CurrentRecord = record;
+    showRecord(record);
+    setEditable(true);
+  });
+}
+
+void frmEdDelViewContact::step(Arrow arrow) {
+  handle([&] {
+    const ArrowStep s = arrowStep(arrow, session().CurrentRecord, session().contacts().recordCount());
+    if (!s.message.isEmpty()) {
+      platform_.messageBox(s.message, mb::OK, s.title);
+      return;
+    }
+    if (s.target < 1) return;
+    showRecord(s.target);
+    fillFindList();
+    session().CurrentRecord = s.target;
+  });
+}
+
+void frmEdDelViewContact::cmdFirst_Click() { step(Arrow::First); }
+void frmEdDelViewContact::cmdPrevious_Click() { step(Arrow::Previous); }
+void frmEdDelViewContact::cmdNext_Click() { step(Arrow::Next); }
+void frmEdDelViewContact::cmdLast_Click() { step(Arrow::Last); }
+
+bool frmEdDelViewContact::requireContact() {
+  // Nothing chosen yet, or the file no longer has that record: never write or delete then.
+  if (hasCurrentContact(session())) return true;
+  platform_.messageBox("No contact is shown. Choose a contact from the list first.", mb::Information,
+                       "No contact chosen");
+  return false;
+}
+
+void frmEdDelViewContact::cmdSave_Click() {
+  handle([&] {
+    if (!requireContact()) return;
+    FieldTexts f = fields_->texts();
+    const auto failure = checkContactFields(f, ContactWindowKind::ContactInformation);
+    fields_->setTexts(f);
+    if (failure) return fields_->showFailure(platform_, *failure);
+    rewriteContact(session(), session().CurrentRecord, f);
+    main_.renderContactState();
+    platform_.messageBox("S A V E D", mb::OK, "Changes saved");
+  });
+}
+
+void frmEdDelViewContact::cmdDelete_Click() {
+  handle([&] {
+    if (!requireContact()) return;
+    const int n = session().CurrentRecord;
+    session().contacts().read(n);
+    if (platform_.messageBox(kDeleteQuestion, mb::YesNo, "Confirm deletion.") != MsgResult::Yes) {
+      platform_.messageBox("Nothing deleted...", mb::OK, "Deletion not performed.");
+      ui->cmdCancel->setFocus();
+      return;
+    }
+    // The file is rewritten without the record in one step, so it is never left holding a
+    // half-deleted contact; only then is the deletion reported.
+    session().contacts().deleteRecord(n);
+    platform_.messageBox("Contact deleted!", mb::OK, "Contact deleted.");
+    if (ui->cboFindContact->currentIndex() >= 0) ui->cboFindContact->removeItem(ui->cboFindContact->currentIndex());
+    fields_->clear();
+    ui->cmdCancel->setFocus();
+    close();
+  });
+}
+
+void frmEdDelViewContact::cmdPrintLabel_Click() {
+  hide();
+  main_.gather();
+  handOverToMainForm(main_.state(), fields_->texts());
+  main_.show();
+  main_.activateWindow();
+  main_.render();
+}
+
+void frmEdDelViewContact::cmdCancel_Click() { close(); }
+
+void frmEdDelViewContact::mnuEDVPrint_Click() {
+  DetailPrintRequest request{fields_->texts(), reportDate(platform_.today()), std::nullopt};
+  if (auto* box = qobject_cast<QLineEdit*>(focusWidget())) request.selectedText = box->selectedText();
+  try {
+    auto device = platform_.printDevice();
+    printContactDetails(platform_, *device, request);
+  } catch (...) {
+    platform_.messageBox(kPrinterProblem, mb::Exclamation, "Printer error.");
+  }
+}
+
+void frmEdDelViewContact::mnuEDVPrintPreview_Click() {
+  const DetailPrintRequest request{fields_->texts(), reportDate(platform_.today()), std::nullopt};
+  platform_.printPreview([&](PrintDevice& device) { printContactDetails(platform_, device, request); }, {});
+}
+
+void frmEdDelViewContact::closeEvent(QCloseEvent* event) {
+  session().CurrentRecord = 0;
+  returnToMainWindow(main_);
+  event->accept();
+}

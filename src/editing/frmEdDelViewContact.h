@@ -1,0 +1,65 @@
+#pragma once
+// The Contact Information window: one contact of the open file at a time, picked from the
+// sorted find list or stepped to with the arrows; saved back in place, deleted (the file is
+// rewritten without it), printed as a detail page or handed to the main window as a label.
+#include <QMainWindow>
+
+#include <functional>
+
+class ContactFieldWidgets;
+class Platform;
+class frmLMaker;
+struct ContactSession;
+enum class Arrow;
+namespace Ui { class frmEdDelViewContact; }
+
+class frmEdDelViewContact : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // A child window of the main window, deleted when it closes.
+  explicit frmEdDelViewContact(frmLMaker& main);
+  ~frmEdDelViewContact() override;
+
+  Ui::frmEdDelViewContact* ui;
+  ContactFieldWidgets& fields() { return *fields_; }
+  // True while the data file the window was loaded from is still the open one.
+  bool showsOpenFile();
+
+  void Form_Load();
+  void cboFindContact_Click(int index);
+  void cmdFirst_Click();
+  void cmdPrevious_Click();
+  void cmdNext_Click();
+  void cmdLast_Click();
+  void cmdSave_Click();
+  void cmdDelete_Click();
+  void cmdPrintLabel_Click();
+  void cmdCancel_Click();
+  void mnuEDVPrint_Click();
+  void mnuEDVPrintPreview_Click();
+
+  // Shows record n in the fields (as every reader shows a record).
+  void showRecord(int n);
+  // Enables or disables the sixteen fields and the three commands that act on a contact.
+  void setEditable(bool editable);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  ContactSession& session();
+  // Runs a handler body with the run-time error box: Retry ends the handler, Cancel
+  // closes the window.
+  void handle(const std::function<void()>& body);
+  void fillFindList();
+  void step(Arrow arrow);
+  // False (after saying so) when no contact of the file is shown.
+  bool requireContact();
+
+  frmLMaker& main_;
+  Platform& platform_;
+  ContactFieldWidgets* fields_;
+  QString loadedPath_;
+  const void* loadedFile_ = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The Add Contact window: sixteen fields checked and appended to the open contact file as
+// one new contact. Modeless; the main window is hidden while it shows and comes back, with
+// the cursor in its first line, when it closes.
+#include <QMainWindow>
+
+class ContactFieldWidgets;
+class Platform;
+class frmLMaker;
+namespace Ui { class frmNewContact; }
+
+class frmNewContact : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // A child window of the main window, deleted when it closes.
+  explicit frmNewContact(frmLMaker& main);
+  ~frmNewContact() override;
+
+  Ui::frmNewContact* ui;
+  ContactFieldWidgets& fields() { return *fields_; }
+
+  void Form_Load();
+  void cmdSave_Click();
+  void cmdCancel_Click();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  frmLMaker& main_;
+  Platform& platform_;
+  ContactFieldWidgets* fields_;
+};

@@ -1,0 +1,183 @@
+#include "ui_frmLMaker.h"
+#include "ContactWindowFixture.h"
+#include "editing/frmNewContact.h"
+#include "ui_frmNewContact.h"
+
+#include <QTest>
+
+namespace {
+
+class AddContact : public ContactWindowFixture {
+ protected:
+  frmNewContact* open() {
+    main->ui->cmdAddContact->click();
+    frmNewContact* w = window<frmNewContact>();
+    if (w) activate(w);
+    return w;
+  }
+  static QLineEdit* field(frmNewContact* w, int f) { return w->fields().at(f); }
+};
+
+}  // namespace
+
+TEST_F(AddContact, OpensEmptyWithTheFileInItsCaptionAndHidesTheMainWindow) {
+  openFile();
+  frmNewContact* w = open();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), "Add Contact  [Friends]");
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(main->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), field(w, FName));
+  for (int f = 0; f < kContactFieldCount; ++f) EXPECT_EQ(field(w, f)->text(), "");
+  EXPECT_EQ(w->ui->cmdSave->toolTip(), "Saves contact to file");
+  EXPECT_EQ(w->ui->cmdStateAbb->text(), "?");
+  EXPECT_EQ(w->ui->mnuNewAbout->text(), "About Zentrova");
+}
+
+TEST_F(AddContact, SavingIntoAnEmptyFileWritesRecordOneWithRemindersOn) {
+  openFile();
+  ASSERT_FALSE(main->ui->mnuFileBdayOff->isEnabled());
+  frmNewContact* w = open();
+  field(w, FName)->setText("Ann");
+  field(w, LName)->setText("Lee");
+  field(w, Birthdate)->setText("04/10/1980");
+  w->ui->cmdSave->click();
+  settle();
+  const QByteArray b = bytes();
+  ASSERT_EQ(b.size(), 400);
+  EXPECT_EQ(b.left(11), "Ann        ");
+  EXPECT_EQ(b.mid(226, 8), "19800410");
+  EXPECT_EQ(b[397], '1');
+  EXPECT_TRUE(main->ui->mnuFileBdayOff->isEnabled());
+  EXPECT_FALSE(main->ui->mnuFileBdayOn->isEnabled());
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.messages[0].text, "S A V E D");
+  EXPECT_EQ(fake.messages[0].title, "Contact saved to file");
+  EXPECT_EQ(fake.messages[0].flags, mb::OK);
+  EXPECT_FALSE(window<frmNewContact>());
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), main->ui->txtLMLine1);
+}
+
+TEST_F(AddContact, OnlyALastNameGivesSpacesSeparatorsFlagAndLineEnd) {
+  openFile(contacts({{"Bob", "Ray"}}));
+  frmNewContact* w = open();
+  field(w, LName)->setText("Smith");
+  w->ui->cmdSave->click();
+  const QByteArray b = bytes();
+  ASSERT_EQ(b.size(), 800);
+  const QByteArray r = recordOf(b, 2);
+  QByteArray expected(400, ' ');
+  for (int sep : {11, 13, 30, 61, 77, 94, 97, 108, 128, 144, 160, 174, 225, 234, 315, 396}) expected[sep] = '|';
+  expected.replace(14, 5, "Smith");
+  expected[397] = '1';
+  expected[398] = '\r';
+  expected[399] = '\n';
+  EXPECT_EQ(r, expected);
+  EXPECT_EQ(recordOf(b, 1), recordBytes("Bob", "Ray"));
+}
+
+TEST_F(AddContact, RemindersOffStoresZero) {
+  openFile(recordBytes("Bob", "Ray", {}, false));
+  ASSERT_TRUE(main->ui->mnuFileBdayOn->isEnabled());
+  frmNewContact* w = open();
+  field(w, LName)->setText("Smith");
+  w->ui->cmdSave->click();
+  EXPECT_EQ(recordOf(bytes(), 2)[397], '0');
+  EXPECT_TRUE(main->ui->mnuFileBdayOn->isEnabled());
+  EXPECT_FALSE(main->ui->mnuFileBdayOff->isEnabled());
+}
+
+TEST_F(AddContact, AFailedCheckWritesNothingAndKeepsTheCleaningShown) {
+  openFile();
+  frmNewContact* w = open();
+  field(w, LName)->setText("Smith, Jr");
+  field(w, HPhone)->setText("(555) 555-1234");
+  field(w, Country)->setText("Korea,South");
+  field(w, Email)->setText("smith.example.com");
+  w->ui->cmdSave->click();
+  settle();
+  EXPECT_EQ(bytes().size(), 0);
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.messages[0].text, "Email address must contain the '@' character.");
+  EXPECT_EQ(fake.messages[0].title, "Incorrect entry");
+  EXPECT_EQ(fake.messages[0].flags, 0);
+  ASSERT_EQ(window<frmNewContact>(), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(field(w, LName)->text(), "Smith Jr");
+  EXPECT_EQ(field(w, HPhone)->text(), "555-555-1234");
+  EXPECT_EQ(field(w, Country)->text(), "Korea South");
+  EXPECT_EQ(QApplication::focusWidget(), field(w, Email));
+}
+
+TEST_F(AddContact, ABirthdateThatIsNoDateIsRefused) {
+  openFile();
+  frmNewContact* w = open();
+  field(w, LName)->setText("Smith");
+  field(w, Birthdate)->setText("02/30/1980");
+  w->ui->cmdSave->click();
+  EXPECT_EQ(bytes().size(), 0);
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.messages[0].title, "Date error");
+}
+
+TEST_F(AddContact, CloseReturnsToTheMainWindowWithoutSaving) {
+  openFile();
+  frmNewContact* w = open();
+  field(w, LName)->setText("Smith");
+  w->ui->cmdCancel->click();
+  settle();
+  EXPECT_EQ(bytes().size(), 0);
+  EXPECT_TRUE(fake.messages.empty());
+  EXPECT_FALSE(window<frmNewContact>());
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), main->ui->txtLMLine1);
+}
+
+TEST_F(AddContact, ClosingTheFrameReturnsToTheMainWindow) {
+  openFile();
+  frmNewContact* w = open();
+  w->close();
+  settle();
+  EXPECT_FALSE(window<frmNewContact>());
+  EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(AddContact, EnterMovesOnAndTypesNothing) {
+  openFile();
+  frmNewContact* w = open();
+  QTest::keyClicks(field(w, FName), "Ann");
+  QTest::keyClick(field(w, FName), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), field(w, MiddleInit));
+  EXPECT_EQ(field(w, FName)->text(), "Ann");
+  field(w, State)->setFocus();
+  QTest::keyClick(field(w, State), Qt::Key_Enter);
+  EXPECT_EQ(QApplication::focusWidget(), field(w, Zip));
+  field(w, Notes)->setFocus();
+  QTest::keyClicks(field(w, Notes), "tea");
+  QTest::keyClick(field(w, Notes), Qt::Key_Return);
+  EXPECT_EQ(field(w, Notes)->text(), "tea");
+  EXPECT_EQ(QApplication::focusWidget(), w->ui->cmdSave);
+}
+
+TEST_F(AddContact, RunTimeErrorRetryKeepsTheWindowCancelClosesIt) {
+  openFile();
+  frmNewContact* w = open();
+  field(w, LName)->setText("Smith");
+  main->session().file.reset();  // the file went away under the window
+  fake.answerMessage(MsgResult::Retry);
+  w->ui->cmdSave->click();
+  settle();
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.messages[0].title, "Error");
+  EXPECT_EQ(fake.messages[0].buttons(), mb::RetryCancel);
+  EXPECT_TRUE(fake.messages[0].text.startsWith("An error has occurred. Error number 52 -- "));
+  ASSERT_EQ(window<frmNewContact>(), w);
+  EXPECT_FALSE(main->isVisible());
+
+  fake.answerMessage(MsgResult::Cancel);
+  w->ui->cmdSave->click();
+  settle();
+  EXPECT_FALSE(window<frmNewContact>());
+  EXPECT_TRUE(main->isVisible());
+}
