@@ -127,3 +127,15 @@ TEST_F(ContactPrintout, PrintPreviewShowsTheDetailPage) {
   EXPECT_EQ(fake.previewSurface.textAt(0, 0, 15, 8), "John  Smith");
   EXPECT_TRUE(fake.surface.documents().empty());
 }
+
+TEST_F(ContactPrintout, ClosingTheMainWindowUnloadsTheHiddenWindow) {
+  openSpringfield();
+  frmEdDelViewContact* w = openOn("John  Smith");
+  w->ui->cmdPrintLabel->click();
+  main->close();
+  settle();
+  EXPECT_FALSE(window<frmEdDelViewContact>());
+  EXPECT_FALSE(main->isVisible());
+  EXPECT_FALSE(main->session().isOpen());
+  EXPECT_EQ(main->session().CurrentRecord, 0);
+}
