@@ -1,6 +1,7 @@
 #include "app/CliPlatform.h"
 
 #include "app/AppError.h"
+#include "printing/PainterSurface.h"
 #include "printing/PdfPrintDevice.h"
 
 
@@ -26,5 +27,7 @@ QString CliPlatform::inputBox(const QString&, const QString&, const QString&) {
 
 std::unique_ptr<PrintDevice> CliPlatform::printDevice() {
   if (pdfPath_.isEmpty()) throw AppError{482, "No output file named"};
-  return std::make_unique<PdfPrintDevice>(pdfPath_, copies_);
+  auto device = std::make_unique<PdfPrintDevice>(pdfPath_, copies_);
+  if (!printerName_.isEmpty()) device->painterSurface().setDeviceName(printerName_);
+  return device;
 }

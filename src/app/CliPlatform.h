@@ -11,6 +11,8 @@ class CliPlatform : public Platform {
   CliPlatform(QTextStream& out, QTextStream& err) : out_(out), err_(err) {}
   void answerInput(const QString& a) { inputs_.push_back(a); }
   void setPdf(const QString& path, int copies) { pdfPath_ = path, copies_ = copies; }
+  // The printer name the jobs see (some printer models are handled specially).
+  void setPrinterName(const QString& name) { printerName_ = name; }
   void setToday(const QDate& d) { today_ = d; }
   int messagesShown() const { return messages_; }
 
@@ -29,6 +31,7 @@ class CliPlatform : public Platform {
   QTextStream& err_;
   std::deque<QString> inputs_;
   QString pdfPath_;
+  QString printerName_;
   int copies_ = 1;
   int messages_ = 0;
   QDate today_;

@@ -26,6 +26,21 @@ const CliCommand kCommands[] = {
      "zentrova details FILE.DAT --record N --pdf OUT.pdf [--copies N]\n"
      "  N is the contact's record number in the file, from 1. Each copy is one page.",
      cliDetails},
+    {"envelope", "print typed lines on an envelope",
+     "zentrova envelope --size S [--bold] [--portrait] [--centered] [--left N] [--top N] [--printer-name NAME]\n"
+     "                  [--copies N] --pdf OUT.pdf LINE1 [LINE2 .. LINE5]\n"
+     "  S is the envelope size as listed in the window: 1 #10, 2 #6 3/4, 3 #A2, 4 #A7, 5 #A8, 6 #A10,\n"
+     "  7 Custom. --left and --top replace the size's margins (print column, blank lines).\n"
+     "  --printer-name poses as that printer: some models take envelopes on the #10 paper size.",
+     cliEnvelope},
+    {"barcode", "print a Code 128 barcode with its text on positions of a 30-up label sheet",
+     "zentrova barcode --positions P [--centered] [--copies N] --pdf OUT.pdf TEXT\n"
+     "  P is a position or a range that begins with 1, such as 1-3 or 1-30.",
+     cliBarcode},
+    {"return-labels", "print a sheet of 80 return-address labels",
+     "zentrova return-labels [--copies N] --pdf OUT.pdf LINE1 [LINE2 [LINE3]]\n"
+     "  Every label of the 80-up sheet carries the same three lines.",
+     cliReturnLabels},
 };
 
 void printHelp(QTextStream& out) {

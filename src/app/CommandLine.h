@@ -29,3 +29,6 @@ int cliDetails(const QStringList& args, QTextStream& out, QTextStream& err);
 // read or is not a contact file is reported on err (exit 1 or 2).
 int runOnContactFile(const char* command, const QString& path, QTextStream& err,
                      const std::function<int(const ContactFile&)>& body);
+int cliEnvelope(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliBarcode(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliReturnLabels(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -118,6 +118,8 @@ void cmdLMClear_Click(MainFormState& s) {
   s.focus = "txtLMLine1";
 }
 
+void cmdBarcode_Click(MainFormState& s) { s.BarcodeMode = 1; }
+
 void optPortrait_Click(MainFormState& s) { resetMargins(s); }
 void optLandscape_Click(MainFormState& s) { s.focus = "txtLMLine1"; }
 void optLMLeftjust_Click(MainFormState& s) { s.focus = "txtLMLine1"; }

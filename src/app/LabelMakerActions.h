@@ -14,6 +14,8 @@ inline const QString kInstructions =
 
 void Form_Load(MainFormState& s);
 void cmdLMClear_Click(MainFormState& s);
+// Barcode Labels: the next print job prints Line #2 as barcode labels.
+void cmdBarcode_Click(MainFormState& s);
 
 void optPortrait_Click(MainFormState& s);
 void optLandscape_Click(MainFormState& s);

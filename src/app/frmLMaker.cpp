@@ -8,7 +8,9 @@
 #include "contacts/DataFileCommands.h"
 #include "app/LabelMakerActions.h"
 #include "app/Platform.h"
+#include "app/ReturnAddressActions.h"
 #include "editing/ContactWindows.h"
+#include "printing/Barcode.h"
 #include "printing/EnvelopeSizes.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SheetOutlines.h"
@@ -67,6 +69,8 @@ void frmLMaker::connectHandlers() {
   connect(ui->cmdLMClear, &QPushButton::clicked, this, &frmLMaker::cmdLMClear_Click);
   connect(ui->cmdBarcode, &QPushButton::clicked, this, &frmLMaker::cmdBarcode_Click);
   connect(ui->mnuBarcode, &QAction::triggered, this, &frmLMaker::cmdBarcode_Click);
+  connect(ui->cmdRetAddress, &QPushButton::clicked, this, &frmLMaker::cmdRetAddress_Click);
+  connect(ui->mnuRetAddress, &QAction::triggered, this, &frmLMaker::cmdRetAddress_Click);
   connect(ui->optLMLabel, &QRadioButton::clicked, this, &frmLMaker::optLMLabel_Click);
   connect(ui->optLMEnvelope, &QRadioButton::clicked, this, &frmLMaker::optLMEnvelope_Click);
   connect(ui->optPortrait, &QRadioButton::clicked, this, &frmLMaker::optPortrait_Click);
@@ -127,8 +131,7 @@ void frmLMaker::render() {
   ui->lblLMEnvSize->setVisible(s.lblLMEnvSizeVisible);
   ui->lblLMPosition->setText(s.lblLMPosition);
   ui->lblLMPosition->setVisible(s.lblLMPositionVisible);
-  ui->lblBarcode->setText(s.lblBarcode);
-  ui->lblBarcode->setVisible(s.lblBarcodeVisible);
+  renderBarcode();
   ui->cmdLMStart->setVisible(s.cmdLMStartVisible);
   ui->cmdRetAddress->setVisible(s.cmdRetAddressVisible);
   ui->lblLMInstruct->setText(s.lblLMInstruct);
@@ -157,6 +160,23 @@ void frmLMaker::renderContactState() {
 void frmLMaker::showEvent(QShowEvent* event) {
   renderContactState();
   QMainWindow::showEvent(event);
+}
+
+void frmLMaker::renderBarcode() {
+  // The barcode of Line #2 as the label will carry it; text only when it cannot be encoded.
+  const MainFormState& s = state_;
+  ui->lblBarcode->setVisible(s.lblBarcodeVisible);
+  const QString shown = (s.lblBarcodeVisible ? "1" : "0") + s.lblBarcode;
+  if (shown == shownBarcode_) return;
+  shownBarcode_ = shown;
+  const barcode::Code128 symbol = barcode::encodeCode128(s.lblBarcode);
+  if (s.lblBarcodeVisible && symbol.ok()) {
+    ui->lblBarcode->setPixmap(QPixmap::fromImage(barcode::symbolImage(symbol, 2, 48)));
+    ui->lblBarcode->setToolTip(s.lblBarcode);
+  } else {
+    ui->lblBarcode->setText(s.lblBarcode);
+    ui->lblBarcode->setToolTip({});
+  }
 }
 
 bool frmLMaker::eventFilter(QObject* watched, QEvent* event) {
@@ -206,7 +226,14 @@ void frmLMaker::mnuFilePrintPreview_Click() {
 
 void frmLMaker::cmdLMClear_Click() { handle([&] { labelmaker::cmdLMClear_Click(state_); }); }
 
-void frmLMaker::cmdBarcode_Click() { handle([&] { state_.BarcodeMode = 1; }); }
+void frmLMaker::cmdBarcode_Click() { handle([&] { labelmaker::cmdBarcode_Click(state_); }); }
+
+void frmLMaker::cmdRetAddress_Click() {
+  handle([&] {
+    auto device = platform_.printDevice();
+    labelmaker::cmdRetAddress_Click(state_, platform_, *device);
+  });
+}
 
 void frmLMaker::optLMLabel_Click() { handle([&] { labelmaker::selectLabelStock(state_, platform_); }); }
 

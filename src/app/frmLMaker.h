@@ -34,6 +34,7 @@ class frmLMaker : public QMainWindow {
   void cmdLMStart_Click();
   void cmdLMClear_Click();
   void cmdBarcode_Click();
+  void cmdRetAddress_Click();
   void optLMLabel_Click();
   void optLMEnvelope_Click();
   void optPortrait_Click();
@@ -68,8 +69,10 @@ class frmLMaker : public QMainWindow {
     render();
   }
   void connectHandlers();
+  void renderBarcode();
 
   Platform& platform_;
   MainFormState state_;
   ContactSession session_;
+  QString shownBarcode_;  // what lblBarcode shows now (the picture is made only on a change)
 };

@@ -5,3 +5,5 @@ const FontMetrics& fontMetrics(const QString& name) {
     if (name.compare(QLatin1String(m.name), Qt::CaseInsensitive) == 0) return m;
   return kFontMetrics[0];
 }
+
+bool isBarcodeFont(const QString& name) { return name.compare(kBarcodeFontName, Qt::CaseInsensitive) == 0; }

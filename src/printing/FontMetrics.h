@@ -12,6 +12,17 @@
 //    for a top origin between 1.4 and 3.9 pt; we take 2.5 pt.
 //  - Horizontally, 30-up columns 2/35/68 and 80-up columns 3/35/66/97 both fit for a left
 //    origin between 10.7 and 17.2 pt; we take 14 pt.
+//
+// "Code 128" exists on no machine we run on; its lines carry drawn symbols (Barcode.h), and
+// its grid only has to put the barcode columns and rows of the label table on their labels:
+//  - Advance: the centred barcode column 24 must lie right of label 2's edge (211.5 pt):
+//    14 + 23 a >= 211.5, so a >= 8.59 pt; the widest start, column 52, still leaves a symbol
+//    130 pt of its label at a = 8.9 pt (0.318 em), about 17 characters at 7.5 mil.
+//  - Line height: the barcode of table row r is line T + 2 (the pass's blank line, T blank
+//    lines, the empty Line #1), and its 10 pt text line follows. Bars (6% inset) must start
+//    below the label's top and the text box (1.133 em) end above its bottom, on all ten
+//    rows: 27.2 <= h <= 27.69 pt (rows 10 and 7 bind). We take 27.5 pt (0.982 em), leaving
+//    at least 3.6 pt either way.
 // The origin is measured from the paper edge: the surface draws in full-page coordinates.
 #include <QString>
 
@@ -28,10 +39,13 @@ inline constexpr double kPageOriginYPt = 2.5;
 inline constexpr FontMetrics kFontMetrics[] = {
     {"Courier New", "Liberation Mono", 0.6, 1.08},
     {"MS Sans Serif", "Liberation Sans", 0.5, 1.15},
-    // No barcode font exists here; barcodes are drawn as symbols. The grid keeps the
-    // columns and rows of the barcode label table on their labels.
-    {"Code 128", "Liberation Mono", 8.9 / 28.0, 28.2 / 28.0},
+    // Grid only: runs in this font are drawn as symbols (see above).
+    {"Code 128", "Liberation Mono", 8.9 / 28.0, 27.5 / 28.0},
 };
 
 // Unknown names fall back to the first entry.
 const FontMetrics& fontMetrics(const QString& name);
+
+// The font the barcode lines are printed in; its runs are drawn as symbols, not as text.
+inline const QString kBarcodeFontName = QStringLiteral("Code 128");
+bool isBarcodeFont(const QString& name);

@@ -10,9 +10,9 @@ double GridSurface::lineHeightPt() const {
   return fontMetrics(fontName_).lineHeightEm * fontSize_;
 }
 
-QSizeF GridSurface::pageSizePt() const {
-  const QSizeF portrait = paperSize_ == paper::Envelope10 ? QSizeF(297, 684) : QSizeF(612, 792);
-  return orientation_ == paper::Landscape ? portrait.transposed() : portrait;
+QSizeF GridSurface::pageSizePt(int paperSize, int orientation) {
+  const QSizeF portrait = paperSize == paper::Envelope10 ? QSizeF(297, 684) : QSizeF(612, 792);
+  return orientation == paper::Landscape ? portrait.transposed() : portrait;
 }
 
 void GridSurface::setCurrentX(int twips) {
@@ -71,12 +71,14 @@ void GridSurface::printLine(const PrintLine& items) {
   ensurePage();
   std::vector<PrintedRun> runs;
   const double adv = advancePt();
+  int spaceStart = column_;
   for (const PrintItem& item : items) {
     switch (item.kind) {
       case PrintItem::Kind::Tab: {
         const int target = std::max(1, item.n);
         if (column_ > target) emitLine(runs);
         column_ = target;
+        spaceStart = target;
         break;
       }
       case PrintItem::Kind::Spc:
@@ -84,8 +86,10 @@ void GridSurface::printLine(const PrintLine& items) {
         break;
       case PrintItem::Kind::Text:
         if (!item.text.isEmpty()) {
-          runs.push_back({column_, kPageOriginXPt + (column_ - 1) * adv, item.text});
+          runs.push_back({column_, kPageOriginXPt + (column_ - 1) * adv, item.text,
+                          kPageOriginXPt + (spaceStart - 1) * adv});
           column_ += static_cast<int>(item.text.size());
+          spaceStart = column_;
         }
         break;
     }

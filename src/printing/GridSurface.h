@@ -9,6 +9,9 @@ struct PrintedRun {
   int column = 1;     // 1-based character column where the text starts
   double xPt = 0;     // from the paper's left edge
   QString text;
+  // Where the run's space begins: its Tab column (or the end of the previous run), so a
+  // run placed by Tab and Spc still knows the column it was tabbed to.
+  double tabXPt = 0;
 };
 
 struct PrintedLine {
@@ -43,7 +46,8 @@ class GridSurface : public PrintSurface {
   double advancePt() const;
   double lineHeightPt() const;
   // Paper size in points for the current paper size and orientation.
-  QSizeF pageSizePt() const;
+  QSizeF pageSizePt() const { return pageSizePt(paperSize_, orientation_); }
+  static QSizeF pageSizePt(int paperSize, int orientation);
 
  protected:
   // Back-end hooks, called in order: beginDocument, startPage, drawLine..., startPage...,

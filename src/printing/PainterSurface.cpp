@@ -1,6 +1,7 @@
 #include "printing/PainterSurface.h"
 
 #include "app/AppError.h"
+#include "printing/Barcode.h"
 #include "printing/FontMetrics.h"
 
 #include <QFontMetricsF>
@@ -55,6 +56,7 @@ void PainterSurface::startPage(bool firstOfDocument) {
 
 void PainterSurface::drawLine(const PrintedLine& line) {
   if (line.runs.empty()) return;
+  if (isBarcodeFont(line.fontName)) return drawBarcodes(line);
   const FontMetrics& metrics = fontMetrics(line.fontName);
   QFont font(QString::fromLatin1(metrics.family));
   font.setPointSizeF(line.fontSize);
@@ -67,6 +69,23 @@ void PainterSurface::drawLine(const PrintedLine& line) {
   const QFontMetricsF fm(font, &printer_);
   const double baseline = line.yPt * f + fm.ascent();
   for (const PrintedRun& run : line.runs) painter_.drawText(QPointF(run.xPt * f, baseline), run.text);
+}
+
+void PainterSurface::drawBarcodes(const PrintedLine& line) {
+  // No barcode font is installed anywhere we run, and typed text in one would not be an
+  // encoded symbol anyway: each run becomes a real Code 128 symbol in the run's space.
+  const double f = printer_.resolution() / 72.0;
+  const QSizeF page = printer_.pageLayout().fullRect(QPageLayout::Point).size();
+  const double height = fontMetrics(line.fontName).lineHeightEm * line.fontSize;
+  for (const PrintedRun& run : line.runs) {
+    const barcode::Code128 symbol = barcode::encodeCode128(run.text);
+    if (!symbol.ok()) throw AppError{5, "Invalid procedure call or argument"};
+    const barcode::Placement p = barcode::placeSymbol(symbol, run, line.yPt, height, page);
+    for (const barcode::Bar& bar : symbol.bars)
+      painter_.fillRect(QRectF((p.bars.x() + bar.start * p.modulePt) * f, p.bars.y() * f, bar.width * p.modulePt * f,
+                               p.bars.height() * f),
+                        Qt::black);
+  }
 }
 
 void PainterSurface::finishDocument() {

@@ -37,6 +37,7 @@ class PainterSurface : public GridSurface {
 
  private:
   void applyPageLayout();
+  void drawBarcodes(const PrintedLine& line);
   void decorate();
 
   QPrinter& printer_;

@@ -1,19 +1,23 @@
 #include "printing/TypedLabelJob.h"
 
+#include "app/AppError.h"
 #include "app/LabelMakerActions.h"
 #include "app/Platform.h"
 #include "app/Text.h"
+#include "printing/Barcode.h"
 #include "printing/EnvelopeSizes.h"
+#include "printing/FontMetrics.h"
 #include "printing/LabelPositions.h"
 #include "printing/PrintFailure.h"
 #include "printing/PrintSurface.h"
+#include "printing/RecordingSurface.h"
 
 namespace labelmaker {
 
 namespace {
 
 const QString kCourier = "Courier New";
-const QString kBarcodeFont = "Code 128";
+const QString& kBarcodeFont = kBarcodeFontName;
 
 // Offset of the plain text under a barcode, by the label counter j.
 int plainTextOffset(int j, bool centered) {
@@ -102,12 +106,11 @@ void copyPass(MainFormState& s, PrintSurface& surface) {
     surface.printLine(typedLine(L, s.lines[1], centered));
     if (barcode) {
       // The plain text of the barcode, in ordinary type beneath it.
-      const double size = 28;
       surface.setFontName(kCourier);
       surface.setFontSize(10);
       surface.printLine(typedLine(L + plainTextOffset(j, centered), s.lines[1], centered));
       surface.setFontName(kBarcodeFont);
-      surface.setFontSize(size);
+      surface.setFontSize(28);
     } else {
       for (int i = 2; i < 5; ++i) surface.printLine(typedLine(L, s.lines[i], centered));
     }
@@ -125,6 +128,47 @@ void copyPass(MainFormState& s, PrintSurface& surface) {
     blankLines(surface, T);
   }
   surface.endDoc();
+}
+
+// A barcode that cannot be encoded, or would be too narrow to scan where it lands, is
+// refused before anything is printed. The job is laid out once on a recorder to see where
+// each symbol goes.
+bool barcodesPrintable(const MainFormState& s, Platform& platform, const QString& deviceName) {
+  if (s.BarcodeMode != 1) return true;
+  auto refuse = [&](const QString& text, const QString& title) {
+    platform.beep();
+    platform.messageBox(text, mb::Exclamation, title);
+    return false;
+  };
+  if (!s.lines[1].isEmpty() && !barcode::encodeCode128(s.lines[1]).ok())
+    return refuse("Line #2 holds a character a Code 128 barcode cannot carry.  Use letters, digits and the "
+                  "usual signs only.",
+                  "Barcode");
+  MainFormState trial = s;
+  RecordingSurface layout(deviceName);
+  layout.setFontName(kBarcodeFont);
+  layout.setFontSize(28);
+  try {
+    copyPass(trial, layout);
+  } catch (const AppError&) {
+    return true;  // the job itself reports it, after the print dialog, as always
+  }
+  for (const RecordedDocument& doc : layout.documents()) {
+    const QSizeF page = GridSurface::pageSizePt(doc.paperSize, doc.orientation);
+    for (const RecordedPage& p : doc.pages)
+      for (const PrintedLine& line : p.lines) {
+        if (!isBarcodeFont(line.fontName)) continue;
+        const double height = fontMetrics(line.fontName).lineHeightEm * line.fontSize;
+        for (const PrintedRun& run : line.runs) {
+          const barcode::Code128 symbol = barcode::encodeCode128(run.text);
+          if (!symbol.ok() || !barcode::placeSymbol(symbol, run, line.yPt, height, page).scannable)
+            return refuse("Line #2 is too long for its barcode to fit on the label and still scan.  Shorten "
+                          "Line #2 and press Print again.",
+                          "Barcode too long");
+        }
+      }
+  }
+  return true;
 }
 
 }  // namespace
@@ -172,6 +216,7 @@ bool cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& device)
       return refuse("Select Left-Justified or Centered", "Text Alignment");
     const bool positioned = s.optLMLabel && !s.lblLMPosition.isEmpty();
     if (positioned && !rereadPositions(s, platform)) return;
+    if (!barcodesPrintable(s, platform, surface.deviceName())) return;
 
     surface.setFontName(s.BarcodeMode == 1 ? kBarcodeFont : kCourier);
     surface.setFontSize(s.BarcodeMode == 1 ? 28 : 10);
