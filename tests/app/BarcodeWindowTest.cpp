@@ -1,0 +1,70 @@
+// Barcode Labels in the main window: the check on the other lines, the on-screen barcode,
+// and Clear Form ending the mode.
+#include "WindowDriver.h"
+#include "support/PdfWords.h"
+
+#include <QTemporaryDir>
+
+TEST(BarcodeWindow, TextOnLineOneIsRefusedAndTheModeStaysOn) {
+  WindowDriver d;
+  d.click("cmdBarcode");
+  d.type("txtLMLine1", "Name");
+  d.type("txtLMLine2", "ZEN-4711");
+  d.click("cmdLMStart");
+  ASSERT_EQ(d.fake.messages.size(), 1u);
+  EXPECT_EQ(d.fake.messages[0].title, "Leave Lines 1,3,4,5 blank");
+  EXPECT_EQ(d.fake.messages[0].icon(), mb::Information);
+  EXPECT_EQ(d.fake.beeps, 0);
+  EXPECT_FALSE(d.shown("lblBarcode"));
+  EXPECT_EQ(d.window.state().BarcodeMode, 1);
+
+  // With Line #1 emptied the same mode prints barcodes.
+  d.type("txtLMLine1", "");
+  d.fake.answerInput("1-3");
+  d.click("optLMLabel");
+  EXPECT_TRUE(d.fake.inputs.back().prompt.contains("on which to print barcodes"));
+  d.click("cmdLMStart");
+  ASSERT_EQ(d.fake.surface.finishedDocuments(), 1) << d.fake.messageTitles().join(",").toStdString();
+  EXPECT_EQ(d.fake.surface.documents()[0].pages[0].lines[2].fontName, "Code 128");
+  EXPECT_EQ(d.window.state().BarcodeMode, 0);
+}
+
+TEST(BarcodeWindow, OnScreenBarcodeIsTheSymbolOfLineTwo) {
+  WindowDriver d;
+  d.trigger("mnuBarcode");
+  d.type("txtLMLine2", "ZEN-4711");
+  d.fake.answerInput("1");
+  d.click("optLMLabel");
+  d.fake.cancelPrint();
+  d.click("cmdLMStart");
+  EXPECT_TRUE(d.shown("lblBarcode"));
+  EXPECT_EQ(d.window.state().BarcodeMode, 1);  // a cancelled dialog leaves the mode on
+  const QPixmap picture = d.get<QLabel>("lblBarcode")->pixmap();
+  ASSERT_FALSE(picture.isNull());
+  QTemporaryDir dir;
+  const QString png = dir.filePath("screen.png");
+  ASSERT_TRUE(picture.save(png));
+  EXPECT_EQ(runProgram("zbarimg", {"-q", "--nodbus", png}).trimmed(), "CODE-128:ZEN-4711");
+}
+
+TEST(BarcodeWindow, ClearFormEndsTheModeAndHidesTheBarcode) {
+  WindowDriver d;
+  d.click("cmdBarcode");
+  d.type("txtLMLine2", "ZEN-4711");
+  d.fake.answerInput("1");
+  d.click("optLMLabel");
+  d.fake.cancelPrint();
+  d.click("cmdLMStart");
+  ASSERT_TRUE(d.shown("lblBarcode"));
+  d.click("cmdLMClear");
+  EXPECT_FALSE(d.shown("lblBarcode"));
+  EXPECT_EQ(d.window.state().BarcodeMode, 0);
+  // The next labels are ordinary ones.
+  d.type("txtLMLine2", "ZEN-4711");
+  d.fake.answerInput("1");
+  d.click("optLMLabel");
+  EXPECT_FALSE(d.fake.inputs.back().prompt.contains("barcodes"));
+  d.click("cmdLMStart");
+  ASSERT_EQ(d.fake.surface.finishedDocuments(), 1);
+  EXPECT_EQ(d.fake.surface.textAt(0, 0, 6, 2), "ZEN-4711");
+}

@@ -1,0 +1,101 @@
+// The envelope, barcode and return-labels commands: the window's jobs without a window,
+// their messages on standard error and their exit codes.
+#include "support/PdfWords.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CommandRun {
+  int exitCode = -1;
+  QString err;
+};
+
+CommandRun zentrova(const QStringList& args) {
+  CommandRun r;
+  runProgram(ZENTROVA_BINARY, args, &r.exitCode, &r.err);
+  return r;
+}
+
+}  // namespace
+
+TEST(EnvelopeCommand, PrintsTheLinesAtTheSizesMargins) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("env.pdf");
+  const CommandRun r = zentrova({"envelope", "--size", "1", "--pdf", pdf, "John Smith", "12 Main Street"});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const PdfContent c = readPdfWords(pdf);
+  ASSERT_EQ(c.pages.size(), 1u);
+  EXPECT_NEAR(c.pages[0].width, 792, 0.5);  // landscape letter
+  ASSERT_FALSE(c.words.empty());
+  EXPECT_EQ(c.words[0].text, "John");
+  // Column 38 of 12 pt Courier: 37 advances of 7.2 pt from the 14 pt origin.
+  EXPECT_NEAR(c.words[0].xMin, 14 + 37 * 7.2, 0.5);
+}
+
+TEST(EnvelopeCommand, SpecialPrinterModelPrintsOnTheNumber10PaperSize) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("env.pdf");
+  const CommandRun r = zentrova({"envelope", "--size", "2", "--bold", "--printer-name", "Officejet Pro 8600", "--left",
+                          "10", "--top", "2", "--pdf", pdf, "John Smith"});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const PdfContent c = readPdfWords(pdf);
+  ASSERT_EQ(c.pages.size(), 1u);
+  EXPECT_NEAR(c.pages[0].width, 684, 0.5);
+  EXPECT_NEAR(c.pages[0].height, 297, 0.5);
+  ASSERT_EQ(c.words.size(), 2u);
+  EXPECT_NEAR(c.words[0].xMin, 14 + 9 * 7.2, 0.5);
+}
+
+TEST(EnvelopeCommand, RefusalsGoToStandardErrorWithExitCode2) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("env.pdf");
+  CommandRun r = zentrova({"envelope", "--pdf", pdf, "John Smith"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_TRUE(r.err.contains("Envelope Size: Select Envelope size")) << r.err.toStdString();
+  r = zentrova({"envelope", "--size", "1", "--pdf", pdf});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_TRUE(r.err.contains("Missing Data: No information entered")) << r.err.toStdString();
+  r = zentrova({"envelope", "--size", "8", "--pdf", pdf, "x"});
+  EXPECT_EQ(r.exitCode, 1);
+}
+
+TEST(BarcodeCommand, PrintsAScannableRow) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("bc.pdf");
+  const CommandRun r = zentrova({"barcode", "--positions", "1-3", "--centered", "--pdf", pdf, "ZEN-4711"});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const PdfContent c = readPdfWords(pdf);
+  EXPECT_EQ(c.words.size(), 3u);
+  const QString png = dir.filePath("bc");
+  runProgram("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, png});
+  EXPECT_EQ(runProgram("zbarimg", {"-q", "--nodbus", png + ".png"}).trimmed(), "CODE-128:ZEN-4711");
+}
+
+TEST(BarcodeCommand, RefusesTextTooLongToScan) {
+  QTemporaryDir dir;
+  const CommandRun r = zentrova({"barcode", "--positions", "1-3", "--pdf", dir.filePath("bc.pdf"),
+                          "THIS TEXT IS FAR TOO LONG FOR A LABEL"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_TRUE(r.err.contains("Barcode too long: ")) << r.err.toStdString();
+  EXPECT_FALSE(QFile::exists(dir.filePath("bc.pdf")));
+}
+
+TEST(ReturnLabelsCommand, PrintsOneSheetPerCopy) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("ret.pdf");
+  const CommandRun r = zentrova({"return-labels", "--copies", "2", "--pdf", pdf, "Ann", "Elm", "Salem"});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains("Load printer with Avery 5167, 8167, or 18167 label stock"));
+  const PdfContent c = readPdfWords(pdf);
+  EXPECT_EQ(c.pages.size(), 2u);
+  EXPECT_EQ(c.words.size(), 2u * 80 * 3);
+}
+
+TEST(ReturnLabelsCommand, EmptyLinesAreRefused) {
+  QTemporaryDir dir;
+  const CommandRun r = zentrova({"return-labels", "--pdf", dir.filePath("ret.pdf"), "", "", ""});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_TRUE(r.err.contains("Instructions: Fill in Lines 1, 2, and 3, then press Print.")) << r.err.toStdString();
+}

@@ -1,0 +1,64 @@
+// Return Address Labels in the main window: the waiting state and its second Print button.
+#include "WindowDriver.h"
+
+namespace {
+
+bool waiting(WindowDriver& d) {
+  return d.shown("cmdRetAddress") && !d.shown("cmdLMStart") && !d.enabled("optLMLabel") &&
+         !d.enabled("optLMEnvelope");
+}
+bool ordinary(WindowDriver& d) {
+  return !d.shown("cmdRetAddress") && d.shown("cmdLMStart") && d.enabled("optLMLabel") &&
+         d.enabled("optLMEnvelope");
+}
+
+}  // namespace
+
+TEST(ReturnAddressWindow, MenuWithEmptyLinesWaitsForThem) {
+  WindowDriver d;
+  ASSERT_TRUE(ordinary(d));
+  d.trigger("mnuRetAddress");
+  EXPECT_EQ(d.fake.messageTitles(),
+            (QStringList{"Load printer with Avery 5167, 8167, or 18167 label stock", "Instructions"}));
+  EXPECT_TRUE(waiting(d));
+}
+
+TEST(ReturnAddressWindow, YesPrintsAnotherSheetAndNoEndsTheWait) {
+  WindowDriver d;
+  d.trigger("mnuRetAddress");
+  ASSERT_TRUE(waiting(d));
+  d.type("txtLMLine1", "Ann Lee");
+  d.type("txtLMLine2", "9 Elm Road");
+  d.type("txtLMline3", "Salem, OR 97301");
+  d.fake.messages.clear();
+  d.fake.answerMessage(MsgResult::OK);
+  d.fake.answerMessage(MsgResult::Yes);
+  d.fake.answerMessage(MsgResult::OK);
+  d.fake.answerMessage(MsgResult::No);
+  d.click("cmdRetAddress");
+  EXPECT_EQ(d.fake.surface.finishedDocuments(), 2);
+  EXPECT_EQ(d.fake.printDialogs.size(), 2u);
+  EXPECT_EQ(d.fake.surface.textAt(1, 0, 6, 66), "Ann Lee");
+  EXPECT_EQ(d.fake.surface.textAt(1, 0, 8, 97), "Salem, OR 97301");
+  EXPECT_TRUE(ordinary(d));
+  EXPECT_EQ(d.text("txtLMLine1"), "Ann Lee");
+}
+
+TEST(ReturnAddressWindow, ClearFormLeavesTheWaitingState) {
+  WindowDriver d;
+  d.trigger("mnuRetAddress");
+  ASSERT_TRUE(waiting(d));
+  d.click("cmdLMClear");
+  EXPECT_TRUE(ordinary(d));
+}
+
+TEST(ReturnAddressWindow, LineFourFilledPutsTheFocusThere) {
+  WindowDriver d;
+  d.window.activateWindow();
+  d.type("txtLMLine1", "Ann Lee");
+  d.type("txtLMLine4", "x");
+  d.trigger("mnuRetAddress");
+  EXPECT_EQ(d.fake.messageTitles().last(), "Small label can fit only 3 lines");
+  EXPECT_TRUE(ordinary(d));
+  EXPECT_EQ(d.window.focusWidget(), d.get<QWidget>("txtLMLine4"));
+}
