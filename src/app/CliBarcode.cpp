@@ -1,37 +1,24 @@
 // zentrova barcode: barcode labels of the main window, driven from the command line.
-#include "app/CliArgs.h"
-#include "app/CliPlatform.h"
+#include "app/CliPrintSession.h"
 #include "app/CommandLine.h"
 #include "app/LabelMakerActions.h"
-#include "printing/TypedLabelJob.h"
 
 int cliBarcode(const QStringList& args, QTextStream& out, QTextStream& err) {
-  const CliArgs a(args, {"--positions", "--copies", "--pdf"}, {"--centered"});
-  if (!a.ok()) {
-    err << "zentrova barcode: " << a.error() << Qt::endl;
-    return kExitFailure;
-  }
-  const auto pdf = a.value("--pdf");
-  const auto positions = a.value("--positions");
-  const auto copies = parseInt(a.value("--copies").value_or("1"), 1, 999);
-  if (!pdf || !positions || !copies || a.positional().size() != 1) {
-    err << "zentrova barcode: needs --positions, --pdf and one text, and --copies from 1 to 999" << Qt::endl;
+  const auto a = readPrintOptions("barcode", args, {"--positions"}, {"--centered"}, 1, 1, err,
+                                  "needs --positions, --pdf and one text, and --copies from 1 to 999");
+  const auto positions = a ? a->value("--positions") : std::nullopt;
+  if (!positions) {
+    if (a) err << "zentrova barcode: needs --positions" << Qt::endl;
     return kExitFailure;
   }
 
-  CliPlatform platform(out, err);
-  platform.setPdf(*pdf, *copies);
-  MainFormState s;
-  labelmaker::Form_Load(s);
+  CliPrintSession session(out, err);
+  startPrintSession(session, *a);
+  MainFormState& s = session.state;
+  // The text is the barcode's Line #2; the other lines stay empty.
+  s.lines[0].clear();
+  s.lines[1] = a->positional().front();
   labelmaker::cmdBarcode_Click(s);
-  s.lines[1] = a.positional().front();
-  if (a.has("--centered")) labelmaker::selectCentered(s);
-  platform.answerInput(*positions);
-  labelmaker::selectLabelStock(s, platform);
-  if (!s.optLMLabel) {
-    if (platform.messagesShown() == 0) err << "zentrova barcode: no label position given" << Qt::endl;
-    return kExitRefused;
-  }
-  auto device = platform.printDevice();
-  return labelmaker::cmdLMStart_Click(s, platform, *device) ? kExitOk : kExitRefused;
+  if (a->has("--centered")) labelmaker::selectCentered(s);
+  return printOnLabelStock(session, "barcode", *positions);
 }

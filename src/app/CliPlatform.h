@@ -15,6 +15,7 @@ class CliPlatform : public Platform {
   void setPrinterName(const QString& name) { printerName_ = name; }
   void setToday(const QDate& d) { today_ = d; }
   int messagesShown() const { return messages_; }
+  QTextStream& errorStream() { return err_; }
 
   MsgResult messageBox(const QString& text, int flags, const QString& title) override;
   QString inputBox(const QString& prompt, const QString& title, const QString& defaultAnswer) override;

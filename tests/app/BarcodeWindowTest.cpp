@@ -5,6 +5,23 @@
 
 #include <QTemporaryDir>
 
+namespace {
+
+// Barcode Labels, Line #2 typed, position 1, then Print with the dialog cancelled.
+void startBarcodeJobAndCancel(WindowDriver& d, const char* command) {
+  if (QString(command).startsWith("mnu"))
+    d.trigger(command);
+  else
+    d.click(command);
+  d.type("txtLMLine2", "ZEN-4711");
+  d.fake.answerInput("1");
+  d.click("optLMLabel");
+  d.fake.cancelPrint();
+  d.click("cmdLMStart");
+}
+
+}  // namespace
+
 TEST(BarcodeWindow, TextOnLineOneIsRefusedAndTheModeStaysOn) {
   WindowDriver d;
   d.click("cmdBarcode");
@@ -31,12 +48,7 @@ TEST(BarcodeWindow, TextOnLineOneIsRefusedAndTheModeStaysOn) {
 
 TEST(BarcodeWindow, OnScreenBarcodeIsTheSymbolOfLineTwo) {
   WindowDriver d;
-  d.trigger("mnuBarcode");
-  d.type("txtLMLine2", "ZEN-4711");
-  d.fake.answerInput("1");
-  d.click("optLMLabel");
-  d.fake.cancelPrint();
-  d.click("cmdLMStart");
+  startBarcodeJobAndCancel(d, "mnuBarcode");
   EXPECT_TRUE(d.shown("lblBarcode"));
   EXPECT_EQ(d.window.state().BarcodeMode, 1);  // a cancelled dialog leaves the mode on
   const QPixmap picture = d.get<QLabel>("lblBarcode")->pixmap();
@@ -49,12 +61,7 @@ TEST(BarcodeWindow, OnScreenBarcodeIsTheSymbolOfLineTwo) {
 
 TEST(BarcodeWindow, ClearFormEndsTheModeAndHidesTheBarcode) {
   WindowDriver d;
-  d.click("cmdBarcode");
-  d.type("txtLMLine2", "ZEN-4711");
-  d.fake.answerInput("1");
-  d.click("optLMLabel");
-  d.fake.cancelPrint();
-  d.click("cmdLMStart");
+  startBarcodeJobAndCancel(d, "cmdBarcode");
   ASSERT_TRUE(d.shown("lblBarcode"));
   d.click("cmdLMClear");
   EXPECT_FALSE(d.shown("lblBarcode"));
