@@ -217,3 +217,17 @@ TEST(EnvelopeSizes, ClickingEnvelopeWithNothingPickedKeepsTheMargins) {
   EXPECT_TRUE(s.optLandscape);
   EXPECT_FALSE(s.optPortrait);
 }
+
+TEST(EnvelopePrint, LabelStockAfterAnEnvelopeGoesBackToLetterOnSpecialModels) {
+  EnvelopeJob job(0);
+  job.fake.surface.setDeviceName("HP DeskJet 640C/642C/648C");
+  ASSERT_TRUE(job.print());
+  job.fake.answerInput("4");
+  labelmaker::selectLabelStock(job.s, job.fake);
+  ASSERT_TRUE(job.print());
+  const auto& docs = job.fake.surface.documents();
+  ASSERT_EQ(docs.size(), 2u);
+  EXPECT_EQ(docs[0].paperSize, paper::Envelope10);
+  EXPECT_EQ(docs[1].paperSize, paper::Letter);
+  EXPECT_EQ(docs[1].orientation, paper::Portrait);
+}
