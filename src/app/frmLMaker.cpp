@@ -252,14 +252,16 @@ void frmLMaker::cboLMEnvelope_Click(int index) { handle([&] { labelmaker::cboLME
 void frmLMaker::mnuFileNew_Click() {
   // A failure here: Retry closes the contact file, Cancel ends the program.
   guarded(
-      platform_, [&] { datafile::mnuFileNew_Click(session_, platform_, programFolder()); },
+      platform_,
+      [&] { datafile::mnuFileNew_Click(session_, platform_, programFolder(), [&] { renderContactState(); }); },
       [&] { session_.close(); }, [&] { close(); });
   renderContactState();
 }
 
 void frmLMaker::mnuFileOpen_Click() {
   guarded(
-      platform_, [&] { datafile::mnuFileOpen_Click(session_, platform_, programFolder()); },
+      platform_,
+      [&] { datafile::mnuFileOpen_Click(session_, platform_, programFolder(), [&] { renderContactState(); }); },
       [&] { session_.close(); }, [&] { close(); });
   renderContactState();
 }

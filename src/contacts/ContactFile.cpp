@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -31,6 +32,13 @@ void syncFolder(const QString& folder) {
   ::close(fd);
 }
 
+// Devices, pipes and sockets open without complaint but keep nothing written to them.
+void refuseUnlessRegularFile(const QString& path) {
+  const QFileInfo info(path);
+  if (info.exists() && !info.isDir() && !info.isFile())
+    refuseAsNotContactFile(path, "it is a device, pipe or socket, not a file on disk.");
+}
+
 }  // namespace
 
 QString ContactFile::lockPathFor(const QString& path) {
@@ -45,6 +53,7 @@ ContactFile::~ContactFile() = default;
 
 std::unique_ptr<ContactFile> ContactFile::open(const QString& path) {
   if (QFileInfo(path).isDir()) throw AppError{75, "Path/File access error"};
+  refuseUnlessRegularFile(path);
   auto lock = std::make_unique<QLockFile>(lockPathFor(path));
   lock->setStaleLockTime(0);  // held for as long as the file is open; only a dead owner frees it
   if (!lock->tryLock(0)) {
@@ -62,6 +71,8 @@ std::unique_ptr<ContactFile> ContactFile::open(const QString& path) {
 }
 
 std::unique_ptr<ContactFile> ContactFile::openForReading(const QString& path) {
+  if (QFileInfo(path).isDir()) throw AppError{75, "Path/File access error"};
+  refuseUnlessRegularFile(path);
   if (!QFileInfo(path).isFile()) throw AppError{53, "File not found"};
   std::unique_ptr<ContactFile> f(new ContactFile(path, nullptr));
   f->openHandle(QIODevice::ReadOnly);
@@ -73,15 +84,31 @@ void ContactFile::openHandle(QIODevice::OpenMode mode) {
   file_.setFileName(path_);
   if (!file_.open(mode | QIODevice::Unbuffered)) fail();
   blockStart_ = -1;
+  nativePath_ = QFile::encodeName(path_);
+  struct stat held {};
+  if (::fstat(file_.handle(), &held) == 0) {
+    openDevice_ = held.st_dev;
+    openInode_ = held.st_ino;
+  }
 }
 
 [[noreturn]] void ContactFile::fail() const {
   switch (file_.error()) {
     case QFileDevice::ResourceError: throw AppError{61, "Disk full"};
     case QFileDevice::PermissionsError: throw AppError{70, "Permission denied"};
-    case QFileDevice::OpenError:
-      throw AppError{QFileInfo::exists(path_) ? 75 : 76,
-                     QFileInfo::exists(path_) ? "Path/File access error" : "Path not found"};
+    case QFileDevice::OpenError: {
+      // Qt reports every failed open alike; tell a missing folder from one the user may not
+      // write in, so the message points at the real cause.
+      const QFileInfo file(path_);
+      const QFileInfo folder(file.absolutePath());
+      if (file.exists()) {
+        if (!file.isWritable()) throw AppError{70, "Permission denied"};
+        throw AppError{75, "Path/File access error"};
+      }
+      if (!folder.isDir()) throw AppError{76, "Path not found"};
+      if (!folder.isWritable()) throw AppError{70, "Permission denied"};
+      throw AppError{75, "Path/File access error"};
+    }
     default: throw AppError{57, "Device I/O error"};
   }
 }
@@ -101,6 +128,26 @@ void ContactFile::checkIsContactFile() const {
       refuseAsNotContactFile(path_, QString("record %1 lacks the field separators or the line end of a contact record.")
                                         .arg(n));
   }
+}
+
+bool ContactFile::stillAtPath() const {
+  struct stat named {};
+  if (::stat(nativePath_.constData(), &named) != 0) return false;
+  return named.st_dev == openDevice_ && named.st_ino == openInode_;
+}
+
+void ContactFile::checkStillAtPath(bool everyWrite) const {
+  // A file deleted or replaced behind our back would swallow the record unseen. Before each
+  // record it is enough to ask the handle whether its file still has a name (one cheap call;
+  // a file replaced by a rename has none either); a compaction checks the path itself.
+  bool there = false;
+  if (everyWrite) {
+    struct stat held {};
+    there = ::fstat(file_.handle(), &held) == 0 && held.st_nlink > 0;
+  } else {
+    there = stillAtPath();
+  }
+  if (!there) throw AppError{53, "File not found: " + shownName(path_) + " was removed or replaced while it was open"};
 }
 
 int ContactFile::recordCount() const {
@@ -132,6 +179,7 @@ void ContactFile::write(int n, const ContactRecord& record) {
   // A record held in the block exists; only others need the file's length.
   const bool held = n >= 1 && blockHolds(offset);
   if (!held && (n < 1 || n > recordCount() + 1)) throw AppError{63, "Bad record number"};
+  checkStillAtPath(true);
   if (!file_.seek(offset)) fail();
   if (file_.write(record.bytes()) != kRecordLength) {
     blockStart_ = -1;
@@ -151,6 +199,7 @@ void ContactFile::compact(int alsoDrop, const std::function<void()>& beforeRepla
   // QSaveFile writes into a new file in the data file's own folder (so the rename never
   // crosses volumes), syncs it to disk and renames it over the data file on commit. Until
   // then the data file is untouched; an abandoned temporary file is discarded, never read.
+  checkStillAtPath(false);  // else the rename would put our records over someone else's file
   QSaveFile out(path_);
   out.setDirectWriteFallback(false);
   if (!out.open(QIODevice::WriteOnly)) throw AppError{75, "Path/File access error"};

@@ -49,6 +49,9 @@ class ContactFile {
   void compact(int alsoDrop = 0, const std::function<void()>& beforeReplace = {});
 
   QString path() const { return path_; }
+  // The path still names the file this handle has open (not removed, renamed or replaced
+  // since it was opened). Writes refuse to go anywhere else.
+  bool stillAtPath() const;
 
   // Where the lock of a data file lives (beside it, hidden).
   static QString lockPathFor(const QString& path);
@@ -57,6 +60,7 @@ class ContactFile {
   ContactFile(const QString& path, std::unique_ptr<QLockFile> lock);
   void openHandle(QIODevice::OpenMode mode);
   void checkIsContactFile() const;
+  void checkStillAtPath(bool everyWrite) const;
   bool blockHolds(qint64 offset) const;
   [[noreturn]] void fail() const;
 
@@ -67,4 +71,7 @@ class ContactFile {
   // one per record. Writes patch the block, so it never disagrees with the file.
   mutable QByteArray block_;
   mutable qint64 blockStart_ = -1;
+  // The path as the system takes it, and which file the handle holds (device, inode).
+  QByteArray nativePath_;
+  quint64 openDevice_ = 0, openInode_ = 0;
 };

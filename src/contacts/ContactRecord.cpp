@@ -9,9 +9,13 @@
 namespace {
 
 QString upperCased(const QString& s) {
-  // Character by character, so no letter turns into two (the field widths count bytes).
+  // Character by character, so no letter turns into two (the field widths count bytes); a
+  // letter whose capital the code page lacks (micro sign) stays as typed rather than become "?".
   QString out = s;
-  for (QChar& c : out) c = c.toUpper();
+  for (QChar& c : out) {
+    const QChar upper = c.toUpper();
+    if (codepage::toCp1252(QString(upper)) != "?") c = upper;
+  }
   return out;
 }
 

@@ -26,7 +26,8 @@ struct UninstallerFileHidden {
   QString folder_;
 };
 
-bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const QString& programFolder) {
+bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const QString& programFolder,
+                   const std::function<void()>& showOpened) {
   QString chosen;
   {
     const UninstallerFileHidden hidden(programFolder);
@@ -34,6 +35,9 @@ bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const
   }
   if (chosen.isEmpty()) return false;
 
+  // The file already open is kept, unless it has been deleted or replaced meanwhile: then the
+  // name stands for a new file, and our own lock must go before it can be opened.
+  if (session.isOpen() && sameFile(session.path, chosen) && !session.file->stillAtPath()) session.close();
   // The new file is opened before the old one is let go, so a refusal keeps the old one.
   std::unique_ptr<ContactFile> opened;
   if (!(session.isOpen() && sameFile(session.path, chosen))) {
@@ -55,8 +59,9 @@ bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const
     session.bdayOffEnabled = true;
   } else {
     birthdays::setItemsFromFile(session);
-    birthdays::announceUpcoming(session.contacts(), platform);
   }
+  if (showOpened) showOpened();
+  if (kind == Kind::Open) birthdays::announceUpcoming(session.contacts(), platform);
   return true;
 }
 
@@ -68,12 +73,14 @@ QString captionOf(const ContactSession& session) {
   return session.isOpen() ? "Zentrova  [" + session.title + "]" : QString("Zentrova");
 }
 
-bool mnuFileNew_Click(ContactSession& session, Platform& platform, const QString& programFolder) {
-  return chooseAndOpen(Kind::New, session, platform, programFolder);
+bool mnuFileNew_Click(ContactSession& session, Platform& platform, const QString& programFolder,
+                      const std::function<void()>& showOpened) {
+  return chooseAndOpen(Kind::New, session, platform, programFolder, showOpened);
 }
 
-bool mnuFileOpen_Click(ContactSession& session, Platform& platform, const QString& programFolder) {
-  return chooseAndOpen(Kind::Open, session, platform, programFolder);
+bool mnuFileOpen_Click(ContactSession& session, Platform& platform, const QString& programFolder,
+                       const std::function<void()>& showOpened) {
+  return chooseAndOpen(Kind::Open, session, platform, programFolder, showOpened);
 }
 
 void mnuFileClose_Click(ContactSession& session) { session.close(); }

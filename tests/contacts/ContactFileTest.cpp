@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +34,32 @@ struct ContactFileFixture : ::testing::Test {
   }
 };
 
+// Runs body as a user without special rights (root may write anywhere, which would hide the
+// permission checks) and returns what it returned; -1 when that user cannot be taken on.
+int asOrdinaryUser(const std::function<int()>& body) {
+  if (geteuid() != 0) return body();
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(255);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) != 255 ? WEXITSTATUS(status) : -1;
+}
+
+// The error number opening path raises (0 when it opens).
+int openError(const QString& path) {
+  try {
+    ContactFile::open(path);
+    return 0;
+  } catch (const AppError& e) {
+    return e.number;
+  }
+}
+
 using ContactFileOpen = ContactFileFixture;
 using ContactFileRecords = ContactFileFixture;
 using ContactFileDelete = ContactFileFixture;
@@ -50,6 +79,36 @@ TEST_F(ContactFileOpen, MissingFileIsCreatedEmpty) {
 TEST_F(ContactFileOpen, DirectoryOrMissingFolderIsARunTimeError) {
   EXPECT_THROW(ContactFile::open(dir.path()), AppError);
   EXPECT_THROW(ContactFile::open(dir.filePath("no/such/folder/x.DAT")), AppError);
+}
+
+TEST_F(ContactFileOpen, DevicesAndPipesAreRefusedAsNotContactFiles) {
+  const QString fifo = dir.filePath("pipe.DAT");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  for (const QString& path : {QString("/dev/null"), fifo}) {
+    try {
+      ContactFile::open(path);
+      ADD_FAILURE() << "opened " << path.toStdString();
+    } catch (const ContactFileRefused& e) {
+      EXPECT_EQ(e.title, "Not a contact file");
+      EXPECT_TRUE(e.description.contains(path));
+    }
+    EXPECT_THROW(ContactFile::openForReading(path), ContactFileRefused);
+  }
+}
+
+TEST_F(ContactFileOpen, FolderOrFileWithoutWriteRightsSaysPermissionDenied) {
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                        QFileDevice::ReadOther | QFileDevice::ExeOther);
+  ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+  QFile::setPermissions(dir.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                     QFileDevice::ReadOther | QFileDevice::ExeOther);
+  makeFile(1);
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+  EXPECT_EQ(asOrdinaryUser([&] { return openError(dir.filePath("locked/New.DAT")); }), 70);
+  EXPECT_EQ(asOrdinaryUser([&] { return openError(path); }), 70);
+  EXPECT_EQ(asOrdinaryUser([&] { return openError(dir.filePath("missing/New.DAT")); }), 76);
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("locked/New.DAT")));
+  QFile::setPermissions(dir.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(ContactFileRecords, AppendFromEmptyGrowsBy400BytesEach) {
@@ -105,6 +164,34 @@ TEST_F(ContactFileRecords, ScanAcrossManyBlocksReadsEveryRecord) {
   auto f = ContactFile::open(path);
   for (int n = 1; n <= 700; ++n) ASSERT_EQ(f->read(n).fields().FirstName, "A" + QString::number(n));
   EXPECT_EQ(f->read(5).fields().FirstName, "A5");  // backwards again
+}
+
+TEST_F(ContactFileRecords, FileRemovedWhileOpenIsNotWrittenIntoTheVoid) {
+  makeFile(1);
+  auto f = ContactFile::open(path);
+  EXPECT_TRUE(f->stillAtPath());
+  ASSERT_TRUE(QFile::remove(path));
+  EXPECT_FALSE(f->stillAtPath());
+  try {
+    f->append(ContactRecord::fromFields(person("Ann", "Lee"), true));
+    FAIL() << "a contact was written into a deleted file";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.number, 53);
+    EXPECT_TRUE(e.description.contains(path));
+  }
+  EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(ContactFileRecords, FileReplacedWhileOpenIsLeftAsTheOtherProgramWroteIt) {
+  makeFile(3);
+  auto f = ContactFile::open(path);
+  const QByteArray other = recordBytes("Other", "Program");
+  writeBytes(dir.filePath("other.tmp"), other);
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(QFile::rename(dir.filePath("other.tmp"), path));
+  EXPECT_THROW(f->write(1, ContactRecord::fromFields(person("Ann", "Lee"), true)), AppError);
+  EXPECT_THROW(f->deleteRecord(2), AppError);
+  EXPECT_EQ(fileBytes(path), other);
 }
 
 TEST_F(ContactFileDelete, SecondOfThreeLeavesFirstAndThird) {

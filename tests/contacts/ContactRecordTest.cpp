@@ -112,6 +112,13 @@ TEST(RecordEncoding, TextIsStoredAsWindows1252OneBytePerCharacter) {
   EXPECT_EQ(r.fields().LastName, QString::fromUtf8("M\u00fcller \u20ac"));
 }
 
+TEST(RecordEncoding, UpperCasingNeverTurnsALetterIntoAQuestionMark) {
+  ContactFields f = person("Ann", "Lee");
+  f.Country = QString::fromUtf8("\u00b5sterreich \u00e9\u00ff\u00df");  // micro sign, e acute, y diaeresis, sharp s
+  const QByteArray b = ContactRecord::fromFields(f, true).bytes();
+  EXPECT_EQ(b.mid(109, 15), QByteArray("\xb5STERREICH \xc9\x9f\xdf "));
+}
+
 TEST(RecordEncoding, EveryByteSurvivesAReadAndWrite) {
   QByteArray raw = ContactRecord().bytes();
   for (int i = 0; i < 80; ++i) raw[316 + i] = char(0x80 + i);

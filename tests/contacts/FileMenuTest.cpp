@@ -96,6 +96,16 @@ TEST_F(FileMenu, CaptionDropsOnlyAnUpperCaseDatExtension) {
   EXPECT_EQ(datafile::fileTitleOf("/x/My.DATA.DAT"), "MyA");
 }
 
+TEST_F(FileMenu, NameWithSpacesAndAccentsIsKeptAsTyped) {
+  const QString name = QString::fromUtf8("Fr\u00e9res et S\u0153urs \u4e2d.DAT");
+  fake.answerFile(inHome(name));
+  ui().mnuFileNew->trigger();
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Zentrova  [Fr\u00e9res et S\u0153urs \u4e2d]"));
+  EXPECT_EQ(ui().txtFileNam->text(), inHome(name));
+  window->session().contacts().append(ContactRecord::fromFields(person("Ann", "Lee"), true));
+  EXPECT_EQ(fileBytes(inHome(name)), recordBytes("Ann", "Lee"));
+}
+
 TEST_F(FileMenu, OpenSetsRemindersFromRecordOneAndAnnouncesBirthdays) {
   writeBytes(inHome("Family.DAT"), recordBytes("Ann", "Lee", "03/10/1980") + recordBytes("Bob", "Ray", "03/04/1980"));
   fake.todayDate = QDate(2026, 3, 1);
@@ -106,6 +116,43 @@ TEST_F(FileMenu, OpenSetsRemindersFromRecordOneAndAnnouncesBirthdays) {
   EXPECT_EQ(fake.messageTitles(), QStringList({"Birthday reminder", "Birthday reminder"}));
   EXPECT_EQ(fake.messages[0].text, "Ann Lee has a birthday coming up on 03/10");
   EXPECT_EQ(fake.messages[1].text, "Bob Ray has a birthday coming up on 03/04");
+}
+
+TEST_F(FileMenu, CaptionAndCommandsAreShownBehindTheFirstReminder) {
+  writeBytes(inHome("Family.DAT"), recordBytes("Ann", "Lee", "03/10/1980"));
+  struct Watching : FakePlatform {
+    std::function<void()> onMessage;
+    MsgResult messageBox(const QString& text, int flags, const QString& title) override {
+      onMessage();
+      return FakePlatform::messageBox(text, flags, title);
+    }
+  } watching;
+  frmLMaker w(watching);
+  QString caption;
+  bool addEnabled = false, disableEnabled = false;
+  watching.onMessage = [&] {
+    caption = w.windowTitle();
+    addEnabled = w.ui->cmdAddContact->isEnabled();
+    disableEnabled = w.ui->mnuFileBdayOff->isEnabled();
+  };
+  watching.answerFile(inHome("Family.DAT"));
+  w.ui->mnuFileOpen->trigger();
+  ASSERT_EQ(watching.messageTitles(), QStringList({"Birthday reminder"}));
+  EXPECT_EQ(caption, "Zentrova  [Family]");
+  EXPECT_TRUE(addEnabled);
+  EXPECT_TRUE(disableEnabled);
+}
+
+TEST_F(FileMenu, NewAfterTheOpenFileWasDeletedCreatesItAgain) {
+  openFile(inHome("Friends.DAT"));
+  ASSERT_TRUE(QFile::remove(inHome("Friends.DAT")));
+  fake.answerFile(inHome("Friends.DAT"));
+  ui().mnuFileNew->trigger();
+  EXPECT_TRUE(fake.messages.empty());
+  EXPECT_EQ(window->windowTitle(), "Zentrova  [Friends]");
+  EXPECT_EQ(QFileInfo(inHome("Friends.DAT")).size(), 0);
+  window->session().contacts().append(ContactRecord::fromFields(person("Ann", "Lee"), true));
+  EXPECT_EQ(fileBytes(inHome("Friends.DAT")), recordBytes("Ann", "Lee"));
 }
 
 TEST_F(FileMenu, OpenWithRemindersOffOffersEnable) {
@@ -198,7 +245,7 @@ TEST_F(FileMenu, RunTimeErrorRetryClosesTheFile) {
   fake.answerMessage(MsgResult::Retry);
   openFile(inHome("no/such/folder/x.DAT"));
   ASSERT_EQ(fake.messageTitles(), QStringList({"Error"}));
-  EXPECT_TRUE(fake.messages[0].text.startsWith("An error has occurred. Error number "));
+  EXPECT_EQ(fake.messages[0].text, "An error has occurred. Error number 76 -- Path not found.  Try again, or notify author.");
   EXPECT_EQ(fake.messages[0].buttons(), mb::RetryCancel);
   EXPECT_FALSE(window->session().isOpen());
   EXPECT_EQ(window->windowTitle(), "Zentrova");
