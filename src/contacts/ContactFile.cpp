@@ -32,6 +32,18 @@ void syncFolder(const QString& folder) {
   ::close(fd);
 }
 
+// Qt reports every failed open alike; tell a missing folder from a file or folder the user
+// may not write in, so the message points at the real cause. newFileInFolder: the failure
+// was making a new file beside path (a compaction), so the folder's rights count too.
+AppError accessError(const QString& path, bool newFileInFolder) {
+  const QFileInfo file(path);
+  const QFileInfo folder(file.absolutePath());
+  if (!folder.isDir()) return AppError{76, "Path not found"};
+  if (file.exists() && !file.isWritable()) return AppError{70, "Permission denied"};
+  if ((newFileInFolder || !file.exists()) && !folder.isWritable()) return AppError{70, "Permission denied"};
+  return AppError{75, "Path/File access error"};
+}
+
 // Devices, pipes and sockets open without complaint but keep nothing written to them.
 void refuseUnlessRegularFile(const QString& path) {
   const QFileInfo info(path);
@@ -96,19 +108,7 @@ void ContactFile::openHandle(QIODevice::OpenMode mode) {
   switch (file_.error()) {
     case QFileDevice::ResourceError: throw AppError{61, "Disk full"};
     case QFileDevice::PermissionsError: throw AppError{70, "Permission denied"};
-    case QFileDevice::OpenError: {
-      // Qt reports every failed open alike; tell a missing folder from one the user may not
-      // write in, so the message points at the real cause.
-      const QFileInfo file(path_);
-      const QFileInfo folder(file.absolutePath());
-      if (file.exists()) {
-        if (!file.isWritable()) throw AppError{70, "Permission denied"};
-        throw AppError{75, "Path/File access error"};
-      }
-      if (!folder.isDir()) throw AppError{76, "Path not found"};
-      if (!folder.isWritable()) throw AppError{70, "Permission denied"};
-      throw AppError{75, "Path/File access error"};
-    }
+    case QFileDevice::OpenError: throw accessError(path_, false);
     default: throw AppError{57, "Device I/O error"};
   }
 }
@@ -202,7 +202,7 @@ void ContactFile::compact(int alsoDrop, const std::function<void()>& beforeRepla
   checkStillAtPath(false);  // else the rename would put our records over someone else's file
   QSaveFile out(path_);
   out.setDirectWriteFallback(false);
-  if (!out.open(QIODevice::WriteOnly)) throw AppError{75, "Path/File access error"};
+  if (!out.open(QIODevice::WriteOnly)) throw accessError(path_, true);
   const int count = recordCount();
   QByteArray batch;
   batch.reserve(kBlockBytes);
@@ -217,7 +217,7 @@ void ContactFile::compact(int alsoDrop, const std::function<void()>& beforeRepla
   }
   if (!batch.isEmpty() && out.write(batch) != batch.size()) throw AppError{61, "Disk full"};
   if (beforeReplace) beforeReplace();
-  if (!out.commit()) throw AppError{75, "Path/File access error"};
+  if (!out.commit()) throw accessError(path_, true);
   syncFolder(QFileInfo(path_).absolutePath());
   // Our handle still reads the replaced file; from here on it must read the new one.
   file_.close();

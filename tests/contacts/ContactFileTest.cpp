@@ -256,6 +256,50 @@ TEST_F(ContactFileDelete, FailureBeforeTheRenameLeavesTheOriginalIntact) {
   EXPECT_EQ(firstNames(), QStringList({"A1", "A3", "A4"}));
 }
 
+TEST_F(ContactFileDelete, FolderOrFileMadeReadOnlyRefusesTheRewriteAndKeepsEveryContact) {
+  const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                   QFileDevice::WriteOther | QFileDevice::ExeOther;
+  QFile::setPermissions(dir.path(), all);
+  ASSERT_TRUE(QDir(dir.path()).mkdir("shelf"));
+  const QString inShelf = dir.filePath("shelf/Friends.DAT");
+  makeFile(3);
+  ASSERT_TRUE(QFile::rename(path, inShelf));
+  // Both belong to the user who opens the file, so that user may take the rights away.
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(QFile::encodeName(dir.filePath("shelf")).constData(), 65534, 65534), 0);
+    ASSERT_EQ(chown(QFile::encodeName(inShelf).constData(), 65534, 65534), 0);
+  }
+  const QByteArray before = fileBytes(inShelf);
+  // The folder loses its write right while the file is open: the file itself still takes
+  // records in place, but the rewrite of a delete cannot be placed beside it.
+  const int folderLocked = asOrdinaryUser([&] {
+    try {
+      auto f = ContactFile::open(inShelf);
+      if (!QFile::setPermissions(dir.filePath("shelf"), QFileDevice::ReadOwner | QFileDevice::ExeOwner)) return 1;
+      f->deleteRecord(2);
+      return 0;
+    } catch (const AppError& e) {
+      return e.number;
+    }
+  });
+  QFile::setPermissions(dir.filePath("shelf"), all);  // as root, or as that same user
+  EXPECT_EQ(folderLocked, 70);
+  EXPECT_EQ(fileBytes(inShelf), before);
+  // The file loses its write right while open.
+  const int fileLocked = asOrdinaryUser([&] {
+    try {
+      auto f = ContactFile::open(inShelf);
+      if (!QFile::setPermissions(inShelf, QFileDevice::ReadOwner)) return 1;
+      f->deleteRecord(2);
+      return 0;
+    } catch (const AppError& e) {
+      return e.number;
+    }
+  });
+  EXPECT_EQ(fileLocked, 70);
+  EXPECT_EQ(fileBytes(inShelf), before);
+}
+
 TEST_F(ContactFileDelete, KeepsTheFilePermissions) {
   makeFile(2);
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
