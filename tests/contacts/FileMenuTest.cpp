@@ -51,6 +51,18 @@ class FileMenu : public ::testing::Test {
 
 }  // namespace
 
+TEST_F(FileMenu, AtStartOnlyTheFileCommandsThemselvesAreAvailable) {
+  EXPECT_EQ(window->windowTitle(), "Zentrova");
+  EXPECT_TRUE(contactCommandsEnabled(false));
+  EXPECT_FALSE(ui().mnuFileBdayOn->isEnabled());
+  EXPECT_FALSE(ui().mnuFileBdayOff->isEnabled());
+  for (QAction* a : {ui().mnuFileNew, ui().mnuFileOpen, ui().mnuFileClose, ui().mnuFileExit})
+    EXPECT_TRUE(a->isEnabled());
+  EXPECT_EQ(ui().mnuFileOpen->shortcut(), QKeySequence("Ctrl+O"));
+  EXPECT_TRUE(ui().txtFileNam->isHidden());
+  EXPECT_TRUE(ui().txtFileTitle->isHidden());
+}
+
 TEST_F(FileMenu, DialogHasTitleFilterAndTheZentrovaFolder) {
   ui().mnuFileNew->trigger();
   ui().mnuFileOpen->trigger();
