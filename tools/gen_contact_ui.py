@@ -32,16 +32,29 @@ FIELDS = [
     ("txtACNotes", "lblACNotes", "Notes:", None),
 ]
 
+# The one- and two-letter fields are drawn short, so their size tells what they take.
+NARROW = {"txtACMiddleInit": "48", "txtACState": "48"}
+
+def button(name, text, tip=None, extra=""):
+    # Enter on a focused button presses it, so a user who walks the fields with Enter can
+    # press it there too.
+    return widget("QPushButton", name, text, tip, prop("autoDefault", "bool", "true") + extra)
+
 def fields_grid(notes_hint, state_tip):
     items = []
     for row, (name, label, caption, hint) in enumerate(FIELDS):
         if name == "txtACNotes":
             hint = notes_hint
         items.append(item(widget("QLabel", label, caption), row, 0))
-        items.append(item(widget("QLineEdit", name, tip=hint), row, 1))
+        extra = prop("maximumWidth", "number", NARROW[name]) if name in NARROW else ""
+        edit = widget("QLineEdit", name, tip=hint, extra=extra)
         if name == "txtACState":
-            items.append(item(widget("QPushButton", "cmdStateAbb", "?", state_tip,
-                                     prop("maximumWidth", "number", "32")), row, 2))
+            abbreviations = button("cmdStateAbb", "?", state_tip, prop("maximumWidth", "number", "32"))
+            edit = layout("QHBoxLayout", "stateLayout",
+                          [item(edit), item(abbreviations), item(SPACER.format("stateSpacer"))])
+        elif name in NARROW:
+            edit = layout("QHBoxLayout", name[3:] + "Layout", [item(edit), item(SPACER.format(name[3:] + "Spacer"))])
+        items.append(item(edit, row, 1))
     return layout("QGridLayout", "fieldsLayout", items)
 
 def edit_menu(prefix):
@@ -49,7 +62,7 @@ def edit_menu(prefix):
 
 def form(cls, title, top_items, buttons, menus, tabstops):
     bar, actions = menubar(menus)
-    central = widget("QWidget", "centralwidget", extra=prop("minimumWidth", "number", "600") + layout("QVBoxLayout", "mainLayout", top_items + [
+    central = widget("QWidget", "centralwidget", extra=prop("minimumWidth", "number", "720") + layout("QVBoxLayout", "mainLayout", top_items + [
         item(layout("QHBoxLayout", "buttonsLayout", [item(b) for b in buttons]))]))
     stops = "".join(f"<tabstop>{n}</tabstop>" for n in tabstops)
     return f'''<?xml version="1.0" encoding="UTF-8"?>
@@ -72,16 +85,16 @@ state_tip = "Look up State abbreviations"
 new_contact = form(
     "frmNewContact", "Add Contact",
     [item(fields_grid("Notes are limited to 80 characters.", state_tip))],
-    [widget("QPushButton", "cmdSave", "Save", "Saves contact to file"),
-     widget("QPushButton", "cmdCancel", "Close", "Return to main screen"),
-     widget("QPushButton", "cmdPeopleFind", "People Finder"),
-     widget("QPushButton", "cmdZipFinder", "Zip Code Finder")],
+    [button("cmdSave", "Save", "Saves contact to file"),
+     button("cmdCancel", "Close", "Return to main screen"),
+     button("cmdPeopleFind", "People Finder"),
+     button("cmdZipFinder", "Zip Code Finder")],
     [("mnuNewEdit", "Edit", edit_menu("mnuNewEdit")),
      ("mnuNewHelp", "Help", [("mnuNewManual", "User Manual", ""), ("mnuNewAbout", "About Zentrova", "")])],
     field_names + ["cmdSave", "cmdCancel", "cmdPeopleFind", "cmdZipFinder", "cmdStateAbb"])
 
 def arrow(name, text, tip):
-    return widget("QPushButton", name, text, tip, prop("maximumWidth", "number", "44"))
+    return button(name, text, tip, prop("maximumWidth", "number", "44"))
 
 find_row = layout("QHBoxLayout", "findLayout", [
     item(widget("QComboBox", "cboFindContact", extra=prop("placeholderText", "string", "Select Contact") +
@@ -96,12 +109,12 @@ find_row = layout("QHBoxLayout", "findLayout", [
 contact_info = form(
     "frmEdDelViewContact", "Contact Information",
     [item(find_row), item(fields_grid("Notes are limited to 80 characters", state_tip))],
-    [widget("QPushButton", "cmdSave", "Save changes"),
-     widget("QPushButton", "cmdDelete", "Delete contact"),
-     widget("QPushButton", "cmdPrintLabel", "Print Label"),
-     widget("QPushButton", "cmdCancel", "Close", "Return to main screen"),
-     widget("QPushButton", "cmdPeopleFind", "People Finder"),
-     widget("QPushButton", "cmdZipFinder", "Zip Code Finder", "Look up Zip Code")],
+    [button("cmdSave", "Save changes"),
+     button("cmdDelete", "Delete contact"),
+     button("cmdPrintLabel", "Print Label"),
+     button("cmdCancel", "Close", "Return to main screen"),
+     button("cmdPeopleFind", "People Finder"),
+     button("cmdZipFinder", "Zip Code Finder", "Look up Zip Code")],
     [("mnuEDVFile", "File", [("mnuEDVPrintPreview", "Print Preview", ""), ("mnuEDVPrint", "Print", "Ctrl+P")]),
      ("mnuEDVEdit", "Edit", edit_menu("mnuEDVEdit")),
      ("mnuEDVHelp", "Help", [("mnuEDVManual", "User Manual", ""), ("mnuEDVAbout", "About Zentrova", "")])],

@@ -42,6 +42,9 @@ void setTextIfChanged(QLineEdit* edit, const QString& text) {
 frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
     : QMainWindow(parent), ui(new Ui::frmLMaker), platform_(platform) {
   ui->setupUi(this);
+  // Only this window's unload ends the program. While it is hidden behind a contact window,
+  // Qt would otherwise quit as soon as a message box without an owner closes.
+  QApplication::setQuitOnLastWindowClosed(false);
   QFont header = ui->lblLMHeader->font();
   header.setPointSizeF(header.pointSizeF() * 1.8);
   header.setBold(true);

@@ -23,8 +23,12 @@ FieldTexts ContactFieldWidgets::texts() const {
 }
 
 void ContactFieldWidgets::setTexts(const FieldTexts& texts) {
-  for (int i = 0; i < kContactFieldCount; ++i)
-    if (edits_[i]->text() != texts[i]) edits_[i]->setText(texts[i]);
+  for (int i = 0; i < kContactFieldCount; ++i) {
+    if (edits_[i]->text() == texts[i]) continue;
+    edits_[i]->setText(texts[i]);
+    // A value longer than its box is shown from its start, not scrolled to its end.
+    edits_[i]->setCursorPosition(0);
+  }
 }
 
 void ContactFieldWidgets::clear() { setTexts(FieldTexts{}); }

@@ -16,7 +16,8 @@ class ContactFieldWidgets : public QObject {
 
   QLineEdit* at(int field) const { return edits_[field]; }
   FieldTexts texts() const;
-  // Changes only the boxes whose text differs, so an unchanged box keeps its cursor.
+  // Changes only the boxes whose text differs, so an unchanged box keeps its cursor; a
+  // changed box shows its text from the start.
   void setTexts(const FieldTexts& texts);
   void clear();
   void setEnabled(bool enabled);

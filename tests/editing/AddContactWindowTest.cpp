@@ -34,6 +34,30 @@ TEST_F(AddContact, OpensEmptyWithTheFileInItsCaptionAndHidesTheMainWindow) {
   EXPECT_EQ(w->ui->mnuNewAbout->text(), "About Zentrova");
 }
 
+TEST_F(AddContact, FieldsHaveTheirCaptionsHintsAndTabOrder) {
+  openFile();
+  frmNewContact* w = open();
+  expectFieldForm(w, w->fields(), "Notes are limited to 80 characters.");
+  EXPECT_EQ(w->ui->cmdCancel->toolTip(), "Return to main screen");
+  EXPECT_EQ(w->ui->cmdStateAbb->toolTip(), "Look up State abbreviations");
+  EXPECT_EQ(w->ui->cmdPeopleFind->toolTip(), "");
+  EXPECT_EQ(w->ui->cmdZipFinder->toolTip(), "");
+}
+
+TEST_F(AddContact, EnterOnTheFocusedSaveButtonSaves) {
+  openFile();
+  frmNewContact* w = open();
+  field(w, LName)->setText("Smith");
+  field(w, Notes)->setFocus();
+  QTest::keyClick(field(w, Notes), Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), w->ui->cmdSave);
+  QTest::keyClick(w->ui->cmdSave, Qt::Key_Return);
+  settle();
+  EXPECT_EQ(bytes().size(), 400);
+  EXPECT_EQ(fake.messageTitles(), QStringList{"Contact saved to file"});
+  EXPECT_FALSE(window<frmNewContact>());
+}
+
 TEST_F(AddContact, SavingIntoAnEmptyFileWritesRecordOneWithRemindersOn) {
   openFile();
   ASSERT_FALSE(main->ui->mnuFileBdayOff->isEnabled());

@@ -4,6 +4,7 @@
 #include "ui_frmEdDelViewContact.h"
 
 #include <QComboBox>
+#include <QTimer>
 
 namespace {
 
@@ -81,6 +82,53 @@ TEST_F(ContactInformation, ChoosingFromTheListShowsTheContactAndEnablesEditing) 
   EXPECT_TRUE(w->ui->cmdSave->isEnabled());
   EXPECT_TRUE(w->ui->cmdDelete->isEnabled());
   EXPECT_TRUE(w->ui->cmdPrintLabel->isEnabled());
+}
+
+TEST_F(ContactInformation, FieldsHaveTheirCaptionsHintsAndTabOrder) {
+  openNumbered(1);
+  frmEdDelViewContact* w = open();
+  choose(w, "A1  Lee");
+  expectFieldForm(w, w->fields(), "Notes are limited to 80 characters");
+  EXPECT_EQ(w->ui->cmdFirst->toolTip(), "Jump to first contact in file");
+  EXPECT_EQ(w->ui->cmdPrevious->toolTip(), "Previous contact");
+  EXPECT_EQ(w->ui->cmdNext->toolTip(), "Next contact");
+  EXPECT_EQ(w->ui->cmdLast->toolTip(), "Jump to last contact in file");
+  EXPECT_EQ(w->ui->cmdPrevious->text(), "<");
+  EXPECT_EQ(w->ui->cmdNext->text(), ">");
+  EXPECT_EQ(w->ui->cmdSave->text(), "Save changes");
+  EXPECT_EQ(w->ui->cmdDelete->text(), "Delete contact");
+  EXPECT_EQ(w->ui->cmdPrintLabel->text(), "Print Label");
+  EXPECT_EQ(w->ui->cmdCancel->text(), "Close");
+  EXPECT_EQ(w->ui->cmdCancel->toolTip(), "Return to main screen");
+  EXPECT_EQ(w->ui->cmdZipFinder->toolTip(), "Look up Zip Code");
+  EXPECT_EQ(w->ui->cmdStateAbb->toolTip(), "Look up State abbreviations");
+}
+
+TEST_F(ContactInformation, ALongValueIsShownFromItsStart) {
+  ContactFields f = person("Ann", "Lee");
+  f.Category = "Christmas;Golf;Customers;Neighbours;Family;Friends;Work;Church;Club;Tennis;Poker";
+  openFile(ContactRecord::fromFields(f, true).bytes() + recordBytes("Bob", "Ray"));
+  frmEdDelViewContact* w = open();
+  choose(w, "Ann  Lee");
+  EXPECT_EQ(w->fields().at(Category)->cursorPosition(), 0);
+  w->ui->cmdNext->click();
+  w->ui->cmdPrevious->click();
+  EXPECT_EQ(shown(w, Category), f.Category);
+  EXPECT_EQ(w->fields().at(Category)->cursorPosition(), 0);
+}
+
+TEST_F(ContactInformation, EnterOnAFocusedButtonPressesIt) {
+  openNumbered(3);
+  frmEdDelViewContact* w = open();
+  choose(w, "A1  Lee");
+  w->ui->cmdNext->setFocus();
+  QTest::keyClick(w->ui->cmdNext, Qt::Key_Return);
+  EXPECT_EQ(shown(w, FName), "A2");
+  w->fields().at(LName)->setText("Lee-Smith");
+  w->ui->cmdSave->setFocus();
+  QTest::keyClick(w->ui->cmdSave, Qt::Key_Enter);
+  EXPECT_EQ(recordOf(bytes(), 2).mid(14, 9), "Lee-Smith");
+  EXPECT_EQ(fake.messageTitles(), QStringList{"Changes saved"});
 }
 
 TEST_F(ContactInformation, NextAtTheEndAndPreviousAtTheStartSaySo) {
@@ -295,4 +343,21 @@ TEST_F(ContactInformation, RunTimeErrorRetryKeepsTheWindowCancelClosesIt) {
   settle();
   EXPECT_FALSE(window<frmEdDelViewContact>());
   EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(ContactInformation, AMessageWithoutAnOwnerDoesNotEndTheProgram) {
+  // A message box can come up without an owner when the window manager has not yet handed
+  // the activation back; closing it while the main window is hidden must not end the program.
+  openNumbered(1);
+  frmEdDelViewContact* w = open();
+  ASSERT_TRUE(w && w->isVisible());
+  ASSERT_FALSE(main->isVisible());
+  QWidget box;
+  QTimer::singleShot(0, &box, [&] {
+    box.show();
+    box.close();
+  });
+  QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(7); });  // still running: stop here
+  EXPECT_EQ(QApplication::exec(), 7);
+  EXPECT_TRUE(w->isVisible());
 }

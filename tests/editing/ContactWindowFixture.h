@@ -8,8 +8,11 @@
 #include "support/FakePlatform.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 class ContactWindowFixture : public ::testing::Test {
@@ -57,6 +60,46 @@ class ContactWindowFixture : public ::testing::Test {
   static void activate(QWidget* w) {
     QApplication::setActiveWindow(w);
     QApplication::processEvents();
+  }
+
+  // What both contact windows show of their sixteen fields: each caption beside its box,
+  // the hints, Tab walking the fields in order, and buttons wide enough for their captions.
+  static void expectFieldForm(QWidget* w, ContactFieldWidgets& fields, const QString& notesHint) {
+    static const char* const kLabels[kContactFieldCount] = {
+        "First Name:", "Middle Initial:", "Last Name:", "Street Address:", "Additional Street Info/Apt:",
+        "City:", "State:", "Zip Code:", "Country:", "Home Phone:", "Cell Phone:", "Work Phone:",
+        "Email Address:", "Birthdate (MM/DD/YYYY):", "Category:", "Notes:"};
+    for (int f = 0; f < kContactFieldCount; ++f) {
+      QLineEdit* box = fields.at(f);
+      const QLabel* label = w->findChild<QLabel*>("lbl" + box->objectName().mid(3));
+      ASSERT_TRUE(label) << box->objectName().toStdString();
+      EXPECT_EQ(label->text(), kLabels[f]);
+      const QRect l(label->mapTo(w, QPoint(0, 0)), label->size()), b(box->mapTo(w, QPoint(0, 0)), box->size());
+      EXPECT_LE(l.right(), b.left()) << kLabels[f];
+      EXPECT_NEAR(l.center().y(), b.center().y(), 2) << kLabels[f];
+      EXPECT_GE(l.width(), label->fontMetrics().horizontalAdvance(label->text())) << kLabels[f];
+      EXPECT_EQ(box->maxLength(), 32767);  // the checks, not the boxes, limit the lengths
+    }
+    EXPECT_EQ(fields.at(FStreet)->toolTip(), "For help in finding address, click 'People Finder'");
+    EXPECT_EQ(fields.at(Zip)->toolTip(), "For help in finding Zip Code, click 'Zip Code Finder'");
+    EXPECT_EQ(fields.at(Category)->toolTip(),
+              "Enter one or more categories, separated by a semicolon, to include this contact in subset(s).  "
+              "Example: Christmas;Golf;Customers");
+    EXPECT_EQ(fields.at(Notes)->toolTip(), notesHint);
+
+    fields.at(FName)->setFocus();
+    for (int f = 1; f < kContactFieldCount; ++f) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), fields.at(f)) << "Tab to " << kLabels[f];
+    }
+
+    for (const QPushButton* b : w->findChildren<QPushButton*>()) {
+      // The small arrow and "?" buttons are drawn narrow on purpose; the others get their
+      // full width, not squeezed down to their bare captions.
+      const bool narrow = b->maximumWidth() < QWIDGETSIZE_MAX;
+      const int needed = narrow ? b->fontMetrics().horizontalAdvance(b->text()) + 8 : b->sizeHint().width();
+      EXPECT_GE(b->width(), needed) << b->objectName().toStdString();
+    }
   }
 
   QTemporaryDir home, dir;
