@@ -200,6 +200,26 @@ TEST_F(ContactInformation, SavingAnEditRewritesTheSameRecord) {
   EXPECT_EQ(w->ui->cboFindContact->findText("A2  Lee-Smith"), -1);  // the list keeps its old text
 }
 
+TEST_F(ContactInformation, SavedChangesCarryTheFileReminderState) {
+  openFile(recordBytes("A1", "Lee", {}, false) + recordBytes("A2", "Lee", {}, false));
+  ASSERT_TRUE(main->ui->mnuFileBdayOn->isEnabled());  // reminders are off for this file
+  frmEdDelViewContact* w = open();
+  choose(w, "A2  Lee");
+  w->fields().at(City)->setText("Dayton");
+  w->ui->cmdSave->click();
+  EXPECT_EQ(recordOf(bytes(), 2).mid(78, 6), "Dayton");
+  EXPECT_EQ(recordOf(bytes(), 2).at(397), '0');
+  EXPECT_FALSE(main->ui->mnuFileBdayOff->isEnabled());
+
+  // With "Enable Birthday Reminders" unavailable (both items off, as for a file that was
+  // empty when opened), the flag is "1" and "Disable Birthday Reminders" is offered.
+  main->session().bdayOnEnabled = main->session().bdayOffEnabled = false;
+  main->renderContactState();
+  w->ui->cmdSave->click();
+  EXPECT_EQ(recordOf(bytes(), 2).at(397), '1');
+  EXPECT_TRUE(main->ui->mnuFileBdayOff->isEnabled());
+}
+
 TEST_F(ContactInformation, AFailedCheckWritesNothing) {
   openNumbered(2);
   const QByteArray before = bytes();

@@ -67,6 +67,9 @@ TEST(DetailPage, HeadingsStandInTheirColumnsAndSizes) {
   EXPECT_EQ(p.at(12, 8), QString(70, u'_'));
   EXPECT_EQ(p.at(39, 8), QString(70, u'_'));
   for (int n : {1, 2, 3}) EXPECT_EQ(lineAt(p.fake.surface, 0, 0, n)->fontSize, 12);
+  // The blank lines keep the size of the heading above them, so they space it as printed.
+  EXPECT_EQ(lineAt(p.fake.surface, 0, 0, 5)->fontSize, 16);
+  for (int n : {7, 8, 9}) EXPECT_EQ(lineAt(p.fake.surface, 0, 0, n)->fontSize, 14) << n;
   for (int n = 11; n <= 39; ++n) EXPECT_EQ(lineAt(p.fake.surface, 0, 0, n)->fontSize, 12) << n;
   EXPECT_EQ(doc.pages[0].lines.size(), 39u);
   for (const auto& l : doc.pages[0].lines) EXPECT_EQ(l.fontName, "Courier New");
@@ -110,6 +113,11 @@ TEST(DetailPage, CategoryAndNotesSplitAfterSixtyOneCharacters) {
   EXPECT_EQ(p.at(32, 19).size(), 19);
   EXPECT_EQ(p.at(35, 16), QString(61, u'n'));
   EXPECT_EQ(p.fake.surface.pageText(0, 0)[35], "");  // line 36 stays empty
+
+  f[Notes] = QString(61, u'n') + "tail of the notes";
+  Printed longNotes(f);
+  EXPECT_EQ(longNotes.at(35, 16), QString(61, u'n'));
+  EXPECT_EQ(longNotes.at(36, 16), "tail of the notes");
 }
 
 TEST(DetailPage, EmptyFieldsLeaveTheirJoinersStanding) {
