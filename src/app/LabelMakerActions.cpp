@@ -24,6 +24,13 @@ void resetMargins(MainFormState& s) {
   s.txtLMToppad = "3";
 }
 
+void writeMargins(MainFormState& s, int position, MarginColumns columns) {
+  if (auto m = labelMargins(position, columns)) {
+    s.txtLMLeftPad = QString::number(m->left);
+    s.txtLMToppad = QString::number(m->top);
+  }
+}
+
 // One round of the position prompt; false when the prompt must be shown again.
 bool askLabelPosition(MainFormState& s, Platform& platform) {
   selectPortrait(s);
@@ -54,7 +61,9 @@ bool askLabelPosition(MainFormState& s, Platform& platform) {
   // A start that is no position (no number, or below 1) reads as none.
   double start = text::roundHalfEven(text::val(s.LabelPos));
   if (start < 0) start = 0;
-  if (start <= 30) writeMarginsForPosition(s, static_cast<int>(start));
+  // The prompt shows the ordinary table values even in barcode mode; the print job swaps
+  // in the barcode columns when it re-reads the positions.
+  if (start <= 30) writeMargins(s, static_cast<int>(start), MarginColumns::Ordinary);
   if (start > 30) {
     platform.beep();
     platform.messageBox("Cannot be greater than 30", 48, "Enter a number between 1 and 30");
@@ -79,10 +88,7 @@ void writeMarginsForPosition(MainFormState& s, int position) {
   MarginColumns columns = MarginColumns::Ordinary;
   if (s.BarcodeMode == 1)
     columns = s.optLMCenter ? MarginColumns::BarcodeCentered : MarginColumns::BarcodeLeftJustified;
-  if (auto m = labelMargins(position, columns)) {
-    s.txtLMLeftPad = QString::number(m->left);
-    s.txtLMToppad = QString::number(m->top);
-  }
+  writeMargins(s, position, columns);
 }
 
 void Form_Load(MainFormState& s) {

@@ -31,8 +31,8 @@ void selectCentered(MainFormState& s);
 void selectLabelStock(MainFormState& s, Platform& platform);
 void clearMediumOptions(MainFormState& s);
 
-// Writes the margin boxes for a position (ordinary or barcode columns); a position outside
-// the sheet changes nothing.
+// The print job's look-up: writes the margin boxes for a position from the barcode columns
+// while barcode mode is on, else the ordinary ones; a position outside the sheet changes nothing.
 void writeMarginsForPosition(MainFormState& s, int position);
 
 }  // namespace labelmaker

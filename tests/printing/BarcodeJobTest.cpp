@@ -106,6 +106,20 @@ TEST(BarcodeLabels, TopMarginsCountBarcodeLines) {
   EXPECT_EQ(lines[0].runs.at(0).column, 2);
 }
 
+TEST(BarcodeLabels, PromptShowsTheOrdinaryMarginsAndPrintSwapsInTheBarcodeOnes) {
+  BarcodeJob job("77", "5-6", true);
+  // Position 5 from the ordinary table, as for any label.
+  EXPECT_EQ(job.s.txtLMLeftPad, "35");
+  EXPECT_EQ(job.s.txtLMToppad, "10");
+  ASSERT_TRUE(job.print());
+  const auto lines = job.textLines();
+  ASSERT_EQ(lines.size(), 4u) << job.fake.surface.dump().toStdString();
+  // Centred barcode column 24 of the second label, row 2 two barcode lines down; two characters get 14 spaces.
+  EXPECT_EQ(lines[0].runs.at(0).column, 24 + 14);
+  EXPECT_EQ(lines[0].lineOnPage, 1 + 2 + 2);
+  EXPECT_EQ(lines[2].runs.at(0).column, 49 + 14);
+}
+
 TEST(BarcodeLabels, LandscapeOpensEachPassWithOneTwelvePointLine) {
   BarcodeJob job("77", "1", false);
   labelmaker::selectLandscape(job.s);
