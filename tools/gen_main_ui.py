@@ -25,13 +25,21 @@ options = layout("QHBoxLayout", "optionsLayout", [
     item(group("frLMJust", "Alignment", [("optLMLeftjust", "Left-Justified"), ("optLMCenter", "Centered")])),
 ])
 
+# The on-screen barcode of Line #2 shares the row of the medium's details: in barcode mode
+# the envelope controls are normally hidden and the label position is short.
+barcode = widget("QLabel", "lblBarcode", "Code 128", extra=prop("minimumHeight", "number", "48") +
+                 prop("alignment", "set", "Qt::AlignCenter"))
+
 envelope = layout("QHBoxLayout", "envelopeLayout", [
     item(widget("QComboBox", "cboLMEnvelope", extra=prop("placeholderText", "string", "Select Envelope Size") +
                 prop("sizeAdjustPolicy", "enum", "QComboBox::AdjustToContents"))),
     item(widget("QCheckBox", "chkBold", "Bold", "If checked, will print envelope in bold")),
-    item(widget("QLabel", "lblLMEnvSize", "")),
+    # The position caption comes first once the envelope controls are hidden; the size
+    # caption (hidden after Envelope is clicked) must not push it right.
     item(widget("QLabel", "lblLMPosition", "")),
+    item(widget("QLabel", "lblLMEnvSize", "")),
     item('<spacer name="envSpacer"><property name="orientation"><enum>Qt::Horizontal</enum></property></spacer>'),
+    item(barcode),
 ])
 
 margins = layout("QHBoxLayout", "marginsLayout", [
@@ -65,12 +73,13 @@ hidden = layout("QHBoxLayout", "hiddenLayout", [
 
 header = widget("QLabel", "lblLMHeader", "Zentrova")
 instruct = widget("QLabel", "lblLMInstruct", "", extra=prop("wordWrap", "bool", "true"))
-barcode = widget("QLabel", "lblBarcode", "Code 128", extra=prop("minimumHeight", "number", "48") +
-                 prop("alignment", "set", "Qt::AlignCenter"))
 
 central = widget("QWidget", "centralwidget", extra=prop("minimumWidth", "number", "620") +layout("QVBoxLayout", "mainLayout", [
     item(header), item(instruct), item(lines_box), item(options), item(envelope), item(margins),
-    item(barcode), item(print_buttons), item(contact_buttons), item(hidden)]))
+    item(print_buttons), item(contact_buttons), item(hidden),
+    # Room left over goes below the buttons, so no row moves when another shows or hides.
+    item('<spacer name="bottomSpacer"><property name="orientation"><enum>Qt::Vertical</enum></property>'
+         '<property name="sizeHint" stdset="0"><size><width>0</width><height>0</height></size></property></spacer>')]))
 
 menus = [
     ("mnuFile", "&File", [("mnuFileNew", "New", ""), ("mnuFileOpen", "Open", "Ctrl+O"), ("mnuFileClose", "Close", ""), None,

@@ -51,6 +51,11 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   ui->lblLMHeader->setFont(header);
   for (const auto& size : kEnvelopeSizes) ui->cboLMEnvelope->addItem(QString::fromLatin1(size.text));
   ui->cboLMEnvelope->setCurrentIndex(-1);
+  // The barcode keeps its room while hidden, and with it the row it shares with the envelope
+  // controls, so the controls below stay where the user last saw them whatever the medium.
+  QSizePolicy keepRoom = ui->lblBarcode->sizePolicy();
+  keepRoom.setRetainSizeWhenHidden(true);
+  ui->lblBarcode->setSizePolicy(keepRoom);
 
   renderContactState();
 

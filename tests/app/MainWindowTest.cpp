@@ -149,3 +149,42 @@ TEST_F(MainWindow, PrintPreviewRunsTheChecksThenShowsTheSameJob) {
   EXPECT_EQ(ui().txtLMToppad->text(), "16");
   EXPECT_EQ(window->state().LabelPos, "7");
 }
+
+TEST_F(MainWindow, ControlsKeepTheirPlaceWhateverTheMediumOrMode) {
+  // Where the user finds the lines, the margin boxes and the buttons must not depend on which
+  // of the optional controls (size list, Bold, position caption, barcode) are showing.
+  auto places = [&] {
+    QApplication::processEvents();
+    QList<QPoint> out;
+    for (QWidget* w : std::initializer_list<QWidget*>{ui().lblLMHeader, ui().txtLMLine1, ui().optLMLabel,
+                                                      ui().txtLMLeftPad, ui().cmdLMStart, ui().cmdAddContact})
+      out << w->mapTo(window.get(), QPoint(0, 0));
+    return out;
+  };
+  const QList<QPoint> start = places();
+  const QSize size = window->size();
+
+  ui().txtLMLine1->setText("Ann Lee");
+  ui().optLMEnvelope->click();
+  EXPECT_EQ(places(), start) << "envelope chosen";
+  ui().cboLMEnvelope->setCurrentIndex(0);
+  emit ui().cboLMEnvelope->activated(0);
+  ASSERT_FALSE(ui().chkBold->isHidden());
+  EXPECT_EQ(places(), start) << "envelope size chosen";
+
+  ui().cmdLMClear->click();
+  EXPECT_EQ(places(), start) << "after Clear Form";
+
+  ui().cmdBarcode->click();
+  ui().txtLMLine2->setText("ZEN-4711");
+  fake.answerInput("1-3");
+  ui().optLMLabel->click();
+  ASSERT_FALSE(ui().lblLMPosition->isHidden());
+  EXPECT_EQ(ui().lblLMPosition->mapTo(window.get(), QPoint(0, 0)).x(),
+            ui().lblLMLeftpad->mapTo(window.get(), QPoint(0, 0)).x());  // caption at the left edge
+  fake.cancelPrint();
+  ui().cmdLMStart->click();
+  ASSERT_FALSE(ui().lblBarcode->isHidden());
+  EXPECT_EQ(places(), start) << "barcode shown";
+  EXPECT_EQ(window->size(), size);
+}
