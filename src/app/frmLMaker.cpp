@@ -40,7 +40,7 @@ void setTextIfChanged(QLineEdit* edit, const QString& text) {
 }  // namespace
 
 frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
-    : QMainWindow(parent), ui(new Ui::frmLMaker), platform_(platform) {
+    : QMainWindow(parent), ui(new Ui::frmLMaker), platform_(platform), modal_(platform, [this] { render(); }) {
   ui->setupUi(this);
   // Only this window's unload ends the program. While it is hidden behind a contact window,
   // Qt would otherwise quit as soon as a message box without an owner closes.
@@ -201,8 +201,8 @@ bool frmLMaker::eventFilter(QObject* watched, QEvent* event) {
 
 void frmLMaker::cmdLMStart_Click() {
   handle([&] {
-    auto device = platform_.printDevice();
-    labelmaker::cmdLMStart_Click(state_, platform_, *device);
+    auto device = modal_.printDevice();
+    labelmaker::cmdLMStart_Click(state_, modal_, *device);
   });
 }
 
@@ -238,12 +238,12 @@ void frmLMaker::cmdBarcode_Click() { handle([&] { labelmaker::cmdBarcode_Click(s
 
 void frmLMaker::cmdRetAddress_Click() {
   handle([&] {
-    auto device = platform_.printDevice();
-    labelmaker::cmdRetAddress_Click(state_, platform_, *device);
+    auto device = modal_.printDevice();
+    labelmaker::cmdRetAddress_Click(state_, modal_, *device);
   });
 }
 
-void frmLMaker::optLMLabel_Click() { handle([&] { labelmaker::selectLabelStock(state_, platform_); }); }
+void frmLMaker::optLMLabel_Click() { handle([&] { labelmaker::selectLabelStock(state_, modal_); }); }
 
 void frmLMaker::optLMEnvelope_Click() { handle([&] { labelmaker::selectEnvelope(state_); }); }
 

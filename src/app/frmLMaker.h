@@ -3,6 +3,7 @@
 // open every other window. Handlers gather the widgets into MainFormState, run the plain
 // logic and show the result again.
 #include "app/MainFormState.h"
+#include "app/RefreshBeforeModal.h"
 #include "contacts/ContactSession.h"
 
 #include <QMainWindow>
@@ -75,4 +76,7 @@ class frmLMaker : public QMainWindow {
   MainFormState state_;
   ContactSession session_;
   QString shownBarcode_;  // what lblBarcode shows now (the picture is made only on a change)
+  // The platform of the print and option handlers: the window is shown as the handler has
+  // left it so far whenever a question appears.
+  RefreshBeforeModal modal_;
 };

@@ -75,3 +75,13 @@ TEST(BarcodeWindow, ClearFormEndsTheModeAndHidesTheBarcode) {
   ASSERT_EQ(d.fake.surface.finishedDocuments(), 1);
   EXPECT_EQ(d.fake.surface.textAt(0, 0, 6, 2), "ZEN-4711");
 }
+
+TEST(BarcodeWindow, BarcodeShowsOnScreenWhileThePrintDialogIsOpen) {
+  WindowDriver d;
+  bool shownUnderDialog = false;
+  d.fake.onModal = [&](const QString& event) {
+    if (event == "print-dialog") shownUnderDialog = d.shown("lblBarcode");
+  };
+  startBarcodeJobAndCancel(d, "cmdBarcode");
+  EXPECT_TRUE(shownUnderDialog);
+}

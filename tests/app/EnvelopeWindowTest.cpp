@@ -99,3 +99,20 @@ TEST(EnvelopeWindow, PrintPreviewShowsTheEnvelopePage) {
   EXPECT_EQ(d.fake.previewSurface.textAt(0, 0, 1 + 33 + 1, 38), "John Smith");
   EXPECT_TRUE(d.fake.surface.documents().empty());  // nothing went to the printer
 }
+
+TEST(EnvelopeWindow, PositionPromptAppearsOverPortraitWithTheEnvelopeControlsGone) {
+  WindowDriver d;
+  d.click("optLMEnvelope");
+  d.pickEnvelopeSize(1);
+  d.get<QCheckBox>("chkBold")->setChecked(true);
+  bool readyUnderPrompt = false;
+  d.fake.onModal = [&](const QString& event) {
+    if (event.startsWith("input:"))
+      readyUnderPrompt = d.checked("optPortrait") && !d.shown("cboLMEnvelope") && !d.shown("chkBold") &&
+                         !d.checked("chkBold") && d.text("txtLMLeftPad") == "2" && d.text("txtLMToppad") == "3";
+  };
+  d.fake.answerInput("5");
+  d.click("optLMLabel");
+  EXPECT_TRUE(readyUnderPrompt);
+  EXPECT_EQ(d.text("txtLMLeftPad"), "35");
+}

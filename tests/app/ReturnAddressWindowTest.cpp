@@ -62,3 +62,23 @@ TEST(ReturnAddressWindow, LineFourFilledPutsTheFocusThere) {
   EXPECT_TRUE(ordinary(d));
   EXPECT_EQ(d.window.focusWidget(), d.get<QWidget>("txtLMLine4"));
 }
+
+TEST(ReturnAddressWindow, FinalQuestionShowsThePrintButtonBackWithTheOptionsStillDisabled) {
+  WindowDriver d;
+  d.trigger("mnuRetAddress");
+  ASSERT_TRUE(waiting(d));
+  d.type("txtLMLine1", "Ann Lee");
+  bool waitingUnderDialog = false, printBackUnderQuestion = false;
+  d.fake.onModal = [&](const QString& event) {
+    if (event == "print-dialog") waitingUnderDialog = waiting(d);
+    if (event == "message:Completed")
+      printBackUnderQuestion = d.shown("cmdLMStart") && !d.shown("cmdRetAddress") && !d.enabled("optLMLabel") &&
+                               !d.enabled("optLMEnvelope");
+  };
+  d.fake.answerMessage(MsgResult::OK);
+  d.fake.answerMessage(MsgResult::No);
+  d.click("cmdRetAddress");
+  EXPECT_TRUE(waitingUnderDialog);
+  EXPECT_TRUE(printBackUnderQuestion);
+  EXPECT_TRUE(ordinary(d));
+}

@@ -10,6 +10,7 @@ class FakeDevice : public PrintDevice {
   FakeDevice(FakePlatform& fake, PrintSurface& surface) : fake_(fake), surface_(surface) {}
   PrintSurface& surface() override { return surface_; }
   PrintDialogResult showDialog(const PrintDialogRequest& request) override {
+    if (fake_.onModal) fake_.onModal("print-dialog");
     fake_.printDialogs.push_back(request);
     fake_.events << "print-dialog";
     std::optional<PrintDialogResult> answer = PrintDialogResult{};
@@ -29,6 +30,7 @@ class FakeDevice : public PrintDevice {
 }  // namespace
 
 MsgResult FakePlatform::messageBox(const QString& text, int flags, const QString& title) {
+  if (onModal) onModal("message:" + title);
   messages.push_back({text, flags, title});
   events << "message:" + title;
   if (!messageAnswers.empty()) {
@@ -47,6 +49,7 @@ MsgResult FakePlatform::messageBox(const QString& text, int flags, const QString
 }
 
 QString FakePlatform::inputBox(const QString& prompt, const QString& title, const QString& defaultAnswer) {
+  if (onModal) onModal("input:" + title);
   inputs.push_back({prompt, title, defaultAnswer});
   events << "input:" + title;
   if (inputAnswers.empty()) return {};

@@ -43,6 +43,10 @@ class FakePlatform : public Platform {
   bool startProgram(const QString& program, const QStringList& arguments) override;
   QDate today() override { return todayDate; }
 
+  // Called as each message box, prompt or print dialog appears, with its event name below, so
+  // a test can look at the window behind the question.
+  std::function<void(const QString& event)> onModal;
+
   // What happened, in order: "beep", "message:<title>", "input:<title>", "file:<title>",
   // "print-dialog", "shell:<target>", "start:<program>".
   QStringList events;
