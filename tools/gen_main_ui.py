@@ -7,6 +7,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from uiforms import item, layout, menubar, prop, widget  # noqa: E402
 
+def button(name, text, tip=None):
+    # Enter on a focused button presses it, as in the contact windows.
+    return widget("QPushButton", name, text, tip, prop("autoDefault", "bool", "true"))
+
 def group(name, title, buttons):
     items = [item(widget("QRadioButton", n, t)) for n, t in buttons]
     return widget("QGroupBox", name, extra=prop("title", "string", title) +
@@ -51,19 +55,19 @@ margins = layout("QHBoxLayout", "marginsLayout", [
 ])
 
 print_buttons = layout("QHBoxLayout", "printButtons", [
-    item(widget("QPushButton", "cmdLMStart", "Print")),
-    item(widget("QPushButton", "cmdRetAddress", "Print", "Prints 80 return address labels on one sheet (Avery 5167)")),
-    item(widget("QPushButton", "cmdLMClear", "Clear Form")),
-    item(widget("QPushButton", "cmdBarcode", "Barcode Labels",
+    item(button("cmdLMStart", "Print")),
+    item(button("cmdRetAddress", "Print", "Prints 80 return address labels on one sheet (Avery 5167)")),
+    item(button("cmdLMClear", "Clear Form")),
+    item(button("cmdBarcode", "Barcode Labels",
                 "Prints barcodes on standard 1 inch x 2 5/8 inch labels (30 labels/sheet)")),
-    item(widget("QPushButton", "cmdLMExit", "Exit")),
+    item(button("cmdLMExit", "Exit")),
 ])
 
 contact_buttons = layout("QHBoxLayout", "contactButtons", [
-    item(widget("QPushButton", "cmdAddContact", "Add Contact", "Add a new contact to file")),
-    item(widget("QPushButton", "cmdFindContact", "Find Contact", "Retrieve a contact from file")),
-    item(widget("QPushButton", "cmdPeopleFind", "People Finder")),
-    item(widget("QPushButton", "cmdZipFinder", "Zip Code Finder", "Look up Zip Code")),
+    item(button("cmdAddContact", "Add Contact", "Add a new contact to file")),
+    item(button("cmdFindContact", "Find Contact", "Retrieve a contact from file")),
+    item(button("cmdPeopleFind", "People Finder")),
+    item(button("cmdZipFinder", "Zip Code Finder", "Look up Zip Code")),
 ])
 
 hidden = layout("QHBoxLayout", "hiddenLayout", [

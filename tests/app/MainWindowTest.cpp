@@ -188,3 +188,13 @@ TEST_F(MainWindow, ControlsKeepTheirPlaceWhateverTheMediumOrMode) {
   EXPECT_EQ(places(), start) << "barcode shown";
   EXPECT_EQ(window->size(), size);
 }
+
+TEST_F(MainWindow, EnterOnAFocusedButtonPressesIt) {
+  ui().txtLMLine1->setText("Ann Lee");
+  ui().cmdLMClear->setFocus();
+  QTest::keyClick(ui().cmdLMClear, Qt::Key_Return);
+  EXPECT_EQ(ui().txtLMLine1->text(), "");
+  ui().cmdBarcode->setFocus();
+  QTest::keyClick(ui().cmdBarcode, Qt::Key_Enter);
+  EXPECT_EQ(window->state().BarcodeMode, 1);
+}
