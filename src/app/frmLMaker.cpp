@@ -37,6 +37,9 @@ void setTextIfChanged(QLineEdit* edit, const QString& text) {
   if (edit->text() != text) edit->setText(text);
 }
 
+// Width the on-screen barcode has beside the longest position caption ("Label Position 1-30").
+constexpr int kBarcodeRoomPx = 440;
+
 }  // namespace
 
 frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
@@ -179,7 +182,10 @@ void frmLMaker::renderBarcode() {
   shownBarcode_ = shown;
   const barcode::Code128 symbol = barcode::encodeCode128(s.lblBarcode);
   if (s.lblBarcodeVisible && symbol.ok()) {
-    ui->lblBarcode->setPixmap(QPixmap::fromImage(barcode::symbolImage(symbol, 2, 48)));
+    // Narrower bars for a long text, so the whole symbol stays within the window (a clipped
+    // one would not scan).
+    const int modulePx = (symbol.modules + 2 * barcode::kQuietZoneModules) * 2 <= kBarcodeRoomPx ? 2 : 1;
+    ui->lblBarcode->setPixmap(QPixmap::fromImage(barcode::symbolImage(symbol, modulePx, 48)));
     ui->lblBarcode->setToolTip(s.lblBarcode);
   } else {
     ui->lblBarcode->setText(s.lblBarcode);

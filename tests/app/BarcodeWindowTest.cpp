@@ -3,6 +3,7 @@
 #include "WindowDriver.h"
 #include "support/PdfWords.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -84,4 +85,26 @@ TEST(BarcodeWindow, BarcodeShowsOnScreenWhileThePrintDialogIsOpen) {
   };
   startBarcodeJobAndCancel(d, "cmdBarcode");
   EXPECT_TRUE(shownUnderDialog);
+}
+
+TEST(BarcodeWindow, LongTextStillShowsItsWholeSymbol) {
+  WindowDriver d;
+  d.window.show();
+  d.click("cmdBarcode");
+  d.type("txtLMLine2", "ABCDEFGHIJKLMNOPQRSTU");  // printable on the first label
+  d.fake.answerInput("1");
+  d.click("optLMLabel");
+  const QSize before = d.window.size();
+  d.fake.cancelPrint();
+  d.click("cmdLMStart");
+  QApplication::processEvents();
+  auto* label = d.get<QLabel>("lblBarcode");
+  ASSERT_TRUE(label->isVisible());
+  const QPixmap picture = label->pixmap();
+  EXPECT_LE(picture.width(), label->width());
+  EXPECT_EQ(d.window.size(), before);
+  QTemporaryDir dir;
+  const QString png = dir.filePath("screen.png");
+  ASSERT_TRUE(label->grab().save(png));
+  EXPECT_EQ(runProgram("zbarimg", {"-q", "--nodbus", png}).trimmed(), "CODE-128:ABCDEFGHIJKLMNOPQRSTU");
 }
