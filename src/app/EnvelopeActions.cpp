@@ -14,6 +14,9 @@ void optLMEnvelope_Click(MainFormState& s) {
   if (index >= 0 && index < 7) {
     s.txtLMLeftPad = QString::number(kEnvelopeSizes[index].clickLeft);
     s.txtLMToppad = QString::number(kEnvelopeSizes[index].clickTop);
+    // Bold belongs to a chosen size; without this, coming back from Label stock (which hides
+    // it) would leave the size chosen but Bold out of reach.
+    s.chkBoldVisible = true;
   }
   s.lblLMEnvSizeVisible = false;
   s.focus = "txtLMLine1";

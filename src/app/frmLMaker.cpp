@@ -69,6 +69,10 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   show();
   labelmaker::Form_Load(state_);
   render();
+  // Size the window for its start-up content and keep that size: otherwise the window would
+  // shrink the first time it is shown again after another window hid it.
+  adjustSize();
+  resize(size());
 }
 
 frmLMaker::~frmLMaker() { delete ui; }

@@ -104,14 +104,15 @@ void GridSurface::newPage() {
 
 void GridSurface::endDoc() {
   if (documentOpen_) finishDocument();
-  documentOpen_ = pageOpen_ = pendingNewPage_ = false;
-  pendingYPt_ = -1;
-  column_ = 1;
-  lineOnPage_ = 0;
+  resetDocument();
 }
 
 void GridSurface::killDoc() {
   if (documentOpen_) abortDocument();
+  resetDocument();
+}
+
+void GridSurface::resetDocument() {
   documentOpen_ = pageOpen_ = pendingNewPage_ = false;
   pendingYPt_ = -1;
   column_ = 1;

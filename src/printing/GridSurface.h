@@ -62,6 +62,7 @@ class GridSurface : public PrintSurface {
 
  private:
   void ensurePage();
+  void resetDocument();
   void emitLine(std::vector<PrintedRun>& runs);
 
   QString fontName_ = "Courier New";

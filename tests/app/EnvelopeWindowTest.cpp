@@ -41,6 +41,9 @@ TEST(EnvelopeWindow, A2ThenLabelStockThenEnvelopeGivesTheSecondMargins) {
   EXPECT_EQ(d.text("txtLMToppad"), "37");
   EXPECT_EQ(d.window.state().EnvSize, "3");
   EXPECT_TRUE(d.checked("optLandscape"));
+  // The size is still chosen, so Bold is back within reach, unchecked.
+  EXPECT_TRUE(d.shown("chkBold"));
+  EXPECT_FALSE(d.checked("chkBold"));
 }
 
 TEST(EnvelopeWindow, ClearFormAfterAnEnvelopeKeepsLandscape) {

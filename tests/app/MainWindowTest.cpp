@@ -198,3 +198,12 @@ TEST_F(MainWindow, EnterOnAFocusedButtonPressesIt) {
   QTest::keyClick(ui().cmdBarcode, Qt::Key_Enter);
   EXPECT_EQ(window->state().BarcodeMode, 1);
 }
+
+TEST_F(MainWindow, KeepsItsSizeWhenShownAgain) {
+  const QSize before = window->size();
+  window->hide();
+  QApplication::processEvents();
+  window->show();
+  QApplication::processEvents();
+  EXPECT_EQ(window->size(), before);
+}
