@@ -1,7 +1,7 @@
 #include "app/QtPlatform.h"
 
-#include "app/AppError.h"
-#include "app/ProgramFolder.h"
+#include "core/AppError.h"
+#include "core/ProgramFolder.h"
 #include "printing/PainterSurface.h"
 
 #include <QApplication>

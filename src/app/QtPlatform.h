@@ -1,6 +1,7 @@
 #pragma once
 // Platform services realised with Qt's dialogs, printer and desktop services.
-#include "app/Platform.h"
+#include "core/Platform.h"
+#include "printing/PrintDevice.h"
 
 class QWidget;
 

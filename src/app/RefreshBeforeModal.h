@@ -3,7 +3,8 @@
 // the state its handler has reached (Portrait selected before the position prompt, the
 // barcode shown under the print dialog, the ordinary Print button back under "Done!") while
 // the question waits for an answer. Everything else is passed through unchanged.
-#include "app/Platform.h"
+#include "core/Platform.h"
+#include "printing/PrintDevice.h"
 
 class RefreshBeforeModal : public Platform {
  public:

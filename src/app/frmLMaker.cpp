@@ -1,20 +1,20 @@
 #include "app/frmLMaker.h"
 
-#include "app/EnvelopeActions.h"
-#include "app/ErrorBox.h"
-#include "app/ProgramFolder.h"
+#include "labelmaker/EnvelopeActions.h"
+#include "core/ErrorBox.h"
+#include "core/ProgramFolder.h"
 #include "app/WindowPlacement.h"
 #include "contacts/BirthdayCheck.h"
 #include "contacts/DataFileCommands.h"
-#include "app/LabelMakerActions.h"
-#include "app/Platform.h"
-#include "app/ReturnAddressActions.h"
-#include "editing/ContactWindows.h"
+#include "labelmaker/LabelMakerActions.h"
+#include "core/Platform.h"
+#include "labelmaker/ReturnAddressActions.h"
+#include "app/ContactWindows.h"
 #include "printing/Barcode.h"
-#include "printing/EnvelopeSizes.h"
+#include "labelmaker/EnvelopeSizes.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SheetOutlines.h"
-#include "printing/TypedLabelJob.h"
+#include "labelmaker/TypedLabelJob.h"
 #include "ui_frmLMaker.h"
 
 #include <QApplication>
@@ -60,6 +60,7 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   keepRoom.setRetainSizeWhenHidden(true);
   ui->lblBarcode->setSizePolicy(keepRoom);
 
+  connect(&session_, &ContactSession::changed, this, &frmLMaker::renderContactState);
   renderContactState();
 
   for (QLineEdit* line : {ui->txtLMLine1, ui->txtLMLine2, ui->txtLMline3, ui->txtLMLine4})
@@ -165,11 +166,29 @@ void frmLMaker::renderContactState() {
   for (QAction* a : {ui->mnuAdd, ui->mnuEdit, ui->mnuFind, ui->mnuDelete, ui->mnuSrchContacts, ui->mnuImport,
                      ui->mnuExport, ui->mnuViewOne, ui->mnuViewAll})
     a->setEnabled(s.isOpen());
-  ui->mnuFileBdayOn->setEnabled(s.bdayOnEnabled);
-  ui->mnuFileBdayOff->setEnabled(s.bdayOffEnabled);
+  ui->mnuFileBdayOn->setEnabled(s.bdayOnEnabled());
+  ui->mnuFileBdayOff->setEnabled(s.bdayOffEnabled());
   setWindowTitle(datafile::captionOf(s));
-  setTextIfChanged(ui->txtFileNam, s.path);
-  setTextIfChanged(ui->txtFileTitle, s.title);
+  setTextIfChanged(ui->txtFileNam, s.path());
+  setTextIfChanged(ui->txtFileTitle, s.title());
+}
+
+void frmLMaker::hideMainWindow() { hide(); }
+
+void frmLMaker::returnToMainWindow() {
+  gather();
+  show();
+  activateWindow();
+  state_.focus = "txtLMLine1";
+  render();
+}
+
+void frmLMaker::takeLabelLines(const std::array<QString, 5>& lines) {
+  gather();
+  labelmaker::takeLabelLines(state_, lines);
+  show();
+  activateWindow();
+  render();
 }
 
 void frmLMaker::showEvent(QShowEvent* event) {
@@ -271,7 +290,7 @@ void frmLMaker::mnuFileNew_Click() {
   // A failure here: Retry closes the contact file, Cancel ends the program.
   guarded(
       platform_,
-      [&] { datafile::mnuFileNew_Click(session_, platform_, programFolder(), [&] { renderContactState(); }); },
+      [&] { datafile::mnuFileNew_Click(session_, platform_, programFolder()); },
       [&] { session_.close(); }, [&] { close(); });
   renderContactState();
 }
@@ -279,7 +298,7 @@ void frmLMaker::mnuFileNew_Click() {
 void frmLMaker::mnuFileOpen_Click() {
   guarded(
       platform_,
-      [&] { datafile::mnuFileOpen_Click(session_, platform_, programFolder(), [&] { renderContactState(); }); },
+      [&] { datafile::mnuFileOpen_Click(session_, platform_, programFolder()); },
       [&] { session_.close(); }, [&] { close(); });
   renderContactState();
 }
@@ -323,14 +342,10 @@ void frmLMaker::closeEvent(QCloseEvent* event) {
 void frmLMaker::cmdAddContact_Click() {
   // Retry gives up the contact file, Cancel ends the program.
   guarded(
-      platform_, [&] { openAddContact(*this); },
-      [&] {
-        session_.close();
-        renderContactState();
-      },
+      platform_, [&] { openAddContact({platform_, session_, *this, this}); }, [&] { session_.close(); },
       [&] { close(); });
 }
 
 void frmLMaker::cmdFindContact_Click() {
-  guarded(platform_, [&] { openContactInformation(*this); }, {}, {});
+  guarded(platform_, [&] { openContactInformation({platform_, session_, *this, this}); }, {}, {});
 }

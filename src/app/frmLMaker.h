@@ -2,16 +2,17 @@
 // The main window: five typed lines, the medium and layout options, and the commands that
 // open every other window. Handlers gather the widgets into MainFormState, run the plain
 // logic and show the result again.
-#include "app/MainFormState.h"
 #include "app/RefreshBeforeModal.h"
 #include "contacts/ContactSession.h"
+#include "core/MainWindowLink.h"
+#include "labelmaker/MainFormState.h"
 
 #include <QMainWindow>
 
 class Platform;
 namespace Ui { class frmLMaker; }
 
-class frmLMaker : public QMainWindow {
+class frmLMaker : public QMainWindow, public MainWindowLink {
   Q_OBJECT
 
  public:
@@ -28,9 +29,14 @@ class frmLMaker : public QMainWindow {
   void gather();
   // State -> widgets, then the focus request.
   void render();
-  // Session -> caption, file-dependent commands and reminder items. Windows that change the
-  // session call it (showing the main window again calls it too).
+  // Session -> caption, file-dependent commands and reminder items, whenever the session
+  // changes (and when the window shows again).
   void renderContactState();
+
+  // What the secondary windows may ask of this one.
+  void hideMainWindow() override;
+  void returnToMainWindow() override;
+  void takeLabelLines(const std::array<QString, 5>& lines) override;
 
   void cmdLMStart_Click();
   void cmdLMClear_Click();

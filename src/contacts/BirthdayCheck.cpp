@@ -1,7 +1,7 @@
 #include "contacts/BirthdayCheck.h"
 
-#include "app/Platform.h"
-#include "app/Text.h"
+#include "core/Platform.h"
+#include "core/Text.h"
 #include "contacts/ContactFile.h"
 #include "contacts/ContactSession.h"
 
@@ -44,8 +44,7 @@ void switchReminders(ContactSession& session, Platform& platform, bool on) {
   }
   platform.messageBox(on ? "Birthday Reminders have been turned on." : "Birthday Reminders have been turned off.",
                       mb::OK + mb::Information, on ? "Birthday reminders enabled" : "Birthday reminders disabled");
-  session.bdayOnEnabled = !on;
-  session.bdayOffEnabled = on;
+  session.setReminderItems(!on, on);
 }
 
 }  // namespace
@@ -81,15 +80,10 @@ void announceUpcoming(const ContactFile& file, Platform& platform) {
   });
 }
 
-void setItemsFromFile(ContactSession& session) {
-  ContactFile& file = session.contacts();
-  if (file.recordCount() == 0) {
-    session.bdayOnEnabled = session.bdayOffEnabled = false;
-    return;
-  }
+ReminderItems reminderItemsOf(const ContactFile& file) {
+  if (file.recordCount() == 0) return {false, false};
   const bool on = file.read(1).reminderFlag() == u'1';
-  session.bdayOnEnabled = !on;
-  session.bdayOffEnabled = on;
+  return {!on, on};
 }
 
 void mnuFileBdayOn_Click(ContactSession& session, Platform& platform) { switchReminders(session, platform, true); }

@@ -9,7 +9,11 @@
 class ContactFile;
 class ContactRecord;
 class Platform;
-struct ContactSession;
+class ContactSession;
+
+struct ReminderItems {
+  bool onEnabled = false, offEnabled = false;
+};
 
 namespace birthdays {
 
@@ -30,8 +34,9 @@ void check(const ContactFile& file, const QDate& today, const std::function<void
 // The check run by File > Open: one information box per contact, titled "Birthday reminder".
 void announceUpcoming(const ContactFile& file, Platform& platform);
 
-// Sets the two reminder items from the file just opened: empty file both off, else record 1's flag.
-void setItemsFromFile(ContactSession& session);
+// The two reminder items for a file just opened: both disabled for an empty file, else as
+// record 1's flag says.
+ReminderItems reminderItemsOf(const ContactFile& file);
 
 // Enable / Disable Birthday Reminders: rewrite every record's flag, say so, swap the items.
 void mnuFileBdayOn_Click(ContactSession& session, Platform& platform);

@@ -1,7 +1,7 @@
 #pragma once
 // The open contact file: a headerless run of 400-byte records, numbered from 1. This is
 // the only code that touches a data file's bytes.
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "contacts/ContactRecord.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "contacts/ContactRecord.h"
 
-#include "app/AppError.h"
-#include "app/Text.h"
+#include "core/AppError.h"
+#include "core/Text.h"
 #include "contacts/CodePage.h"
 
 #include <cstring>

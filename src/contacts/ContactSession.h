@@ -1,35 +1,55 @@
 #pragma once
-// The open contact file and the program-wide values every window shares. The main window
-// owns the one instance and shows it (caption, enabled commands, reminder items).
+// The open contact file and the program-wide values every window shares. Every change to the
+// file or to its reminder state goes through here and is announced by `changed`, so each
+// window redraws itself from the session instead of being told by the window that acted.
 #include "contacts/ContactFile.h"
 
+#include <QObject>
 #include <memory>
 
-struct ContactSession {
-  std::unique_ptr<ContactFile> file;  // null when no file is open
-  QString path, title;                // txtFileNam / txtFileTitle
-  int CurrentRecord = 0;
-  // The two reminder menu items; which one is enabled is the reminder state of the file.
-  bool bdayOnEnabled = false, bdayOffEnabled = false;
+class ContactSession : public QObject {
+  Q_OBJECT
 
-  bool isOpen() const { return file != nullptr; }
-  // What record writers store in ReminderFlag.
-  bool reminderOn() const { return !bdayOnEnabled; }
-  // A record written by hand with the flag on makes reminders visibly on.
-  void noteReminderWritten(bool on) {
-    if (on) bdayOffEnabled = true;
-  }
-  // Back to the no-file state.
-  void close() {
-    file.reset();
-    path.clear();
-    title.clear();
-    CurrentRecord = 0;
-    bdayOnEnabled = bdayOffEnabled = false;
-  }
+ public:
+  enum class Change { Opened, Closed, Added, Edited, Deleted, RemindersSwitched };
+  Q_ENUM(Change)
+
+  // The record shown in the Contact Information window, 0 when none.
+  int CurrentRecord = 0;
+
+  bool isOpen() const { return file_ != nullptr; }
+  QString path() const { return path_; }    // txtFileNam
+  QString title() const { return title_; }  // txtFileTitle
   // The open file; AppError 52 "Bad file name or number" when none is open.
-  ContactFile& contacts() {
-    if (!file) throw AppError{52, "Bad file name or number"};
-    return *file;
-  }
+  ContactFile& contacts();
+  const ContactFile* file() const { return file_.get(); }
+
+  // The two reminder menu items; which one is enabled is the reminder state of the file.
+  bool bdayOnEnabled() const { return bdayOnEnabled_; }
+  bool bdayOffEnabled() const { return bdayOffEnabled_; }
+  // What record writers store in ReminderFlag.
+  bool reminderOn() const { return !bdayOnEnabled_; }
+
+  // Takes over a freshly opened file (the previous one is let go first) and its reminder items.
+  void adopt(std::unique_ptr<ContactFile> file, const QString& path, const QString& title, bool bdayOnEnabled,
+             bool bdayOffEnabled);
+  // Back to the no-file state.
+  void close();
+
+  // Record writers: the file changes, then the windows hear of it. A record written with the
+  // flag on makes reminders visibly on.
+  void append(const ContactRecord& record);
+  void rewrite(int n, const ContactRecord& record);
+  void remove(int n);
+  void setReminderItems(bool bdayOnEnabled, bool bdayOffEnabled);
+
+ signals:
+  void changed(ContactSession::Change change);
+
+ private:
+  void noteReminderWritten(bool on);
+
+  std::unique_ptr<ContactFile> file_;
+  QString path_, title_;
+  bool bdayOnEnabled_ = false, bdayOffEnabled_ = false;
 };

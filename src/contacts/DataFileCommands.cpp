@@ -1,6 +1,7 @@
 #include "contacts/DataFileCommands.h"
 
-#include "app/Platform.h"
+#include "core/Platform.h"
+#include "contacts/ContactFile.h"
 #include "contacts/BirthdayCheck.h"
 #include "contacts/ContactSession.h"
 
@@ -26,8 +27,7 @@ struct UninstallerFileHidden {
   QString folder_;
 };
 
-bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const QString& programFolder,
-                   const std::function<void()>& showOpened) {
+bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const QString& programFolder) {
   QString chosen;
   {
     const UninstallerFileHidden hidden(programFolder);
@@ -37,10 +37,10 @@ bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const
 
   // The file already open is kept, unless it has been deleted or replaced meanwhile: then the
   // name stands for a new file, and our own lock must go before it can be opened.
-  if (session.isOpen() && sameFile(session.path, chosen) && !session.file->stillAtPath()) session.close();
+  if (session.isOpen() && sameFile(session.path(), chosen) && !session.file()->stillAtPath()) session.close();
   // The new file is opened before the old one is let go, so a refusal keeps the old one.
   std::unique_ptr<ContactFile> opened;
-  if (!(session.isOpen() && sameFile(session.path, chosen))) {
+  if (!(session.isOpen() && sameFile(session.path(), chosen))) {
     try {
       opened = ContactFile::open(chosen);
     } catch (const ContactFileRefused& refused) {
@@ -48,19 +48,10 @@ bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const
       return false;
     }
   }
-  if (opened) {
-    session.close();
-    session.file = std::move(opened);
-  }
-  session.path = chosen;
-  session.title = fileTitleOf(chosen);
-  if (kind == Kind::New) {
-    session.bdayOnEnabled = false;
-    session.bdayOffEnabled = true;
-  } else {
-    birthdays::setItemsFromFile(session);
-  }
-  if (showOpened) showOpened();
+  const ContactFile& file = opened ? *opened : session.contacts();
+  const ReminderItems items = kind == Kind::New ? ReminderItems{false, true} : birthdays::reminderItemsOf(file);
+  // The windows show the new caption and commands (the session says so) before any birthday.
+  session.adopt(std::move(opened), chosen, fileTitleOf(chosen), items.onEnabled, items.offEnabled);
   if (kind == Kind::Open) birthdays::announceUpcoming(session.contacts(), platform);
   return true;
 }
@@ -70,17 +61,15 @@ bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const
 QString fileTitleOf(const QString& path) { return QFileInfo(path).fileName().remove(".DAT"); }
 
 QString captionOf(const ContactSession& session) {
-  return session.isOpen() ? "Zentrova  [" + session.title + "]" : QString("Zentrova");
+  return session.isOpen() ? "Zentrova  [" + session.title() + "]" : QString("Zentrova");
 }
 
-bool mnuFileNew_Click(ContactSession& session, Platform& platform, const QString& programFolder,
-                      const std::function<void()>& showOpened) {
-  return chooseAndOpen(Kind::New, session, platform, programFolder, showOpened);
+bool mnuFileNew_Click(ContactSession& session, Platform& platform, const QString& programFolder) {
+  return chooseAndOpen(Kind::New, session, platform, programFolder);
 }
 
-bool mnuFileOpen_Click(ContactSession& session, Platform& platform, const QString& programFolder,
-                       const std::function<void()>& showOpened) {
-  return chooseAndOpen(Kind::Open, session, platform, programFolder, showOpened);
+bool mnuFileOpen_Click(ContactSession& session, Platform& platform, const QString& programFolder) {
+  return chooseAndOpen(Kind::Open, session, platform, programFolder);
 }
 
 void mnuFileClose_Click(ContactSession& session) { session.close(); }

@@ -2,10 +2,9 @@
 // File > New, Open and Close of the main window, as plain functions over the session.
 // Run-time failures are thrown (AppError); the window applies its Retry/Cancel rule.
 #include <QString>
-#include <functional>
 
 class Platform;
-struct ContactSession;
+class ContactSession;
 
 namespace datafile {
 
@@ -20,13 +19,10 @@ QString captionOf(const ContactSession& session);
 // Choose a file in the dialog and open it (a new name creates an empty file). New sets
 // reminders on; Open sets them from the file and announces coming birthdays. Cancelling, or
 // a file that is refused (not a contact file, open elsewhere), keeps the open file.
-// Returns true when a file was opened. showOpened runs once the file is open and the session
-// holds its path, title and reminder state, before any birthday is announced, so the window
-// can show its new caption and commands behind the reminders.
-bool mnuFileNew_Click(ContactSession& session, Platform& platform, const QString& programFolder,
-                      const std::function<void()>& showOpened = {});
-bool mnuFileOpen_Click(ContactSession& session, Platform& platform, const QString& programFolder,
-                       const std::function<void()>& showOpened = {});
+// Returns true when a file was opened. The session announces the opened file before any
+// birthday is announced, so the windows show the new caption and commands behind the reminders.
+bool mnuFileNew_Click(ContactSession& session, Platform& platform, const QString& programFolder);
+bool mnuFileOpen_Click(ContactSession& session, Platform& platform, const QString& programFolder);
 
 void mnuFileClose_Click(ContactSession& session);
 

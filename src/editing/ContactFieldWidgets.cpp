@@ -1,7 +1,7 @@
 #include "editing/ContactFieldWidgets.h"
 
-#include "app/AppError.h"
-#include "app/Platform.h"
+#include "core/AppError.h"
+#include "core/Platform.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

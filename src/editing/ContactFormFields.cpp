@@ -1,6 +1,6 @@
 #include "editing/ContactFormFields.h"
 
-#include "app/Text.h"
+#include "core/Text.h"
 #include "contacts/ContactRecord.h"
 
 FieldTexts trimmedFields(const FieldTexts& fields) {

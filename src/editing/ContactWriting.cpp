@@ -12,16 +12,14 @@ ContactRecord recordFor(const ContactSession& session, const FieldTexts& fields)
 
 void appendContact(ContactSession& session, const FieldTexts& fields) {
   const ContactRecord record = recordFor(session, fields);
-  session.contacts().append(record);
-  session.noteReminderWritten(session.reminderOn());
+  session.append(record);
 }
 
 void rewriteContact(ContactSession& session, int n, const FieldTexts& fields) {
   const ContactRecord record = recordFor(session, fields);
-  session.contacts().write(n, record);
-  session.noteReminderWritten(session.reminderOn());
+  session.rewrite(n, record);
 }
 
 bool hasCurrentContact(const ContactSession& session) {
-  return session.file && session.CurrentRecord >= 1 && session.CurrentRecord <= session.file->recordCount();
+  return session.file() && session.CurrentRecord >= 1 && session.CurrentRecord <= session.file()->recordCount();
 }

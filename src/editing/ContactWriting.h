@@ -3,7 +3,7 @@
 // place by Save changes. Both store the file's reminder state in the record.
 #include "editing/ContactFormFields.h"
 
-struct ContactSession;
+class ContactSession;
 
 // Appends the fields as record count + 1.
 void appendContact(ContactSession& session, const FieldTexts& fields);

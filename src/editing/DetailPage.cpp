@@ -1,7 +1,7 @@
 #include "editing/DetailPage.h"
 
-#include "app/Platform.h"
-#include "app/Text.h"
+#include "core/Platform.h"
+#include "core/Text.h"
 #include "printing/PrintFailure.h"
 #include "printing/PrintSurface.h"
 

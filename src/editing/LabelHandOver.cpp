@@ -14,10 +14,3 @@ std::array<QString, 5> labelLinesFor(const FieldTexts& fields) {
   }
   return lines;
 }
-
-void handOverToMainForm(MainFormState& s, const FieldTexts& fields) {
-  s.chkBold = false;
-  s.chkBoldVisible = false;
-  s.lines = labelLinesFor(fields);
-  s.focus = "txtLMLine1";
-}

@@ -1,14 +1,14 @@
 #include "editing/frmEdDelViewContact.h"
 
-#include "app/ErrorBox.h"
-#include "app/frmLMaker.h"
+#include "core/ErrorBox.h"
+#include "contacts/ContactSession.h"
+#include "core/MainWindowLink.h"
 #include "editing/ContactBrowsing.h"
 #include "editing/ContactFieldWidgets.h"
 #include "editing/ContactWriting.h"
 #include "editing/DetailPage.h"
 #include "editing/FieldChecks.h"
 #include "editing/LabelHandOver.h"
-#include "editing/MainWindowReturn.h"
 #include "printing/PrintFailure.h"
 #include "ui_frmEdDelViewContact.h"
 
@@ -21,8 +21,13 @@ const QString kDeleteQuestion =
 
 }  // namespace
 
-frmEdDelViewContact::frmEdDelViewContact(frmLMaker& main)
-    : QMainWindow(&main, Qt::Window), ui(new Ui::frmEdDelViewContact), main_(main), platform_(main.platform()) {
+frmEdDelViewContact::frmEdDelViewContact(Platform& platform, ContactSession& session, MainWindowLink& main,
+                                         QWidget* parent)
+    : QMainWindow(parent, Qt::Window),
+      ui(new Ui::frmEdDelViewContact),
+      platform_(platform),
+      session_(session),
+      main_(main) {
   ui->setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
   fields_ = new ContactFieldWidgets(this);
@@ -41,19 +46,17 @@ frmEdDelViewContact::frmEdDelViewContact(frmLMaker& main)
 
 frmEdDelViewContact::~frmEdDelViewContact() { delete ui; }
 
-ContactSession& frmEdDelViewContact::session() { return main_.session(); }
-
 void frmEdDelViewContact::handle(const std::function<void()>& body) {
   guarded(platform_, body, {}, [&] { close(); });
 }
 
 void frmEdDelViewContact::Form_Load() {
-  main_.hide();
-  setWindowTitle("Contact Information  [" + session().title + "]");
+  main_.hideMainWindow();
+  setWindowTitle("Contact Information  [" + session().title() + "]");
   show();
   activateWindow();
-  loadedPath_ = session().path;
-  loadedFile_ = session().file.get();
+  loadedPath_ = session().path();
+  loadedFile_ = session().file();
   handle([&] {
     fillFindList();
     ui->cboFindContact->setFocus();
@@ -63,7 +66,7 @@ void frmEdDelViewContact::Form_Load() {
 }
 
 bool frmEdDelViewContact::showsOpenFile() {
-  return session().isOpen() && session().file.get() == loadedFile_ && session().path == loadedPath_;
+  return session().isOpen() && session().file() == loadedFile_ && session().path() == loadedPath_;
 }
 
 void frmEdDelViewContact::fillFindList() {
@@ -129,7 +132,6 @@ void frmEdDelViewContact::cmdSave_Click() {
     fields_->setTexts(f);
     if (failure) return fields_->showFailure(platform_, *failure);
     rewriteContact(session(), session().CurrentRecord, f);
-    main_.renderContactState();
     platform_.messageBox("S A V E D", mb::OK, "Changes saved");
   });
 }
@@ -146,7 +148,7 @@ void frmEdDelViewContact::cmdDelete_Click() {
     }
     // The file is rewritten without the record in one step, so it is never left holding a
     // half-deleted contact; only then is the deletion reported.
-    session().contacts().deleteRecord(n);
+    session().remove(n);
     platform_.messageBox("Contact deleted!", mb::OK, "Contact deleted.");
     if (ui->cboFindContact->currentIndex() >= 0) ui->cboFindContact->removeItem(ui->cboFindContact->currentIndex());
     fields_->clear();
@@ -157,11 +159,7 @@ void frmEdDelViewContact::cmdDelete_Click() {
 
 void frmEdDelViewContact::cmdPrintLabel_Click() {
   hide();
-  main_.gather();
-  handOverToMainForm(main_.state(), fields_->texts());
-  main_.show();
-  main_.activateWindow();
-  main_.render();
+  main_.takeLabelLines(labelLinesFor(fields_->texts()));
 }
 
 void frmEdDelViewContact::cmdCancel_Click() { close(); }
@@ -184,6 +182,6 @@ void frmEdDelViewContact::mnuEDVPrintPreview_Click() {
 
 void frmEdDelViewContact::closeEvent(QCloseEvent* event) {
   session().CurrentRecord = 0;
-  returnToMainWindow(main_);
+  main_.returnToMainWindow();
   event->accept();
 }

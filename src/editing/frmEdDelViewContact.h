@@ -7,9 +7,9 @@
 #include <functional>
 
 class ContactFieldWidgets;
+class ContactSession;
+class MainWindowLink;
 class Platform;
-class frmLMaker;
-struct ContactSession;
 enum class Arrow;
 namespace Ui { class frmEdDelViewContact; }
 
@@ -17,8 +17,8 @@ class frmEdDelViewContact : public QMainWindow {
   Q_OBJECT
 
  public:
-  // A child window of the main window, deleted when it closes.
-  explicit frmEdDelViewContact(frmLMaker& main);
+  // A child window of `parent` (the main window), deleted when it closes.
+  frmEdDelViewContact(Platform& platform, ContactSession& session, MainWindowLink& main, QWidget* parent);
   ~frmEdDelViewContact() override;
 
   Ui::frmEdDelViewContact* ui;
@@ -48,7 +48,7 @@ class frmEdDelViewContact : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  ContactSession& session();
+  ContactSession& session() { return session_; }
   // Runs a handler body with the run-time error box: Retry ends the handler, Cancel
   // closes the window.
   void handle(const std::function<void()>& body);
@@ -57,8 +57,9 @@ class frmEdDelViewContact : public QMainWindow {
   // False (after saying so) when no contact of the file is shown.
   bool requireContact();
 
-  frmLMaker& main_;
   Platform& platform_;
+  ContactSession& session_;
+  MainWindowLink& main_;
   ContactFieldWidgets* fields_;
   QString loadedPath_;
   const void* loadedFile_ = nullptr;

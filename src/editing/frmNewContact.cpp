@@ -1,17 +1,17 @@
 #include "editing/frmNewContact.h"
 
-#include "app/ErrorBox.h"
-#include "app/frmLMaker.h"
+#include "core/ErrorBox.h"
+#include "contacts/ContactSession.h"
+#include "core/MainWindowLink.h"
 #include "editing/ContactFieldWidgets.h"
 #include "editing/ContactWriting.h"
 #include "editing/FieldChecks.h"
-#include "editing/MainWindowReturn.h"
 #include "ui_frmNewContact.h"
 
 #include <QCloseEvent>
 
-frmNewContact::frmNewContact(frmLMaker& main)
-    : QMainWindow(&main, Qt::Window), ui(new Ui::frmNewContact), main_(main), platform_(main.platform()) {
+frmNewContact::frmNewContact(Platform& platform, ContactSession& session, MainWindowLink& main, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), ui(new Ui::frmNewContact), platform_(platform), session_(session), main_(main) {
   ui->setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
   fields_ = new ContactFieldWidgets(this);
@@ -22,8 +22,8 @@ frmNewContact::frmNewContact(frmLMaker& main)
 frmNewContact::~frmNewContact() { delete ui; }
 
 void frmNewContact::Form_Load() {
-  main_.hide();
-  setWindowTitle("Add Contact  [" + main_.session().title + "]");
+  main_.hideMainWindow();
+  setWindowTitle("Add Contact  [" + session_.title() + "]");
   show();
   activateWindow();
   fields_->at(FName)->setFocus();
@@ -37,8 +37,7 @@ void frmNewContact::cmdSave_Click() {
         const auto failure = checkContactFields(f, ContactWindowKind::AddContact);
         fields_->setTexts(f);
         if (failure) return fields_->showFailure(platform_, *failure);
-        appendContact(main_.session(), f);
-        main_.renderContactState();
+        appendContact(session_, f);
         platform_.messageBox("S A V E D", mb::OK, "Contact saved to file");
         close();
       },
@@ -48,6 +47,6 @@ void frmNewContact::cmdSave_Click() {
 void frmNewContact::cmdCancel_Click() { close(); }
 
 void frmNewContact::closeEvent(QCloseEvent* event) {
-  returnToMainWindow(main_);
+  main_.returnToMainWindow();
   event->accept();
 }

@@ -5,16 +5,17 @@
 #include <QMainWindow>
 
 class ContactFieldWidgets;
+class ContactSession;
+class MainWindowLink;
 class Platform;
-class frmLMaker;
 namespace Ui { class frmNewContact; }
 
 class frmNewContact : public QMainWindow {
   Q_OBJECT
 
  public:
-  // A child window of the main window, deleted when it closes.
-  explicit frmNewContact(frmLMaker& main);
+  // A child window of `parent` (the main window), deleted when it closes.
+  frmNewContact(Platform& platform, ContactSession& session, MainWindowLink& main, QWidget* parent);
   ~frmNewContact() override;
 
   Ui::frmNewContact* ui;
@@ -28,7 +29,8 @@ class frmNewContact : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  frmLMaker& main_;
   Platform& platform_;
+  ContactSession& session_;
+  MainWindowLink& main_;
   ContactFieldWidgets* fields_;
 };

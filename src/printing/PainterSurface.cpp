@@ -1,6 +1,6 @@
 #include "printing/PainterSurface.h"
 
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "printing/Barcode.h"
 #include "printing/FontMetrics.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A print device that writes one PDF file: every document of the job follows the previous
 // one on a new page. Its dialog answers a fixed number of copies without showing anything.
-#include "app/Platform.h"
+#include "printing/PrintDevice.h"
 
 #include <memory>
 

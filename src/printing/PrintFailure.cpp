@@ -1,7 +1,7 @@
 #include "printing/PrintFailure.h"
 
-#include "app/AppError.h"
-#include "app/ErrorBox.h"
+#include "core/AppError.h"
+#include "core/ErrorBox.h"
 
 bool runPrintJob(Platform& platform, PrintSurface& surface, const std::function<void()>& body,
                  const QString& title) {

@@ -1,7 +1,8 @@
 #pragma once
 // The one failure rule of every print job: a cancelled print dialog ends the job quietly;
 // any other failure abandons the document and says the printer has a problem.
-#include "app/Platform.h"
+#include "core/Platform.h"
+#include "printing/PrintDevice.h"
 #include "printing/PrintSurface.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // The label rectangles of the sheets the program prints on, drawn faintly in the print
 // preview (never on paper) so the user sees where the text will land.
-#include "app/Platform.h"
+#include "core/Platform.h"
 
 #include <QRectF>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ContactFiles.h"
+#include "support/ContactFiles.h"
 #include "contacts/BirthdayCheck.h"
 #include "contacts/ContactFile.h"
 #include "contacts/ContactSession.h"
@@ -92,10 +92,11 @@ TEST_F(BirthdayAnnouncement, OneInformationBoxPerContactInRecordOrder) {
 TEST_F(ReminderCommands, EnableWritesOneIntoEveryRecordAndSwapsTheItems) {
   makeFile({recordBytes("A", "X", {}, false), recordBytes("B", "X", {}, false), recordBytes("C", "X", {}, false)});
   ContactSession s;
-  s.file = ContactFile::open(path);
-  birthdays::setItemsFromFile(s);
-  EXPECT_TRUE(s.bdayOnEnabled);
-  EXPECT_FALSE(s.bdayOffEnabled);
+  auto file = ContactFile::open(path);
+  const ReminderItems items = birthdays::reminderItemsOf(*file);
+  s.adopt(std::move(file), path, "Friends", items.onEnabled, items.offEnabled);
+  EXPECT_TRUE(s.bdayOnEnabled());
+  EXPECT_FALSE(s.bdayOffEnabled());
   birthdays::mnuFileBdayOn_Click(s, fake);
   const QByteArray b = fileBytes(path);
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(recordOf(b, n)[397], '1') << n;
@@ -104,34 +105,36 @@ TEST_F(ReminderCommands, EnableWritesOneIntoEveryRecordAndSwapsTheItems) {
   EXPECT_EQ(fake.messages[0].text, "Birthday Reminders have been turned on.");
   EXPECT_EQ(fake.messages[0].title, "Birthday reminders enabled");
   EXPECT_EQ(fake.messages[0].icon(), mb::Information);
-  EXPECT_FALSE(s.bdayOnEnabled);
-  EXPECT_TRUE(s.bdayOffEnabled);
+  EXPECT_FALSE(s.bdayOnEnabled());
+  EXPECT_TRUE(s.bdayOffEnabled());
 }
 
 TEST_F(ReminderCommands, DisableWritesZeroIntoEveryRecordAndSwapsTheItems) {
   makeFile({recordBytes("A", "X"), recordBytes("B", "X")});
   ContactSession s;
-  s.file = ContactFile::open(path);
-  birthdays::setItemsFromFile(s);
-  EXPECT_FALSE(s.bdayOnEnabled);
-  EXPECT_TRUE(s.bdayOffEnabled);
+  auto file = ContactFile::open(path);
+  const ReminderItems items = birthdays::reminderItemsOf(*file);
+  s.adopt(std::move(file), path, "Friends", items.onEnabled, items.offEnabled);
+  EXPECT_FALSE(s.bdayOnEnabled());
+  EXPECT_TRUE(s.bdayOffEnabled());
   birthdays::mnuFileBdayOff_Click(s, fake);
   const QByteArray b = fileBytes(path);
   EXPECT_EQ(recordOf(b, 1)[397], '0');
   EXPECT_EQ(recordOf(b, 2)[397], '0');
   EXPECT_EQ(fake.messageTitles(), QStringList({"Birthday reminders disabled"}));
   EXPECT_EQ(fake.messages[0].text, "Birthday Reminders have been turned off.");
-  EXPECT_TRUE(s.bdayOnEnabled);
-  EXPECT_FALSE(s.bdayOffEnabled);
+  EXPECT_TRUE(s.bdayOnEnabled());
+  EXPECT_FALSE(s.bdayOffEnabled());
   EXPECT_FALSE(s.reminderOn());
 }
 
 TEST_F(ReminderCommands, EmptyFileLeavesBothItemsUnavailable) {
   ContactSession s;
-  s.file = ContactFile::open(path);
-  s.bdayOffEnabled = true;
-  birthdays::setItemsFromFile(s);
-  EXPECT_FALSE(s.bdayOnEnabled);
-  EXPECT_FALSE(s.bdayOffEnabled);
+  auto file = ContactFile::open(path);
+  const ReminderItems items = birthdays::reminderItemsOf(*file);
+  s.adopt(std::move(file), path, "Friends", true, true);
+  s.setReminderItems(items.onEnabled, items.offEnabled);
+  EXPECT_FALSE(s.bdayOnEnabled());
+  EXPECT_FALSE(s.bdayOffEnabled());
   EXPECT_TRUE(s.reminderOn());  // the first contact added will switch them on
 }

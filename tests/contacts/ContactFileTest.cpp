@@ -1,4 +1,4 @@
-#include "ContactFiles.h"
+#include "support/ContactFiles.h"
 #include "contacts/ContactFile.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "ContactFiles.h"
-#include "app/AppError.h"
+#include "support/ContactFiles.h"
+#include "core/AppError.h"
 #include "contacts/ContactRecord.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // File > New, Open, Close and Exit as a user meets them in the main window: the dialog,
 // the caption, the commands that come alive, the reminder items, the refusals and the
 // settings written at exit.
-#include "ContactFiles.h"
+#include "support/ContactFiles.h"
 #include "app/frmLMaker.h"
 #include "contacts/DataFileCommands.h"
 #include "support/FakePlatform.h"

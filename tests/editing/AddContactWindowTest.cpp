@@ -188,7 +188,7 @@ TEST_F(AddContact, RunTimeErrorRetryKeepsTheWindowCancelClosesIt) {
   openFile();
   frmNewContact* w = open();
   field(w, LName)->setText("Smith");
-  main->session().file.reset();  // the file went away under the window
+  main->session().close();  // the file went away under the window
   fake.answerMessage(MsgResult::Retry);
   w->ui->cmdSave->click();
   settle();

@@ -1,4 +1,4 @@
-#include "contacts/ContactFiles.h"
+#include "support/ContactFiles.h"
 #include "contacts/ContactFile.h"
 #include "editing/ContactBrowsing.h"
 

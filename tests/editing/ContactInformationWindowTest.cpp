@@ -213,8 +213,7 @@ TEST_F(ContactInformation, SavedChangesCarryTheFileReminderState) {
 
   // With "Enable Birthday Reminders" unavailable (both items off, as for a file that was
   // empty when opened), the flag is "1" and "Disable Birthday Reminders" is offered.
-  main->session().bdayOnEnabled = main->session().bdayOffEnabled = false;
-  main->renderContactState();
+  main->session().setReminderItems(false, false);
   w->ui->cmdSave->click();
   EXPECT_EQ(recordOf(bytes(), 2).at(397), '1');
   EXPECT_TRUE(main->ui->mnuFileBdayOff->isEnabled());
@@ -348,7 +347,7 @@ TEST_F(ContactInformation, EveryContactMenuOpensTheSameWindow) {
 TEST_F(ContactInformation, RunTimeErrorRetryKeepsTheWindowCancelClosesIt) {
   openNumbered(2);
   frmEdDelViewContact* w = open();
-  main->session().file.reset();  // the file went away under the window
+  main->session().close();  // the file went away under the window
   fake.answerMessage(MsgResult::Retry);
   choose(w, "A2  Lee");
   settle();

@@ -3,7 +3,7 @@
 // scripted platform, with the contact windows opened from its buttons. Including files
 // bring in ui_frmLMaker.h first (the forms' headers are generated per test source).
 #include "app/frmLMaker.h"
-#include "contacts/ContactFiles.h"
+#include "support/ContactFiles.h"
 #include "editing/ContactFieldWidgets.h"
 #include "support/FakePlatform.h"
 

@@ -1,4 +1,4 @@
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "editing/DetailPage.h"
 #include "support/FakePlatform.h"
 #include "support/PdfWords.h"

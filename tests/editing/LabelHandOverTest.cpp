@@ -43,23 +43,3 @@ TEST(LabelHandOver, MiddleInitialStandsBetweenTheNames) {
   f[MiddleInit] = "Q";
   EXPECT_EQ(labelLinesFor(f)[0], "John Q Smith");
 }
-
-TEST(LabelHandOver, FillsTheMainWindowAndLeavesItsOptionsAlone) {
-  MainFormState s;
-  s.optLMLabel = true;
-  s.optLandscape = true;
-  s.optLMCenter = true;
-  s.lblLMPosition = "Label Position 4-9";
-  s.LabelRange = "4-9";
-  s.chkBold = true;
-  s.chkBoldVisible = true;
-  s.lines = {"old 1", "old 2", "old 3", "old 4", "old 5"};
-  handOverToMainForm(s, contact("", "Springfield"));
-  EXPECT_EQ(s.lines, (Lines{"John Smith", "12 Oak St", "Springfield, IL  62701", "", ""}));
-  EXPECT_FALSE(s.chkBold);
-  EXPECT_FALSE(s.chkBoldVisible);
-  EXPECT_EQ(s.focus, "txtLMLine1");
-  EXPECT_TRUE(s.optLMLabel && s.optLandscape && s.optLMCenter);
-  EXPECT_EQ(s.lblLMPosition, "Label Position 4-9");
-  EXPECT_EQ(s.LabelRange, "4-9");
-}

@@ -1,5 +1,5 @@
 // The Code 128 encoder and where a symbol goes in its print run's space.
-#include "PageImage.h"
+#include "support/PageImage.h"
 #include "printing/Barcode.h"
 #include "printing/GridSurface.h"
 #include "printing/SheetOutlines.h"

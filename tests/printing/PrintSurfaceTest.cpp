@@ -1,6 +1,6 @@
 // What the print surface does with Tab/Spc/text items, pages and documents, as the print
 // jobs rely on it.
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "printing/PdfPrintDevice.h"
 #include "printing/PrintFailure.h"
 #include "printing/RecordingSurface.h"

@@ -1,6 +1,6 @@
 #include "support/FakePlatform.h"
 
-#include "app/AppError.h"
+#include "core/AppError.h"
 #include "printing/PdfPrintDevice.h"
 
 namespace {

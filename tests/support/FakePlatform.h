@@ -1,7 +1,8 @@
 #pragma once
 // A scripted, recording Platform: tests queue the answers a user would give and read back
 // every message, prompt and dialog in the order it appeared. Nothing ever blocks.
-#include "app/Platform.h"
+#include "core/Platform.h"
+#include "printing/PrintDevice.h"
 #include "printing/RecordingSurface.h"
 
 #include <deque>

@@ -1,0 +1,24 @@
+#pragma once
+// Opening the two contact windows from the main window (and from the contact list).
+class ContactSession;
+class MainWindowLink;
+class Platform;
+class QWidget;
+class frmEdDelViewContact;
+class frmNewContact;
+
+// What every secondary window is opened with: the services, the shared session, the narrow
+// link back to the main window, and the main window as its parent.
+struct WindowContext {
+  Platform& platform;
+  ContactSession& session;
+  MainWindowLink& main;
+  QWidget* parent;
+};
+
+// A new, empty Add Contact window; the main window hides.
+frmNewContact* openAddContact(const WindowContext& context);
+
+// The Contact Information window: the one Print Label left hidden comes back as it was;
+// otherwise a new one is loaded. The main window hides.
+frmEdDelViewContact* openContactInformation(const WindowContext& context);

@@ -1,0 +1,24 @@
+// zentrova barcode: barcode labels of the main window, driven from the command line.
+#include "cli/CliPrintSession.h"
+#include "cli/CommandLine.h"
+#include "labelmaker/LabelMakerActions.h"
+
+int cliBarcode(const QStringList& args, QTextStream& out, QTextStream& err) {
+  const auto a = readPrintOptions("barcode", args, {"--positions"}, {"--centered"}, 1, 1, err,
+                                  "needs --positions, --pdf and one text, and --copies from 1 to 999");
+  const auto positions = a ? a->value("--positions") : std::nullopt;
+  if (!positions) {
+    if (a) err << "zentrova barcode: needs --positions" << Qt::endl;
+    return kExitFailure;
+  }
+
+  CliPrintSession session(out, err);
+  startPrintSession(session, *a);
+  MainFormState& s = session.state;
+  // The text is the barcode's Line #2; the other lines stay empty.
+  s.lines[0].clear();
+  s.lines[1] = a->positional().front();
+  labelmaker::cmdBarcode_Click(s);
+  if (a->has("--centered")) labelmaker::selectCentered(s);
+  return printOnLabelStock(session, "barcode", *positions);
+}

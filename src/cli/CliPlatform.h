@@ -1,0 +1,40 @@
+#pragma once
+// The platform of the command line: messages go to standard error, prompts take scripted
+// answers, and print jobs write one PDF file with the requested number of copies.
+#include "core/Platform.h"
+#include "printing/PrintDevice.h"
+
+#include <QTextStream>
+#include <deque>
+
+class CliPlatform : public Platform {
+ public:
+  CliPlatform(QTextStream& out, QTextStream& err) : out_(out), err_(err) {}
+  void answerInput(const QString& a) { inputs_.push_back(a); }
+  void setPdf(const QString& path, int copies) { pdfPath_ = path, copies_ = copies; }
+  // The printer name the jobs see (some printer models are handled specially).
+  void setPrinterName(const QString& name) { printerName_ = name; }
+  void setToday(const QDate& d) { today_ = d; }
+  int messagesShown() const { return messages_; }
+  QTextStream& errorStream() { return err_; }
+
+  MsgResult messageBox(const QString& text, int flags, const QString& title) override;
+  QString inputBox(const QString& prompt, const QString& title, const QString& defaultAnswer) override;
+  QString openFileDialog(const FileDialogRequest&) override { return {}; }
+  std::unique_ptr<PrintDevice> printDevice() override;
+  void printPreview(const std::function<void(PrintDevice&)>&, const PageDecorator&) override {}
+  void beep() override {}
+  void shellOpen(const QString&) override {}
+  bool startProgram(const QString&, const QStringList&) override { return false; }
+  QDate today() override { return today_.isValid() ? today_ : QDate::currentDate(); }
+
+ private:
+  QTextStream& out_;
+  QTextStream& err_;
+  std::deque<QString> inputs_;
+  QString pdfPath_;
+  QString printerName_;
+  int copies_ = 1;
+  int messages_ = 0;
+  QDate today_;
+};

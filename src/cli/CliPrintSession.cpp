@@ -1,0 +1,45 @@
+#include "cli/CliPrintSession.h"
+
+#include "cli/CommandLine.h"
+#include "labelmaker/LabelMakerActions.h"
+#include "labelmaker/TypedLabelJob.h"
+
+std::optional<CliArgs> readPrintOptions(const char* command, const QStringList& args, QSet<QString> valued,
+                                        const QSet<QString>& flags, int minLines, int maxLines, QTextStream& err,
+                                        const QString& usage) {
+  valued << "--pdf" << "--copies";
+  CliArgs a(args, valued, flags);
+  if (!a.ok()) {
+    err << "zentrova " << command << ": " << a.error() << Qt::endl;
+    return std::nullopt;
+  }
+  const qsizetype lines = a.positional().size();
+  if (!a.value("--pdf") || !parseInt(a.value("--copies").value_or("1"), 1, 999) || lines < minLines ||
+      lines > maxLines) {
+    err << "zentrova " << command << ": " << usage << Qt::endl;
+    return std::nullopt;
+  }
+  return a;
+}
+
+void startPrintSession(CliPrintSession& session, const CliArgs& a) {
+  session.platform.setPdf(*a.value("--pdf"), *parseInt(a.value("--copies").value_or("1"), 1, 999));
+  labelmaker::Form_Load(session.state);
+  for (qsizetype i = 0; i < a.positional().size() && i < qsizetype(session.state.lines.size()); ++i)
+    session.state.lines[i] = a.positional()[i];
+}
+
+int printOnLabelStock(CliPrintSession& session, const char* command, const QString& positions, bool landscape) {
+  MainFormState& s = session.state;
+  session.platform.answerInput(positions);
+  labelmaker::selectLabelStock(s, session.platform);
+  if (!s.optLMLabel) {
+    // A refused entry has said why; an empty one has not.
+    if (session.platform.messagesShown() == 0)
+      session.platform.errorStream() << "zentrova " << command << ": no label position given" << Qt::endl;
+    return kExitRefused;
+  }
+  if (landscape) labelmaker::selectLandscape(s);
+  auto device = session.platform.printDevice();
+  return labelmaker::cmdLMStart_Click(s, session.platform, *device) ? kExitOk : kExitRefused;
+}

@@ -1,0 +1,16 @@
+// zentrova return-labels: the main window's sheet of 80 return-address labels.
+#include "cli/CliPrintSession.h"
+#include "cli/CommandLine.h"
+#include "labelmaker/ReturnAddressActions.h"
+
+int cliReturnLabels(const QStringList& args, QTextStream& out, QTextStream& err) {
+  const auto a = readPrintOptions("return-labels", args, {}, {}, 1, 3, err,
+                                  "needs --pdf and one to three lines, and --copies from 1 to 999");
+  if (!a) return kExitFailure;
+
+  // The final "another page?" question is answered No by this platform.
+  CliPrintSession session(out, err);
+  startPrintSession(session, *a);
+  auto device = session.platform.printDevice();
+  return labelmaker::cmdRetAddress_Click(session.state, session.platform, *device) > 0 ? kExitOk : kExitRefused;
+}

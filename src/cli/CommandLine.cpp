@@ -1,0 +1,67 @@
+#include "cli/CommandLine.h"
+
+
+namespace {
+
+const CliCommand kCommands[] = {
+    {"labels", "print typed lines on positions of a 30-up label sheet",
+     "zentrova labels --positions P [--centered] [--landscape] [--copies N] --pdf OUT.pdf LINE1 [LINE2 .. LINE5]\n"
+     "  P is one position (1 to 30) or a range such as 4-9. The lines are printed as typed.",
+     cliLabels},
+    {"birthdays", "list the birthday reminders opening a contact file would show",
+     "zentrova birthdays FILE.DAT [--today YYYY-MM-DD]\n"
+     "  One line per contact whose birthday is 1 to 15 days ahead (reminders on for the contact).",
+     cliBirthdays},
+    {"show", "print contacts of a contact file field by field",
+     "zentrova show FILE.DAT [N]\n"
+     "  Record N (numbered from 1), or every record, as its sixteen named fields.",
+     cliShow},
+    {"details", "print the detail page of one contact of a data file",
+     "zentrova details FILE.DAT --record N --pdf OUT.pdf [--copies N]\n"
+     "  N is the contact's record number in the file, from 1. Each copy is one page.",
+     cliDetails},
+    {"envelope", "print typed lines on an envelope",
+     "zentrova envelope --size S [--bold] [--portrait] [--centered] [--left N] [--top N] [--printer-name NAME]\n"
+     "                  [--copies N] --pdf OUT.pdf LINE1 [LINE2 .. LINE5]\n"
+     "  S is the envelope size as listed in the window: 1 #10, 2 #6 3/4, 3 #A2, 4 #A7, 5 #A8, 6 #A10,\n"
+     "  7 Custom. --left and --top replace the size's margins (print column, blank lines).\n"
+     "  --printer-name poses as that printer: some models take envelopes on the #10 paper size.",
+     cliEnvelope},
+    {"barcode", "print a Code 128 barcode with its text on positions of a 30-up label sheet",
+     "zentrova barcode --positions P [--centered] [--copies N] --pdf OUT.pdf TEXT\n"
+     "  P is a position or a range that begins with 1, such as 1-3 or 1-30.",
+     cliBarcode},
+    {"return-labels", "print a sheet of 80 return-address labels",
+     "zentrova return-labels [--copies N] --pdf OUT.pdf LINE1 [LINE2 [LINE3]]\n"
+     "  Every label of the 80-up sheet carries the same three lines.",
+     cliReturnLabels},
+};
+
+void printHelp(QTextStream& out) {
+  out << "Zentrova prints mailing labels and envelopes and keeps a contacts file.\n\n"
+         "Usage:\n  zentrova                 start the window\n";
+  for (const auto& c : kCommands)
+    out << "  zentrova " << QString(c.name).leftJustified(15) << " " << c.summary << "\n";
+  out << "\nzentrova COMMAND --help explains a command. Exit codes: 0 done, 1 failure, "
+         "2 input refused (the reason is on standard error).\n";
+}
+
+}  // namespace
+
+int runCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+  if (args.isEmpty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    printHelp(out);
+    return kExitOk;
+  }
+  for (const auto& c : kCommands) {
+    if (args[0] != QLatin1String(c.name)) continue;
+    const QStringList rest = args.mid(1);
+    if (rest.contains("--help") || rest.contains("-h")) {
+      out << c.summary << "\n\nUsage:\n  " << c.usage << "\n";
+      return kExitOk;
+    }
+    return c.run(rest, out, err);
+  }
+  err << "zentrova: unknown command " << args[0] << " (see zentrova --help)" << Qt::endl;
+  return kExitFailure;
+}

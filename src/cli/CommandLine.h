@@ -1,0 +1,34 @@
+#pragma once
+// The command line: the same job code the windows run, without a window, for scripts.
+#include <QStringList>
+#include <QTextStream>
+#include <functional>
+
+class ContactFile;
+
+// Exit codes of the commands.
+inline constexpr int kExitOk = 0, kExitFailure = 1, kExitRefused = 2;
+
+struct CliCommand {
+  const char* name;
+  const char* summary;
+  const char* usage;
+  int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
+};
+
+// Runs the command named by args[0] (or prints the help). Returns the exit code.
+int runCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// The commands, each in a file of its own.
+int cliLabels(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliBirthdays(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliShow(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliDetails(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// Opens a contact file read-only for a command and runs body on it; a file that cannot be
+// read or is not a contact file is reported on err (exit 1 or 2).
+int runOnContactFile(const char* command, const QString& path, QTextStream& err,
+                     const std::function<int(const ContactFile&)>& body);
+int cliEnvelope(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliBarcode(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliReturnLabels(const QStringList& args, QTextStream& out, QTextStream& err);

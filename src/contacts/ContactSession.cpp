@@ -1,0 +1,56 @@
+#include "contacts/ContactSession.h"
+
+ContactFile& ContactSession::contacts() {
+  if (!file_) throw AppError{52, "Bad file name or number"};
+  return *file_;
+}
+
+void ContactSession::adopt(std::unique_ptr<ContactFile> file, const QString& path, const QString& title,
+                           bool bdayOnEnabled, bool bdayOffEnabled) {
+  // Without a new file the open one stays, under the name just chosen for it.
+  if (file) {
+    file_ = std::move(file);
+    CurrentRecord = 0;
+  }
+  path_ = path;
+  title_ = title;
+  bdayOnEnabled_ = bdayOnEnabled;
+  bdayOffEnabled_ = bdayOffEnabled;
+  emit changed(Change::Opened);
+}
+
+void ContactSession::close() {
+  file_.reset();
+  path_.clear();
+  title_.clear();
+  CurrentRecord = 0;
+  bdayOnEnabled_ = bdayOffEnabled_ = false;
+  emit changed(Change::Closed);
+}
+
+void ContactSession::noteReminderWritten(bool on) {
+  if (on) bdayOffEnabled_ = true;
+}
+
+void ContactSession::append(const ContactRecord& record) {
+  contacts().append(record);
+  noteReminderWritten(record.reminderFlag() == u'1');
+  emit changed(Change::Added);
+}
+
+void ContactSession::rewrite(int n, const ContactRecord& record) {
+  contacts().write(n, record);
+  noteReminderWritten(record.reminderFlag() == u'1');
+  emit changed(Change::Edited);
+}
+
+void ContactSession::remove(int n) {
+  contacts().deleteRecord(n);
+  emit changed(Change::Deleted);
+}
+
+void ContactSession::setReminderItems(bool bdayOnEnabled, bool bdayOffEnabled) {
+  bdayOnEnabled_ = bdayOnEnabled;
+  bdayOffEnabled_ = bdayOffEnabled;
+  emit changed(Change::RemindersSwitched);
+}

@@ -1,0 +1,44 @@
+#include "core/ErrorBox.h"
+
+QString runTimeErrorText(const AppError& error, const QString& whom) {
+  return "An error has occurred. Error number " + QString::number(error.number) + " -- " +
+         error.description + ".  Try again, or notify " + whom + ".";
+}
+
+MsgResult showRunTimeError(Platform& platform, const AppError& error, const QString& whom) {
+  return platform.messageBox(runTimeErrorText(error, whom), mb::RetryCancel, "Error");
+}
+
+AppError toAppError(std::exception_ptr e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const AppError& a) {
+    return a;
+  } catch (const std::bad_alloc&) {
+    return AppError{7, "Out of memory"};
+  } catch (const std::exception& x) {
+    return AppError{51, QString("Internal error (%1)").arg(QString::fromLocal8Bit(x.what()))};
+  } catch (...) {
+    return AppError{51, "Internal error"};
+  }
+}
+
+void guarded(Platform& platform, const std::function<void()>& body,
+             const std::function<void()>& onRetry, const std::function<void()>& onCancel,
+             const QString& whom) {
+  try {
+    body();
+  } catch (...) {
+    const AppError error = toAppError(std::current_exception());
+    const MsgResult answer = showRunTimeError(platform, error, whom);
+    try {
+      if (answer == MsgResult::Retry) {
+        if (onRetry) onRetry();
+      } else if (onCancel) {
+        onCancel();
+      }
+    } catch (...) {
+      // The recovery step itself failed; the box already told the user.
+    }
+  }
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Every modal or outside-world service the program uses goes through Platform, so the
+// windows and jobs can be driven by a scripted fake in tests and by Qt in the program.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class PrintDevice;  // printing/PrintDevice.h: the printer a job prints to
+class QPainter;
+
+// Message box flags in the classic style: buttons in the low bits, icon added on top.
+namespace mb {
+inline constexpr int OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4,
+                     RetryCancel = 5;
+inline constexpr int Critical = 16, Question = 32, Exclamation = 48, Information = 64;
+inline constexpr int buttonsOf(int flags) { return flags & 0x7; }
+inline constexpr int iconOf(int flags) { return flags & 0x70; }
+}  // namespace mb
+
+enum class MsgResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct FileDialogRequest {
+  QString title;
+  QString initialFolder;
+  QString filter;  // "Description (*.EXT)|*.EXT"
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // Returns the button pressed.
+  virtual MsgResult messageBox(const QString& text, int flags, const QString& title) = 0;
+  // An input prompt; Cancel answers an empty text.
+  virtual QString inputBox(const QString& prompt, const QString& title,
+                           const QString& defaultAnswer) = 0;
+  // An open-file dialog that also accepts names not yet existing; "" when cancelled.
+  virtual QString openFileDialog(const FileDialogRequest& request) = 0;
+  // The printer the next job prints to (dialog and surface).
+  virtual std::unique_ptr<PrintDevice> printDevice() = 0;
+  // Shows a print preview; paint prints the job into the device it is given (its dialog
+  // answers one copy without showing). decorate draws on every page of the preview only.
+  using PageDecorator = std::function<void(QPainter&, double deviceUnitsPerPt, int orientation)>;
+  virtual void printPreview(const std::function<void(PrintDevice&)>& paint,
+                            const PageDecorator& decorate) = 0;
+  virtual void beep() = 0;
+  virtual void shellOpen(const QString& target) = 0;
+  virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
+  // Today's date, from one place so tests can set it.
+  virtual QDate today() = 0;
+};

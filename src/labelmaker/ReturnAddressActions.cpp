@@ -1,0 +1,67 @@
+#include "labelmaker/ReturnAddressActions.h"
+
+#include "core/Platform.h"
+#include "printing/PrintFailure.h"
+#include "labelmaker/ReturnAddressJob.h"
+
+namespace labelmaker {
+
+namespace {
+
+void enterWaitingState(MainFormState& s) {
+  s.cmdRetAddressVisible = true;
+  s.cmdLMStartVisible = false;
+  s.optLMLabelEnabled = false;
+  s.optLMEnvelopeEnabled = false;
+}
+
+}  // namespace
+
+int cmdRetAddress_Click(MainFormState& s, Platform& platform, PrintDevice& device) {
+  int sheets = 0;
+  for (;;) {
+    platform.messageBox("Prints 80 return address labels on Avery 5167 [1/2 inch x 1 3/4 inch] labels",
+                        mb::Information, "Load printer with Avery 5167, 8167, or 18167 label stock");
+    // Only a line without any character counts as empty; blanks are text here.
+    if (s.lines[0].isEmpty() && s.lines[1].isEmpty() && s.lines[2].isEmpty()) {
+      platform.beep();
+      platform.messageBox("Fill in Lines 1, 2, and 3, then press Print.", mb::Exclamation, "Instructions");
+      enterWaitingState(s);
+      return sheets;
+    }
+    if (!s.lines[3].isEmpty() || !s.lines[4].isEmpty()) {
+      platform.beep();
+      platform.messageBox("Leave Lines 4 and 5 blank", mb::Exclamation, "Small label can fit only 3 lines");
+      s.focus = "txtLMLine4";
+      return sheets;
+    }
+
+    PrintSurface& surface = device.surface();
+    const bool printed = runPrintJob(platform, surface, [&] {
+      surface.setFontName("Courier New");
+      surface.setFontSize(returnaddress::kFontSize);
+      // No "no printing to a file" flag: a PDF file is how a print is kept on this platform.
+      const PrintDialogResult answer = device.showDialog(PrintDialogRequest{});
+      surface.setOrientation(paper::Portrait);
+      for (int copy = 1; copy <= answer.copies; ++copy) {
+        s.chkBold = false;
+        s.chkBoldVisible = false;
+        returnaddress::printSheet(surface, {s.lines[0], s.lines[1], s.lines[2]});
+        ++sheets;
+      }
+    });
+    if (!printed) return sheets;
+
+    s.cmdRetAddressVisible = false;
+    s.cmdLMStartVisible = true;
+    const MsgResult again = platform.messageBox("Done!  Do you want to print another page of Return Address Labels?",
+                                                mb::YesNoCancel, "Completed");
+    if (again != MsgResult::Yes) {
+      s.optLMLabelEnabled = true;
+      s.optLMEnvelopeEnabled = true;
+      return sheets;
+    }
+  }
+}
+
+}  // namespace labelmaker

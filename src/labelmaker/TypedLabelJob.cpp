@@ -1,0 +1,236 @@
+#include "labelmaker/TypedLabelJob.h"
+
+#include "core/AppError.h"
+#include "labelmaker/LabelMakerActions.h"
+#include "core/Platform.h"
+#include "core/Text.h"
+#include "printing/Barcode.h"
+#include "labelmaker/EnvelopeSizes.h"
+#include "printing/FontMetrics.h"
+#include "labelmaker/LabelPositions.h"
+#include "printing/PrintFailure.h"
+#include "printing/PrintSurface.h"
+#include "printing/RecordingSurface.h"
+
+namespace labelmaker {
+
+namespace {
+
+const QString kCourier = "Courier New";
+const QString& kBarcodeFont = kBarcodeFontName;
+
+// Offset of the plain text under a barcode, by the label counter j.
+int plainTextOffset(int j, bool centered) {
+  switch (j % 3) {
+    case 1: return centered ? 5 : 1;
+    case 2: return centered ? 11 : 10;
+    default: return centered ? 19 : 18;
+  }
+}
+
+PrintLine typedLine(int column, const QString& text, bool centered) {
+  PrintLine line{PrintItem::tab(column)};
+  if (centered) line.push_back(PrintItem::spc(centringSpaces(text.size())));
+  line.push_back(PrintItem::str(text));
+  return line;
+}
+
+void blankLines(PrintSurface& surface, int count) {
+  for (int i = 0; i < count; ++i) surface.blankLine();
+}
+
+// Sets LabelPos back to the start of the entered range and the margins to its label.
+// False (after the message) when the range runs backwards.
+bool rereadPositions(MainFormState& s, Platform& platform) {
+  s.LabelPos = s.LabelRange;
+  const PositionSplit split = splitPositionEntry(s.LabelRange, s.LabelEnd);
+  s.LabelPos = split.labelPos;
+  s.LabelEnd = split.labelEnd;
+  if (split.startAfterEnd) {
+    const EntryProblem p = startAfterEndProblem();
+    platform.beep();
+    platform.messageBox(p.text, p.icon, p.title);
+    return false;
+  }
+  if (split.countKnown) s.LabelCount = static_cast<int16_t>(split.count);
+  writeMarginsForPosition(s, text::toInt16(s.LabelPos));
+  return true;
+}
+
+void copyPass(MainFormState& s, PrintSurface& surface) {
+  const bool envelope = s.optLMEnvelope;
+  const bool barcode = s.BarcodeMode == 1;
+  const bool centered = s.optLMCenter;
+  if (envelope) s.LabelCount = 1;
+
+  if (s.optPortrait) {
+    surface.setOrientation(paper::Portrait);
+    if (barcode) {
+      surface.setFontName(kBarcodeFont);
+      surface.setFontSize(28);
+    } else {
+      surface.setFontSize(10);
+    }
+  } else {
+    surface.setOrientation(paper::Landscape);
+    surface.setFontSize(12);
+  }
+  const bool special = isSpecialPrinterModel(surface.deviceName());
+  if (special) surface.setPaperSize(envelope ? paper::Envelope10 : paper::Letter);
+
+  surface.blankLine();
+  if (barcode) {
+    surface.setFontName(kBarcodeFont);
+    surface.setFontSize(28);
+  } else {
+    surface.setFontName(kCourier);
+  }
+  if (envelope) {
+    surface.setBold(s.chkBold);
+  } else {
+    surface.setBold(false);
+    s.chkBold = false;
+    s.chkBoldVisible = false;
+  }
+
+  int L = text::toInt16(s.txtLMLeftPad);
+  int T = text::toInt16(s.txtLMToppad);
+  if (envelope) {
+    if (s.chkBold) T -= 1;
+    if (special) T -= 2;
+  }
+  blankLines(surface, T);
+
+  for (int j = 1; j <= s.LabelCount; ++j) {
+    surface.printLine(typedLine(L, s.lines[0], centered));
+    surface.printLine(typedLine(L, s.lines[1], centered));
+    if (barcode) {
+      // The plain text of the barcode, in ordinary type beneath it.
+      surface.setFontName(kCourier);
+      surface.setFontSize(10);
+      surface.printLine(typedLine(L + plainTextOffset(j, centered), s.lines[1], centered));
+      surface.setFontName(kBarcodeFont);
+      surface.setFontSize(28);
+    } else {
+      for (int i = 2; i < 5; ++i) surface.printLine(typedLine(L, s.lines[i], centered));
+    }
+    if (envelope) {
+      surface.endDoc();
+      return;
+    }
+    s.LabelPos = QString::number(text::toInt16(s.LabelPos) + 1);
+    surface.setCurrentX(0);
+    surface.setCurrentY(0);
+    surface.blankLine();
+    writeMarginsForPosition(s, text::toInt16(s.LabelPos));
+    L = text::toInt16(s.txtLMLeftPad);
+    T = text::toInt16(s.txtLMToppad);
+    blankLines(surface, T);
+  }
+  surface.endDoc();
+}
+
+// A barcode that cannot be encoded, or would be too narrow to scan where it lands, is
+// refused before anything is printed. The job is laid out once on a recorder to see where
+// each symbol goes.
+bool barcodesPrintable(const MainFormState& s, Platform& platform, const QString& deviceName) {
+  if (s.BarcodeMode != 1) return true;
+  auto refuse = [&](const QString& text, const QString& title) {
+    platform.beep();
+    platform.messageBox(text, mb::Exclamation, title);
+    return false;
+  };
+  if (!s.lines[1].isEmpty() && !barcode::encodeCode128(s.lines[1]).ok())
+    return refuse("Line #2 holds a character a Code 128 barcode cannot carry.  Use letters, digits and the "
+                  "usual signs only.",
+                  "Barcode");
+  MainFormState trial = s;
+  RecordingSurface layout(deviceName);
+  layout.setFontName(kBarcodeFont);
+  layout.setFontSize(28);
+  try {
+    copyPass(trial, layout);
+  } catch (const AppError&) {
+    return true;  // the job itself reports it, after the print dialog, as always
+  }
+  for (const RecordedDocument& doc : layout.documents()) {
+    const QSizeF page = GridSurface::pageSizePt(doc.paperSize, doc.orientation);
+    for (const RecordedPage& p : doc.pages)
+      for (const PrintedLine& line : p.lines) {
+        if (!isBarcodeFont(line.fontName)) continue;
+        const double height = fontMetrics(line.fontName).lineHeightEm * line.fontSize;
+        for (const PrintedRun& run : line.runs) {
+          const barcode::Code128 symbol = barcode::encodeCode128(run.text);
+          if (!symbol.ok() || !barcode::placeSymbol(symbol, run, line.yPt, height, page).scannable)
+            return refuse("Line #2 is too long for its barcode to fit on the label and still scan.  Shorten "
+                          "Line #2 and press Print again.",
+                          "Barcode too long");
+        }
+      }
+  }
+  return true;
+}
+
+}  // namespace
+
+int centringSpaces(qsizetype length) {
+  return static_cast<int>(text::roundHalfEven(15.0 - static_cast<double>(length) / 2.0));
+}
+
+bool isSpecialPrinterModel(const QString& deviceName) {
+  for (const char* model : kSpecialPrinterModels)
+    if (deviceName.contains(QLatin1String(model), Qt::CaseSensitive)) return true;
+  return false;
+}
+
+bool cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& device) {
+  // Barcode checks come first, outside the printer error handling.
+  if (s.BarcodeMode == 1) {
+    if (!s.lines[0].isEmpty() || !s.lines[2].isEmpty() || !s.lines[3].isEmpty() ||
+        !s.lines[4].isEmpty()) {
+      platform.messageBox(
+          "When printing a barcode, enter text only on Line #2.  All other Lines must remain blank.",
+          mb::Information, "Leave Lines 1,3,4,5 blank");
+      return false;
+    }
+    if (!s.lines[1].isEmpty()) {
+      s.lblBarcodeVisible = true;
+      s.lblBarcode = s.lines[1];
+    }
+  }
+
+  PrintSurface& surface = device.surface();
+  bool printed = false;
+  runPrintJob(platform, surface, [&] {
+    auto refuse = [&](const QString& text, const QString& title) {
+      platform.beep();
+      platform.messageBox(text, mb::Exclamation, title);
+    };
+    bool allEmpty = true;
+    for (const QString& line : s.lines) allEmpty = allEmpty && line.isEmpty();
+    if (allEmpty) return refuse("No information entered", "Missing Data");
+    if (!s.optLMLabel && !s.optLMEnvelope) return refuse("Select Label stock or Envelope", "Media Selection");
+    if (s.optLMEnvelope && text::roundHalfEven(text::val(s.EnvSize)) == 0)
+      return refuse("Select Envelope size", "Envelope Size");
+    if (!s.optLMLeftjust && !s.optLMCenter)
+      return refuse("Select Left-Justified or Centered", "Text Alignment");
+    const bool positioned = s.optLMLabel && !s.lblLMPosition.isEmpty();
+    if (positioned && !rereadPositions(s, platform)) return;
+    if (!barcodesPrintable(s, platform, surface.deviceName())) return;
+
+    surface.setFontName(s.BarcodeMode == 1 ? kBarcodeFont : kCourier);
+    surface.setFontSize(s.BarcodeMode == 1 ? 28 : 10);
+    // No "no printing to a file" flag: a PDF file is how a print is kept on this platform.
+    const PrintDialogResult answer = device.showDialog(PrintDialogRequest{});
+
+    for (int copy = 1; copy <= answer.copies; ++copy) {
+      if (positioned && !rereadPositions(s, platform)) return;
+      copyPass(s, surface);
+    }
+    s.BarcodeMode = 0;
+    printed = true;
+  });
+  return printed;
+}
+
+}  // namespace labelmaker

@@ -1,0 +1,26 @@
+#pragma once
+// The printer a print job prints to: the print dialog that chooses it and the surface the
+// job draws on. Platform::printDevice() hands one out for every job.
+#include <QString>
+
+class PrintSurface;
+
+// What a print job asks of the print dialog.
+struct PrintDialogRequest {
+  int flags = 0;           // 4: Selection choice disabled
+  int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;  // 0: no page range
+};
+
+// What the print dialog answered. Cancelling never returns: it raises kCancelError.
+struct PrintDialogResult {
+  int copies = 1;
+  bool selection = false;  // the user chose to print the selection (flag 1)
+};
+
+class PrintDevice {
+ public:
+  virtual ~PrintDevice() = default;
+  virtual PrintSurface& surface() = 0;
+  // Shows the print dialog; throws AppError{kCancelError} when the user cancels.
+  virtual PrintDialogResult showDialog(const PrintDialogRequest& request) = 0;
+};

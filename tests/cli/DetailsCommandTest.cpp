@@ -1,0 +1,64 @@
+// zentrova details: one contact's detail page from the command line, on a real data file.
+#include "support/ContactFiles.h"
+#include "support/PdfWords.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString run(const QStringList& args, int* code, QString* err = nullptr) {
+  return runProgram(ZENTROVA_BINARY, args, code, err);
+}
+
+struct DetailsCommand : ::testing::Test {
+  QTemporaryDir dir;
+  QString data = dir.filePath("Friends.DAT");
+  QString pdf = dir.filePath("out.pdf");
+  void SetUp() override {
+    ContactFields bob = person("Bob", "Ray", "12/24/1975");
+    bob.Email = "bob@example.com";
+    writeBytes(data, recordBytes("Ann", "Lee") + ContactRecord::fromFields(bob, true).bytes());
+  }
+  QStringList words(int page) {
+    QStringList out;
+    for (const PdfWord& w : readPdfWords(pdf).words)
+      if (w.page == page) out << w.text;
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(DetailsCommand, PrintsTheChosenContactOncePerCopy) {
+  int code = -1;
+  run({"details", data, "--record", "2", "--copies", "2", "--pdf", pdf}, &code);
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(readPdfWords(pdf).pages.size(), 2u);
+  for (int page : {0, 1}) {
+    const QStringList w = words(page);
+    EXPECT_TRUE(w.contains("Bob") && w.contains("Ray")) << w.join(' ').toStdString();
+    EXPECT_TRUE(w.contains("12/24/1975"));
+    EXPECT_TRUE(w.contains("bob@example.com"));
+    EXPECT_FALSE(w.contains("Ann"));
+  }
+}
+
+TEST_F(DetailsCommand, ARecordOutsideTheFileIsRefused) {
+  int code = -1;
+  QString err;
+  run({"details", data, "--record", "3", "--pdf", pdf}, &code, &err);
+  EXPECT_EQ(code, 2);
+  EXPECT_TRUE(err.contains("there is no record 3; the file holds 2")) << err.toStdString();
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(DetailsCommand, AMissingFileFailsAndCreatesNothing) {
+  int code = -1;
+  QString err;
+  run({"details", dir.filePath("none.DAT"), "--record", "1", "--pdf", pdf}, &code, &err);
+  EXPECT_EQ(code, 1);
+  EXPECT_FALSE(QFile::exists(dir.filePath("none.DAT")));
+  EXPECT_FALSE(QFile::exists(pdf));
+}

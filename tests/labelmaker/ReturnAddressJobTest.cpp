@@ -1,0 +1,238 @@
+// Return-address labels: a sheet of 80 labels from the first three typed lines, the checks
+// and the window states of the command.
+#include "core/AppError.h"
+#include "labelmaker/LabelMakerActions.h"
+#include "labelmaker/ReturnAddressActions.h"
+#include "printing/SheetOutlines.h"
+#include "support/FakePlatform.h"
+#include "support/PdfWords.h"
+
+#include <QTemporaryDir>
+#include <map>
+#include <set>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kIntroTitle = "Load printer with Avery 5167, 8167, or 18167 label stock";
+
+struct ReturnLabels {
+  FakePlatform fake;
+  MainFormState s;
+
+  explicit ReturnLabels(std::array<QString, 5> lines = {"Ann Lee", "9 Elm Road", "Salem, OR 97301", "", ""}) {
+    labelmaker::Form_Load(s);
+    s.lines = lines;
+  }
+  int click() {
+    auto device = fake.printDevice();
+    return labelmaker::cmdRetAddress_Click(s, fake, *device);
+  }
+  bool waiting() const {
+    return s.cmdRetAddressVisible && !s.cmdLMStartVisible && !s.optLMLabelEnabled && !s.optLMEnvelopeEnabled;
+  }
+  bool ordinary() const {
+    return !s.cmdRetAddressVisible && s.cmdLMStartVisible && s.optLMLabelEnabled && s.optLMEnvelopeEnabled;
+  }
+};
+
+}  // namespace
+
+TEST(ReturnAddressSheet, EightySevenLinesWithFourLabelsAcrossAndTwoExtraBlanks) {
+  ReturnLabels job;
+  job.fake.answerMessage(MsgResult::OK);
+  job.fake.answerMessage(MsgResult::No);
+  ASSERT_EQ(job.click(), 1);
+  const auto& docs = job.fake.surface.documents();
+  ASSERT_EQ(docs.size(), 1u);
+  EXPECT_TRUE(docs[0].finished);
+  EXPECT_EQ(docs[0].orientation, paper::Portrait);
+  ASSERT_EQ(docs[0].pages.size(), 1u);
+  const auto& lines = docs[0].pages[0].lines;
+  ASSERT_EQ(lines.size(), 87u) << job.fake.surface.dump().toStdString();
+
+  // Rows of three label lines and a blank, after 5 blank lines; one more blank after rows 8 and 13.
+  std::vector<int> firstLineOfRow;
+  int line = 6;
+  for (int row = 1; row <= 20; ++row) {
+    firstLineOfRow.push_back(line);
+    line += 4 + (row == 8 || row == 13 ? 1 : 0);
+  }
+  std::set<int> textLines;
+  for (int row = 0; row < 20; ++row)
+    for (int k = 0; k < 3; ++k) textLines.insert(firstLineOfRow[row] + k);
+  for (const PrintedLine& l : lines) {
+    EXPECT_EQ(l.fontName, "Courier New");
+    EXPECT_EQ(l.fontSize, 8);
+    EXPECT_FALSE(l.bold);
+    if (!textLines.count(l.lineOnPage)) {
+      EXPECT_TRUE(l.runs.empty()) << "line " << l.lineOnPage;
+      continue;
+    }
+    ASSERT_EQ(l.runs.size(), 4u) << "line " << l.lineOnPage;
+    const int columns[4] = {3, 35, 66, 97};
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(l.runs[c].column, columns[c]);
+  }
+  for (int row = 0; row < 20; ++row) {
+    EXPECT_EQ(job.fake.surface.textAt(0, 0, firstLineOfRow[row], 3), "Ann Lee") << row + 1;
+    EXPECT_EQ(job.fake.surface.textAt(0, 0, firstLineOfRow[row] + 1, 35), "9 Elm Road") << row + 1;
+    EXPECT_EQ(job.fake.surface.textAt(0, 0, firstLineOfRow[row] + 2, 97), "Salem, OR 97301") << row + 1;
+  }
+  EXPECT_EQ(firstLineOfRow[19], 5 + 19 * 4 + 2 + 1);
+}
+
+TEST(ReturnAddressSheet, OnlyLineTwoFilledLeavesTheOtherLinesEmpty) {
+  ReturnLabels job({"", "  Only this  ", "", "", ""});
+  job.fake.answerMessage(MsgResult::OK);
+  job.fake.answerMessage(MsgResult::No);
+  ASSERT_EQ(job.click(), 1);
+  const auto& lines = job.fake.surface.documents().at(0).pages.at(0).lines;
+  ASSERT_EQ(lines.size(), 87u);
+  EXPECT_TRUE(lines[5].runs.empty());
+  ASSERT_EQ(lines[6].runs.size(), 4u);
+  EXPECT_EQ(lines[6].runs[0].text, "  Only this  ");  // printed as typed, not trimmed
+  EXPECT_TRUE(lines[7].runs.empty());
+}
+
+TEST(ReturnAddressSheet, LineLongerThanItsLabelPushesTheNextCopyDown) {
+  const QString wide = QString(33, u'W');  // column 3 + 33 passes column 35
+  ReturnLabels job({wide, "", "", "", ""});
+  job.fake.answerMessage(MsgResult::OK);
+  job.fake.answerMessage(MsgResult::No);
+  ASSERT_EQ(job.click(), 1);
+  EXPECT_EQ(job.fake.surface.textAt(0, 0, 6, 3), wide);
+  EXPECT_EQ(job.fake.surface.textAt(0, 0, 7, 35), wide);
+}
+
+TEST(ReturnAddressCommand, EmptyLinesShowTheInstructionsAndWait) {
+  ReturnLabels job({"", "", "", "4 is filled", ""});
+  EXPECT_EQ(job.click(), 0);
+  EXPECT_EQ(job.fake.messageTitles(), (QStringList{kIntroTitle, "Instructions"}));
+  EXPECT_EQ(job.fake.messages[0].text,
+            "Prints 80 return address labels on Avery 5167 [1/2 inch x 1 3/4 inch] labels");
+  EXPECT_EQ(job.fake.messages[0].flags, 64);
+  EXPECT_EQ(job.fake.messages[1].text, "Fill in Lines 1, 2, and 3, then press Print.");
+  EXPECT_EQ(job.fake.messages[1].flags, 48);
+  EXPECT_EQ(job.fake.events, (QStringList{"message:" + kIntroTitle, "beep", "message:Instructions"}));
+  EXPECT_TRUE(job.waiting());
+  EXPECT_TRUE(job.fake.printDialogs.empty());
+}
+
+TEST(ReturnAddressCommand, BlanksInLineFourStopTheJob) {
+  ReturnLabels job({"Ann Lee", "", "", " ", ""});
+  EXPECT_EQ(job.click(), 0);
+  EXPECT_EQ(job.fake.messageTitles(), (QStringList{kIntroTitle, "Small label can fit only 3 lines"}));
+  EXPECT_EQ(job.fake.messages[1].text, "Leave Lines 4 and 5 blank");
+  EXPECT_EQ(job.fake.messages[1].flags, 48);
+  EXPECT_EQ(job.fake.beeps, 1);
+  EXPECT_EQ(job.s.focus, "txtLMLine4");
+  EXPECT_TRUE(job.ordinary());
+  EXPECT_TRUE(job.fake.surface.documents().empty());
+}
+
+TEST(ReturnAddressCommand, TwoCopiesThenYesPrintsAgainAfterTheFirstMessage) {
+  ReturnLabels job;
+  job.s.chkBold = job.s.chkBoldVisible = true;
+  job.fake.answerPrint(2);
+  job.fake.answerMessage(MsgResult::OK);
+  job.fake.answerMessage(MsgResult::Yes);
+  job.fake.answerPrint(1);
+  job.fake.answerMessage(MsgResult::OK);
+  job.fake.answerMessage(MsgResult::Cancel);
+  EXPECT_EQ(job.click(), 3);
+  EXPECT_EQ(job.fake.events, (QStringList{"message:" + kIntroTitle, "print-dialog", "message:Completed",
+                                          "message:" + kIntroTitle, "print-dialog", "message:Completed"}));
+  EXPECT_EQ(job.fake.messages[1].text, "Done!  Do you want to print another page of Return Address Labels?");
+  EXPECT_EQ(job.fake.messages[1].flags, 3);
+  EXPECT_EQ(job.fake.surface.finishedDocuments(), 3);
+  for (const auto& doc : job.fake.surface.documents()) EXPECT_EQ(doc.pages.at(0).lines.size(), 87u);
+  EXPECT_FALSE(job.s.chkBold);
+  EXPECT_FALSE(job.s.chkBoldVisible);
+  EXPECT_TRUE(job.ordinary());
+}
+
+TEST(ReturnAddressCommand, WaitingWindowReturnsToOrdinaryOnNo) {
+  // Notes the window's state while the final question is up.
+  struct Watching : FakePlatform {
+    const MainFormState* watched = nullptr;
+    MainFormState atQuestion;
+    MsgResult messageBox(const QString& text, int flags, const QString& title) override {
+      if (title == "Completed") atQuestion = *watched;
+      return FakePlatform::messageBox(text, flags, title);
+    }
+  } fake;
+  MainFormState s;
+  labelmaker::Form_Load(s);
+  fake.watched = &s;
+  auto device = fake.printDevice();
+  EXPECT_EQ(labelmaker::cmdRetAddress_Click(s, fake, *device), 0);
+  ASSERT_TRUE(s.cmdRetAddressVisible && !s.cmdLMStartVisible && !s.optLMLabelEnabled);
+
+  s.lines = {"Ann Lee", "9 Elm Road", "Salem", "", ""};
+  fake.answerMessage(MsgResult::OK);
+  fake.answerMessage(MsgResult::No);
+  EXPECT_EQ(labelmaker::cmdRetAddress_Click(s, fake, *device), 1);
+  EXPECT_FALSE(fake.atQuestion.cmdRetAddressVisible);
+  EXPECT_TRUE(fake.atQuestion.cmdLMStartVisible);
+  EXPECT_FALSE(fake.atQuestion.optLMLabelEnabled);
+  EXPECT_FALSE(fake.atQuestion.optLMEnvelopeEnabled);
+  EXPECT_TRUE(s.optLMLabelEnabled && s.optLMEnvelopeEnabled && s.cmdLMStartVisible && !s.cmdRetAddressVisible);
+  EXPECT_EQ(s.lines[0], "Ann Lee");
+}
+
+TEST(ReturnAddressCommand, CancelledDialogKeepsTheWaitingState) {
+  ReturnLabels job({"", "", "", "", ""});
+  job.click();
+  job.s.lines[0] = "Ann Lee";
+  job.fake.messages.clear();
+  job.fake.cancelPrint();
+  EXPECT_EQ(job.click(), 0);
+  EXPECT_EQ(job.fake.messageTitles(), QStringList{kIntroTitle});
+  EXPECT_TRUE(job.waiting());
+  EXPECT_TRUE(job.fake.surface.documents().empty());
+}
+
+TEST(ReturnAddressCommand, ClearFormLeavesTheWaitingState) {
+  ReturnLabels job({"", "", "", "", ""});
+  job.click();
+  ASSERT_TRUE(job.waiting());
+  labelmaker::cmdLMClear_Click(job.s);
+  EXPECT_TRUE(job.ordinary());
+}
+
+TEST(ReturnAddressOnPaper, EveryLabelHoldsItsThreeLinesInsideItsRectangle) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("return.pdf");
+  const std::array<QString, 3> lines = {"Jonathan Q. Whitmore-Sr.", "1234 Wonderland Avenue W", "Springfield, IL 62704-99"};
+  {
+    ReturnLabels job({lines[0], lines[1], lines[2], "", ""});
+    job.fake.printToPdf(pdf);
+    job.fake.answerMessage(MsgResult::OK);
+    job.fake.answerMessage(MsgResult::No);
+    ASSERT_EQ(job.click(), 1);
+  }
+  for (const QString& l : lines) ASSERT_EQ(l.size(), 24);
+  const PdfContent content = readPdfWords(pdf);
+  ASSERT_EQ(content.pages.size(), 1u);
+  EXPECT_NEAR(content.pages[0].width, 612, 0.5);
+  EXPECT_NEAR(content.pages[0].height, 792, 0.5);
+  const auto labels = labelRectangles(Sheet::Avery5167);
+  ASSERT_EQ(labels.size(), 80u);
+  // Each label's words, top to bottom, read back as its three lines.
+  std::vector<std::vector<PdfWord>> perLabel(labels.size());
+  for (const PdfWord& w : content.words) {
+    const QRectF box(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax));
+    int holder = -1;
+    for (size_t i = 0; i < labels.size(); ++i)
+      if (labels[i].adjusted(-1.5, -1.5, 1.5, 1.5).contains(box)) holder = int(i);
+    ASSERT_GE(holder, 0) << w.text.toStdString() << " at " << w.xMin << "," << w.yMin;
+    perLabel[holder].push_back(w);
+  }
+  for (size_t i = 0; i < labels.size(); ++i) {
+    std::map<int, QStringList> rows;
+    for (const PdfWord& w : perLabel[i]) rows[int(std::lround(w.yMin))] << w.text;
+    QStringList read;
+    for (const auto& [y, words] : rows) read << words.join(' ');
+    EXPECT_EQ(read, QStringList(lines.begin(), lines.end())) << "label " << i + 1;
+  }
+}
