@@ -18,15 +18,15 @@ QTemporaryDir& workDir() {
 
 ContactRecord sample(int i) {
   ContactFields f;
-  f.FirstName = "First" + QString::number(i);
-  f.LastName = "Lastname";
-  f.Street1 = QString::number(i) + " Main Street";
-  f.City = "Springfield";
-  f.State = "IL";
-  f.Zip = "62701";
-  f.Email = "person" + QString::number(i) + "@example.com";
-  f.Birthdate = "04/10/1980";
-  f.Category = "Christmas;Golf";
+  f[FName] = "First" + QString::number(i);
+  f[LName] = "Lastname";
+  f[FStreet] = QString::number(i) + " Main Street";
+  f[City] = "Springfield";
+  f[State] = "IL";
+  f[Zip] = "62701";
+  f[Email] = "person" + QString::number(i) + "@example.com";
+  f[Birthdate] = "04/10/1980";
+  f[Category] = "Christmas;Golf";
   return ContactRecord::fromFields(f, true);
 }
 
@@ -78,7 +78,7 @@ void BM_ScanEveryRecordAsFields(benchmark::State& state) {
   for (auto _ : state) {
     const int count = file->recordCount();
     qsizetype chars = 0;
-    for (int n = 1; n <= count; ++n) chars += file->read(n).fields().LastName.size();
+    for (int n = 1; n <= count; ++n) chars += file->read(n).fields()[LName].size();
     benchmark::DoNotOptimize(chars);
   }
   state.SetComplexityN(state.range(0));

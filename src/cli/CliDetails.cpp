@@ -30,7 +30,7 @@ int cliDetails(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     CliPlatform platform(out, err);
     platform.setPdf(*pdf, *copies);
-    const DetailPrintRequest request{toFieldTexts(file.read(*n).fields()), reportDate(platform.today()), std::nullopt};
+    const DetailPrintRequest request{file.read(*n).fields(), reportDate(platform.today()), std::nullopt};
     auto device = platform.printDevice();
     return printContactDetails(platform, *device, request) ? kExitOk : kExitFailure;
   });

@@ -8,8 +8,8 @@ namespace {
 void printRecord(const ContactFile& file, int n, QTextStream& out) {
   const ContactFields fields = file.read(n).fields();
   out << "Record " << n << "\n";
-  for (const FieldOfRecord& f : kContactFields)
-    out << "  " << QString(layoutOf(f.member).name).leftJustified(10) << " " << fields.*f.field << "\n";
+  for (const ContactFieldInfo& f : kContactFieldTable)
+    out << "  " << QString(f.member).leftJustified(10) << " " << fields[f.field] << "\n";
 }
 
 }  // namespace

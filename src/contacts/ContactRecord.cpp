@@ -42,17 +42,11 @@ ContactRecord::ContactRecord() : bytes_(kRecordLength, ' ') {
 
 ContactRecord ContactRecord::fromFields(const ContactFields& f, bool reminderOn) {
   ContactRecord r;
-  for (const FieldOfRecord& field : kContactFields) {
-    QString value = text::ltrim(f.*field.field);
-    switch (field.member) {
-      case Member::FirstName: value = text::trim(value); break;
-      case Member::MI:
-      case Member::State:
-      case Member::Country: value = upperCased(value); break;
-      case Member::Birthdate: value = storedBirthdate(value); break;
-      default: break;
-    }
-    r.setMember(field.member, value);
+  for (const ContactFieldInfo& info : kContactFieldTable) {
+    QString value = info.field == FName ? text::trim(f[FName]) : text::ltrim(f[info.field]);
+    if (info.upperCased) value = upperCased(value);
+    if (info.field == Birthdate) value = storedBirthdate(value);
+    r.setMember(memberOf(info.field), value);
   }
   r.setReminderFlag(reminderOn);
   return r;
@@ -67,15 +61,15 @@ ContactRecord ContactRecord::fromBytes(const QByteArray& bytes400) {
 
 ContactFields ContactRecord::fields() const {
   ContactFields f;
-  for (const FieldOfRecord& field : kContactFields) {
-    const MemberLayout& l = layoutOf(field.member);
+  for (const ContactFieldInfo& info : kContactFieldTable) {
+    const MemberLayout& l = layoutOf(memberOf(info.field));
     // Trimmed on the bytes (a space is one byte in the code page), then decoded once.
     const char* begin = bytes_.constData() + l.offset;
     const char* end = begin + l.width;
     while (begin < end && *begin == ' ') ++begin;
     while (end > begin && end[-1] == ' ') --end;
-    const QString value = codepage::fromCp1252(begin, end - begin);
-    f.*field.field = field.member == Member::Birthdate ? shownBirthdate(member(Member::Birthdate)) : value;
+    f[info.field] = info.field == Birthdate ? shownBirthdate(member(Member::Birthdate))
+                                             : codepage::fromCp1252(begin, end - begin);
   }
   return f;
 }

@@ -2,10 +2,10 @@
 // One contact as the 400-byte fixed-width record of a contact file: sixteen text fields,
 // each followed by "|", then the birthday-reminder flag and CR LF. The layout is shared
 // with every existing contact file, so it never changes.
+#include "contacts/ContactFields.h"
+
 #include <QByteArray>
 #include <QChar>
-#include <QString>
-#include <array>
 
 enum class Member {
   FirstName, Sep1, MI, Sep2, LastName, Sep3, Street1, Sep4, Street2, Sep5, City, Sep6,
@@ -22,68 +22,52 @@ struct MemberLayout {
 
 inline constexpr int kRecordLength = 400;
 
-inline constexpr std::array<MemberLayout, 34> kRecordLayout = {{
-    {Member::FirstName, "FirstName", 11, 0},     {Member::Sep1, "Sep1", 1, 11},
-    {Member::MI, "MI", 1, 12},                   {Member::Sep2, "Sep2", 1, 13},
-    {Member::LastName, "LastName", 16, 14},      {Member::Sep3, "Sep3", 1, 30},
-    {Member::Street1, "Street1", 30, 31},        {Member::Sep4, "Sep4", 1, 61},
-    {Member::Street2, "Street2", 15, 62},        {Member::Sep5, "Sep5", 1, 77},
-    {Member::City, "City", 16, 78},              {Member::Sep6, "Sep6", 1, 94},
-    {Member::State, "State", 2, 95},             {Member::Sep7, "Sep7", 1, 97},
-    {Member::Zip, "Zip", 10, 98},                {Member::Sep8, "Sep8", 1, 108},
-    {Member::Country, "Country", 19, 109},       {Member::Sep9, "Sep9", 1, 128},
-    {Member::HomePhone, "HomePhone", 15, 129},   {Member::Sep10, "Sep10", 1, 144},
-    {Member::CellPhone, "CellPhone", 15, 145},   {Member::Sep11, "Sep11", 1, 160},
-    {Member::WorkPhone, "WorkPhone", 13, 161},   {Member::Sep12, "Sep12", 1, 174},
-    {Member::Email, "Email", 50, 175},           {Member::Sep13, "Sep13", 1, 225},
-    {Member::Birthdate, "Birthdate", 8, 226},    {Member::Sep14, "Sep14", 1, 234},
-    {Member::Category, "Category", 80, 235},     {Member::Sep15, "Sep15", 1, 315},
-    {Member::Notes, "Notes", 80, 316},           {Member::Sep16, "Sep16", 1, 396},
-    {Member::ReminderFlag, "ReminderFlag", 1, 397}, {Member::LineEnd, "LineEnd", 2, 398},
-}};
-
-constexpr const MemberLayout& layoutOf(Member m) { return kRecordLayout[static_cast<int>(m)]; }
-
+// Field, "|", field, "|", ... then the flag and CR LF, with the widths of the field table.
 namespace detail {
-constexpr bool layoutIsDense() {
-  int offset = 0;
-  for (std::size_t i = 0; i < kRecordLayout.size(); ++i) {
-    if (static_cast<std::size_t>(kRecordLayout[i].member) != i || kRecordLayout[i].offset != offset)
-      return false;
-    offset += kRecordLayout[i].width;
+inline constexpr const char* kSeparatorNames[kContactFieldCount] = {
+    "Sep1", "Sep2", "Sep3", "Sep4", "Sep5", "Sep6", "Sep7", "Sep8",
+    "Sep9", "Sep10", "Sep11", "Sep12", "Sep13", "Sep14", "Sep15", "Sep16"};
+
+constexpr std::array<MemberLayout, 34> makeRecordLayout() {
+  std::array<MemberLayout, 34> out{};
+  int offset = 0, i = 0;
+  auto add = [&](const char* name, int width) {
+    out[i] = {static_cast<Member>(i), name, width, offset};
+    offset += width;
+    ++i;
+  };
+  for (const ContactFieldInfo& f : kContactFieldTable) {
+    add(f.member, f.width);
+    add(kSeparatorNames[f.field], 1);
   }
-  return offset == kRecordLength;
+  add("ReminderFlag", 1);
+  add("LineEnd", 2);
+  return out;
 }
 }  // namespace detail
-static_assert(detail::layoutIsDense(), "members must follow each other and fill 400 bytes");
+
+inline constexpr std::array<MemberLayout, 34> kRecordLayout = detail::makeRecordLayout();
+
+constexpr const MemberLayout& layoutOf(Member m) { return kRecordLayout[static_cast<int>(m)]; }
+// The member that stores a field.
+constexpr Member memberOf(ContactField f) { return static_cast<Member>(2 * f); }
+
+// Every existing contact file has this layout; it never changes.
+static_assert(layoutOf(Member::ReminderFlag).offset + 1 + 2 == kRecordLength, "a record is 400 bytes");
+static_assert(layoutOf(Member::Email).offset == 175 && layoutOf(Member::Notes).offset == 316 &&
+                  layoutOf(Member::Sep16).offset == 396,
+              "the fields keep their byte offsets");
 
 // The byte offsets of the sixteen "|" separators, and of the CR LF line end.
-inline constexpr std::array<int, 16> kSeparatorOffsets = {11, 13, 30, 61, 77, 94, 97, 108,
-                                                          128, 144, 160, 174, 225, 234, 315, 396};
-inline constexpr int kLineEndOffset = 398;
-
-// The sixteen fields as a window shows them.
-struct ContactFields {
-  QString FirstName, MI, LastName, Street1, Street2, City, State, Zip, Country,
-      HomePhone, CellPhone, WorkPhone, Email, Birthdate /* "MM/DD/YYYY" or "" */, Category, Notes;
-  bool operator==(const ContactFields&) const = default;
-};
-
-// The text fields in record order, each with the member that stores it.
-struct FieldOfRecord {
-  Member member;
-  QString ContactFields::*field;
-};
-inline constexpr std::array<FieldOfRecord, 16> kContactFields = {{
-    {Member::FirstName, &ContactFields::FirstName}, {Member::MI, &ContactFields::MI},
-    {Member::LastName, &ContactFields::LastName},   {Member::Street1, &ContactFields::Street1},
-    {Member::Street2, &ContactFields::Street2},     {Member::City, &ContactFields::City},
-    {Member::State, &ContactFields::State},         {Member::Zip, &ContactFields::Zip},
-    {Member::Country, &ContactFields::Country},     {Member::HomePhone, &ContactFields::HomePhone},
-    {Member::CellPhone, &ContactFields::CellPhone}, {Member::WorkPhone, &ContactFields::WorkPhone},
-    {Member::Email, &ContactFields::Email},         {Member::Birthdate, &ContactFields::Birthdate},
-    {Member::Category, &ContactFields::Category},   {Member::Notes, &ContactFields::Notes},
-}};
+namespace detail {
+constexpr std::array<int, kContactFieldCount> separatorOffsets() {
+  std::array<int, kContactFieldCount> out{};
+  for (int f = 0; f < kContactFieldCount; ++f) out[f] = kRecordLayout[2 * f + 1].offset;
+  return out;
+}
+}  // namespace detail
+inline constexpr std::array<int, kContactFieldCount> kSeparatorOffsets = detail::separatorOffsets();
+inline constexpr int kLineEndOffset = layoutOf(Member::LineEnd).offset;
 
 // The first name a delete writes over the record it removes.
 inline constexpr char kDeletedMarker[] = "*DELETED*";
@@ -93,8 +77,8 @@ class ContactRecord {
   // Empty fields, separators, flag "0", CR LF.
   ContactRecord();
 
-  // The writer's rules: leading spaces removed (FirstName trimmed both sides), MI, State and
-  // Country upper-cased, "MM/DD/YYYY" stored as YYYYMMDD, every value cut to its width.
+  // The writer's rules: leading spaces removed (the first name trimmed both sides), the
+  // upper-cased fields in capitals, "MM/DD/YYYY" stored as YYYYMMDD, every value cut to its width.
   static ContactRecord fromFields(const ContactFields& f, bool reminderOn);
   // Exactly 400 bytes; anything else throws AppError.
   static ContactRecord fromBytes(const QByteArray& bytes400);

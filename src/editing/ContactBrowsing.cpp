@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-QString findEntryText(const ContactFields& f) { return f.FirstName + " " + f.MI + " " + f.LastName; }
+QString findEntryText(const ContactFields& f) { return f[FName] + " " + f[MiddleInit] + " " + f[LName]; }
 
 std::vector<FindEntry> findListEntries(const ContactFile& file) {
   std::vector<FindEntry> entries;

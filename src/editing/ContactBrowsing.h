@@ -5,7 +5,7 @@
 #include <vector>
 
 class ContactFile;
-struct ContactFields;
+#include "contacts/ContactFields.h"
 
 struct FindEntry {
   QString text;  // first name, middle initial and last name, each trimmed, joined by spaces

@@ -3,26 +3,44 @@
 #include "core/AppError.h"
 #include "core/Platform.h"
 
+#include "ui_ContactFieldsForm.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 
-ContactFieldWidgets::ContactFieldWidgets(QWidget* form) : QObject(form) {
+ContactFieldWidgets::ContactFieldWidgets(QWidget* window) : QObject(window), ui_(new Ui::ContactFieldsForm) {
+  auto* place = window->findChild<QWidget*>("fieldsForm");
+  if (!place) throw AppError{51, "Form lacks fieldsForm"};
+  ui_->setupUi(place);
   for (int i = 0; i < kContactFieldCount; ++i) {
-    edits_[i] = form->findChild<QLineEdit*>(QString::fromLatin1(kContactFieldInfo[i].control));
-    if (!edits_[i]) throw AppError{51, QString("Form lacks %1").arg(kContactFieldInfo[i].control)};
+    edits_[i] = place->findChild<QLineEdit*>(QString::fromLatin1(kContactFieldTable[i].control));
+    if (!edits_[i]) throw AppError{51, QString("Form lacks %1").arg(kContactFieldTable[i].control)};
     edits_[i]->installEventFilter(this);
   }
 }
 
-FieldTexts ContactFieldWidgets::texts() const {
-  FieldTexts t;
+ContactFieldWidgets::~ContactFieldWidgets() = default;
+
+QPushButton* ContactFieldWidgets::stateButton() const { return ui_->cmdStateAbb; }
+
+void ContactFieldWidgets::chainTabOrder(QWidget* before, std::initializer_list<QWidget*> after) {
+  std::vector<QWidget*> chain;
+  if (before) chain.push_back(before);
+  chain.insert(chain.end(), edits_.begin(), edits_.end());
+  chain.insert(chain.end(), after.begin(), after.end());
+  chain.push_back(ui_->cmdStateAbb);
+  for (size_t i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
+}
+
+ContactFields ContactFieldWidgets::texts() const {
+  ContactFields t;
   for (int i = 0; i < kContactFieldCount; ++i) t[i] = edits_[i]->text();
   return t;
 }
 
-void ContactFieldWidgets::setTexts(const FieldTexts& texts) {
+void ContactFieldWidgets::setTexts(const ContactFields& texts) {
   for (int i = 0; i < kContactFieldCount; ++i) {
     if (edits_[i]->text() == texts[i]) continue;
     edits_[i]->setText(texts[i]);
@@ -31,7 +49,7 @@ void ContactFieldWidgets::setTexts(const FieldTexts& texts) {
   }
 }
 
-void ContactFieldWidgets::clear() { setTexts(FieldTexts{}); }
+void ContactFieldWidgets::clear() { setTexts(ContactFields{}); }
 
 void ContactFieldWidgets::setEnabled(bool enabled) {
   for (QLineEdit* e : edits_) e->setEnabled(enabled);

@@ -1,24 +1,35 @@
 #pragma once
-// The sixteen entry fields of a contact window, found by their names on the form: read and
-// filled as one FieldTexts, enabled together, and with Enter moving on as Tab does.
-#include "editing/ContactFormFields.h"
+// The sixteen entry fields of a contact window: the shared field form set into the window's
+// "fieldsForm" place, read and filled as one ContactFields, enabled together, and with Enter
+// moving on as Tab does.
+#include "contacts/ContactFields.h"
 #include "editing/FieldChecks.h"
 
 #include <QObject>
 
+#include <memory>
+
 class Platform;
 class QLineEdit;
+class QPushButton;
 class QWidget;
+namespace Ui { class ContactFieldsForm; }
 
 class ContactFieldWidgets : public QObject {
  public:
-  explicit ContactFieldWidgets(QWidget* form);
+  explicit ContactFieldWidgets(QWidget* window);
+  ~ContactFieldWidgets() override;
+
+  // The "?" beside the state field.
+  QPushButton* stateButton() const;
+  // Tab walks: before (if any), the sixteen fields, then each of `after`, then "?".
+  void chainTabOrder(QWidget* before, std::initializer_list<QWidget*> after);
 
   QLineEdit* at(int field) const { return edits_[field]; }
-  FieldTexts texts() const;
+  ContactFields texts() const;
   // Changes only the boxes whose text differs, so an unchanged box keeps its cursor; a
   // changed box shows its text from the start.
-  void setTexts(const FieldTexts& texts);
+  void setTexts(const ContactFields& texts);
   void clear();
   void setEnabled(bool enabled);
 
@@ -29,5 +40,6 @@ class ContactFieldWidgets : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  std::unique_ptr<Ui::ContactFieldsForm> ui_;
   std::array<QLineEdit*, kContactFieldCount> edits_{};
 };

@@ -4,18 +4,18 @@
 
 namespace {
 
-ContactRecord recordFor(const ContactSession& session, const FieldTexts& fields) {
-  return ContactRecord::fromFields(toContactFields(fields), session.reminderOn());
+ContactRecord recordFor(const ContactSession& session, const ContactFields& fields) {
+  return ContactRecord::fromFields(fields, session.reminderOn());
 }
 
 }  // namespace
 
-void appendContact(ContactSession& session, const FieldTexts& fields) {
+void appendContact(ContactSession& session, const ContactFields& fields) {
   const ContactRecord record = recordFor(session, fields);
   session.append(record);
 }
 
-void rewriteContact(ContactSession& session, int n, const FieldTexts& fields) {
+void rewriteContact(ContactSession& session, int n, const ContactFields& fields) {
   const ContactRecord record = recordFor(session, fields);
   session.rewrite(n, record);
 }

@@ -1,15 +1,15 @@
 #pragma once
 // Writing a checked contact into the open file: appended by Add Contact, written back in
 // place by Save changes. Both store the file's reminder state in the record.
-#include "editing/ContactFormFields.h"
+#include "contacts/ContactFields.h"
 
 class ContactSession;
 
 // Appends the fields as record count + 1.
-void appendContact(ContactSession& session, const FieldTexts& fields);
+void appendContact(ContactSession& session, const ContactFields& fields);
 
 // Writes the fields over record n.
-void rewriteContact(ContactSession& session, int n, const FieldTexts& fields);
+void rewriteContact(ContactSession& session, int n, const ContactFields& fields);
 
 // True when CurrentRecord names a record of the open file.
 bool hasCurrentContact(const ContactSession& session);

@@ -26,7 +26,7 @@ PrintItem str(const QString& t) { return PrintItem::str(t); }
 
 QString reportDate(const QDate& today) { return QLocale::system().toString(today, QLocale::ShortFormat); }
 
-void printDetailPage(PrintSurface& s, const FieldTexts& f, const QString& date) {
+void printDetailPage(PrintSurface& s, const ContactFields& f, const QString& date) {
   s.setFontSize(12);
   blanks(s, 3);
   s.setFontSize(16);
@@ -64,7 +64,7 @@ void printDetailPage(PrintSurface& s, const FieldTexts& f, const QString& date) 
 }
 
 bool printContactDetails(Platform& platform, PrintDevice& device, const DetailPrintRequest& request) {
-  const FieldTexts fields = trimmedFields(request.fields);
+  const ContactFields fields = trimmedFields(request.fields);
   PrintSurface& surface = device.surface();
   bool printed = false;
   runPrintJob(

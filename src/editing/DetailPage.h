@@ -1,7 +1,7 @@
 #pragma once
 // The "Contact Details" sheet of one contact: a fixed-pitch page with fixed columns,
 // printed from the fields as they stand on screen.
-#include "editing/ContactFormFields.h"
+#include "contacts/ContactFields.h"
 
 #include <QDate>
 #include <optional>
@@ -11,7 +11,7 @@ class PrintDevice;
 class PrintSurface;
 
 struct DetailPrintRequest {
-  FieldTexts fields;           // as on screen; the job trims them
+  ContactFields fields;           // as on screen; the job trims them
   QString reportDate;          // today in the system's short date form
   // The selected text of the focused text box, or nothing when the focus is not in one;
   // printed instead of the page when the user chooses Selection in the print dialog.
@@ -22,7 +22,7 @@ struct DetailPrintRequest {
 QString reportDate(const QDate& today);
 
 // Prints one detail page (no page break, no end of document).
-void printDetailPage(PrintSurface& surface, const FieldTexts& trimmed, const QString& reportDate);
+void printDetailPage(PrintSurface& surface, const ContactFields& trimmed, const QString& reportDate);
 
 // The whole command: print dialog, then one page per copy or the selection. Cancelling
 // the dialog prints nothing quietly; other failures show the printer message.

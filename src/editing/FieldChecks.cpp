@@ -18,12 +18,81 @@ bool isDigits(const QString& s) {
   return !s.isEmpty();
 }
 
-// One length rule: the check the field must pass and the message when it does not.
-struct LengthRule {
+// What a field's cleaning does to it: before its length is counted, or after it passed.
+enum class Clean { Nothing, DropCommas, DropCommasAndDots, CommasToSpaces, TidyPhone, AddDropsEditSpaces };
+
+// One field's rule: cleaned, counted against its width, cleaned again.
+struct FieldRule {
   ContactField field;
-  int limit;
-  const char* message;
+  Clean before;
+  Clean after;
+  const char* message;  // shown when the field is longer than its width
 };
+
+// In the order the window checks them. State and e-mail have rules of their own; the city
+// loses its commas only once everything else has passed.
+constexpr FieldRule kFieldRules[] = {
+    {FName, Clean::Nothing, Clean::DropCommas, "First name must be 11 characters or less."},
+    {MiddleInit, Clean::DropCommasAndDots, Clean::Nothing, "Enter only 1 character for middle initial."},
+    {LName, Clean::Nothing, Clean::DropCommas, "Enter last name, 16 characters or less."},
+    {FStreet, Clean::Nothing, Clean::DropCommas, "Street address must be 30 characters or less."},
+    {SStreet, Clean::Nothing, Clean::DropCommas, "Street address2 must be 15 characters or less."},
+    {City, Clean::Nothing, Clean::Nothing, "City must be 16 characters or less."},
+    {State, Clean::Nothing, Clean::DropCommas, nullptr},
+    {Zip, Clean::Nothing, Clean::DropCommas, "Zip Code must be 10 characters or less."},
+    {Country, Clean::Nothing, Clean::AddDropsEditSpaces, "Country must be 19 characters or less. For example, USA."},
+    {HPhone, Clean::TidyPhone, Clean::DropCommas, "Home Phone must be 15 characters or less."},
+    {CPhone, Clean::TidyPhone, Clean::DropCommas, "Cell Phone must be 15 characters or less."},
+    {WPhone, Clean::TidyPhone, Clean::DropCommas, "Work Phone must be 13 characters or less."},
+    {Email, Clean::Nothing, Clean::Nothing, "Email address must be 50 characters or less."},
+    {Category, Clean::Nothing, Clean::CommasToSpaces, "Category must be 80 characters or less."},
+    {Notes, Clean::Nothing, Clean::CommasToSpaces, "Notes must be 80 characters or less."},
+};
+
+QString cleaned(const QString& value, Clean how, ContactWindowKind kind) {
+  switch (how) {
+    case Clean::Nothing: return value;
+    case Clean::DropCommas: return removed(value, ",");
+    case Clean::DropCommasAndDots: return removed(removed(value, ","), ".");
+    case Clean::CommasToSpaces: return spaced(value);
+    case Clean::TidyPhone: return tidyPhone(value);
+    // Add Contact keeps the words of a country apart; Contact Information drops the comma.
+    case Clean::AddDropsEditSpaces:
+      return kind == ContactWindowKind::AddContact ? spaced(value) : removed(value, ",");
+  }
+  return value;
+}
+
+// The state is a two-letter code: Add Contact wants none or two letters, Contact
+// Information at most two.
+bool stateFits(const QString& state, ContactWindowKind kind) {
+  const qsizetype n = state.size();
+  return kind == ContactWindowKind::AddContact ? (n == 0 || n == 2) : n <= 2;
+}
+
+std::optional<FieldFailure> emailProblem(const QString& email) {
+  if (email.contains(u',')) return incorrect("Email address cannot contain a comma.", Email);
+  if (email.contains(u' ')) return incorrect("Email address cannot contain a space.", Email);
+  if (!email.isEmpty() && !email.contains(u'@'))
+    return incorrect("Email address must contain the '@' character.", Email);
+  if (!email.isEmpty() && !email.contains(u'.'))
+    return incorrect("Email address must contain the '.' character.", Email);
+  return std::nullopt;
+}
+
+// One rule over its field; the failure when the field breaks it.
+std::optional<FieldFailure> applyRule(const FieldRule& rule, ContactFields& f, ContactWindowKind kind) {
+  QString& value = f[rule.field];
+  value = cleaned(value, rule.before, kind);
+  if (rule.field == State) {
+    if (!stateFits(value, kind)) return incorrect("State must be 2 character abbreviation.", State);
+  } else if (value.size() > fieldInfo(rule.field).width || (rule.field == LName && value.isEmpty())) {
+    return incorrect(rule.message, rule.field);
+  }
+  if (rule.field == Email) return emailProblem(value);
+  value = cleaned(value, rule.after, kind);
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -43,70 +112,14 @@ QString tidyPhone(const QString& phone) {
   return s;
 }
 
-std::optional<FieldFailure> checkContactFields(FieldTexts& f, ContactWindowKind kind) {
-  const bool add = kind == ContactWindowKind::AddContact;
-  auto tooLong = [&](ContactField field, int limit) { return f[field].size() > limit; };
-
+std::optional<FieldFailure> checkContactFields(ContactFields& f, ContactWindowKind kind) {
   // The birthdate's shape comes first and keeps the cursor where it is. A text of the
   // right shape that names no day (13/45/1980) would be stored as a value no reader can
   // use, so it is refused with the same message.
   const QString& birth = f[Birthdate];
   if (!birth.isEmpty() && !isCalendarDate(birth)) return FieldFailure{kDateFormatMessage, 0, "Date error", -1};
-
-  if (tooLong(FName, 11)) return incorrect("First name must be 11 characters or less.", FName);
-  f[FName] = removed(f[FName], ",");
-
-  f[MiddleInit] = removed(removed(f[MiddleInit], ","), ".");
-  if (tooLong(MiddleInit, 1)) return incorrect("Enter only 1 character for middle initial.", MiddleInit);
-
-  if (tooLong(LName, 16) || f[LName].isEmpty()) return incorrect("Enter last name, 16 characters or less.", LName);
-  f[LName] = removed(f[LName], ",");
-
-  if (tooLong(FStreet, 30)) return incorrect("Street address must be 30 characters or less.", FStreet);
-  f[FStreet] = removed(f[FStreet], ",");
-
-  if (tooLong(SStreet, 15)) return incorrect("Street address2 must be 15 characters or less.", SStreet);
-  f[SStreet] = removed(f[SStreet], ",");
-
-  if (tooLong(City, 16)) return incorrect("City must be 16 characters or less.", City);
-
-  const qsizetype stateLength = f[State].size();
-  const bool stateOk = add ? (stateLength == 0 || stateLength == 2) : stateLength <= 2;
-  if (!stateOk) return incorrect("State must be 2 character abbreviation.", State);
-  f[State] = removed(f[State], ",");
-
-  if (tooLong(Zip, 10)) return incorrect("Zip Code must be 10 characters or less.", Zip);
-  f[Zip] = removed(f[Zip], ",");
-
-  if (tooLong(Country, 19)) return incorrect("Country must be 19 characters or less. For example, USA.", Country);
-  f[Country] = add ? spaced(f[Country]) : removed(f[Country], ",");
-
-  static constexpr LengthRule kPhones[] = {
-      {HPhone, 15, "Home Phone must be 15 characters or less."},
-      {CPhone, 15, "Cell Phone must be 15 characters or less."},
-      {WPhone, 13, "Work Phone must be 13 characters or less."},
-  };
-  for (const LengthRule& rule : kPhones) {
-    f[rule.field] = tidyPhone(f[rule.field]);
-    if (tooLong(rule.field, rule.limit)) return incorrect(rule.message, rule.field);
-    f[rule.field] = removed(f[rule.field], ",");
-  }
-
-  const QString& email = f[Email];
-  if (tooLong(Email, 50)) return incorrect("Email address must be 50 characters or less.", Email);
-  if (email.contains(u',')) return incorrect("Email address cannot contain a comma.", Email);
-  if (email.contains(u' ')) return incorrect("Email address cannot contain a space.", Email);
-  if (!email.isEmpty() && !email.contains(u'@'))
-    return incorrect("Email address must contain the '@' character.", Email);
-  if (!email.isEmpty() && !email.contains(u'.'))
-    return incorrect("Email address must contain the '.' character.", Email);
-
-  if (tooLong(Category, 80)) return incorrect("Category must be 80 characters or less.", Category);
-  f[Category] = spaced(f[Category]);
-
-  if (tooLong(Notes, 80)) return incorrect("Notes must be 80 characters or less.", Notes);
-  f[Notes] = spaced(f[Notes]);
-
+  for (const FieldRule& rule : kFieldRules)
+    if (auto failure = applyRule(rule, f, kind)) return failure;
   f[City] = removed(f[City], ",");
   return std::nullopt;
 }

@@ -3,9 +3,11 @@
 // record's widths, commas cleaned out (the export files could not carry them), phone
 // numbers tidied, e-mail and birthdate shapes. The cleaning is done in the fields
 // themselves, so the user sees it whether or not the save goes on.
-#include "editing/ContactFormFields.h"
+#include "contacts/ContactFields.h"
 
 #include <optional>
+
+enum class ContactWindowKind { AddContact, ContactInformation };
 
 struct FieldFailure {
   QString text;
@@ -20,7 +22,7 @@ inline const QString kDateFormatMessage =
 
 // Runs the checks in their order over the fields, cleaning them as it goes. Returns the
 // first failure, or nothing when the contact may be written.
-std::optional<FieldFailure> checkContactFields(FieldTexts& fields, ContactWindowKind kind);
+std::optional<FieldFailure> checkContactFields(ContactFields& fields, ContactWindowKind kind);
 
 // True for "MM/DD/YYYY" naming a day that exists.
 bool isCalendarDate(const QString& mmddyyyy);

@@ -1,7 +1,7 @@
 #include "editing/LabelHandOver.h"
 
-std::array<QString, 5> labelLinesFor(const FieldTexts& fields) {
-  const FieldTexts f = trimmedFields(fields);
+std::array<QString, 5> labelLinesFor(const ContactFields& fields) {
+  const ContactFields f = trimmedFields(fields);
   std::array<QString, 5> lines;
   lines[0] = QString(f[FName] + " " + f[MiddleInit] + " " + f[LName]).replace("  ", " ");
   lines[1] = f[FStreet];

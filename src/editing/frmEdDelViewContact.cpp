@@ -13,6 +13,7 @@
 #include "ui_frmEdDelViewContact.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 
 namespace {
 
@@ -31,6 +32,9 @@ frmEdDelViewContact::frmEdDelViewContact(Platform& platform, ContactSession& ses
   ui->setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
   fields_ = new ContactFieldWidgets(this);
+  fields_->chainTabOrder(ui->cmdLast, {ui->cmdSave, ui->cmdDelete, ui->cmdPrintLabel, ui->cmdCancel,
+                                       ui->cmdPeopleFind, ui->cmdZipFinder});
+  fields_->at(Notes)->setToolTip("Notes are limited to 80 characters");
   connect(ui->cboFindContact, &QComboBox::activated, this, &frmEdDelViewContact::cboFindContact_Click);
   connect(ui->cmdFirst, &QPushButton::clicked, this, &frmEdDelViewContact::cmdFirst_Click);
   connect(ui->cmdPrevious, &QPushButton::clicked, this, &frmEdDelViewContact::cmdPrevious_Click);
@@ -60,7 +64,7 @@ void frmEdDelViewContact::Form_Load() {
   handle([&] {
     fillFindList();
     ui->cboFindContact->setFocus();
-    const FieldTexts f = fields_->texts();
+    const ContactFields f = fields_->texts();
     if (f[FName].isEmpty() && f[LName].isEmpty() && f[Email].isEmpty()) setEditable(false);
   });
 }
@@ -84,7 +88,7 @@ void frmEdDelViewContact::setEditable(bool editable) {
 }
 
 void frmEdDelViewContact::showRecord(int n) {
-  fields_->setTexts(toFieldTexts(session().contacts().read(n).fields()));
+  fields_->setTexts(session().contacts().read(n).fields());
 }
 
 void frmEdDelViewContact::cboFindContact_Click(int index) {
@@ -127,7 +131,7 @@ bool frmEdDelViewContact::requireContact() {
 void frmEdDelViewContact::cmdSave_Click() {
   handle([&] {
     if (!requireContact()) return;
-    FieldTexts f = fields_->texts();
+    ContactFields f = fields_->texts();
     const auto failure = checkContactFields(f, ContactWindowKind::ContactInformation);
     fields_->setTexts(f);
     if (failure) return fields_->showFailure(platform_, *failure);

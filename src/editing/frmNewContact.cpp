@@ -9,12 +9,14 @@
 #include "ui_frmNewContact.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 
 frmNewContact::frmNewContact(Platform& platform, ContactSession& session, MainWindowLink& main, QWidget* parent)
     : QMainWindow(parent, Qt::Window), ui(new Ui::frmNewContact), platform_(platform), session_(session), main_(main) {
   ui->setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
   fields_ = new ContactFieldWidgets(this);
+  fields_->chainTabOrder(nullptr, {ui->cmdSave, ui->cmdCancel, ui->cmdPeopleFind, ui->cmdZipFinder});
   connect(ui->cmdSave, &QPushButton::clicked, this, &frmNewContact::cmdSave_Click);
   connect(ui->cmdCancel, &QPushButton::clicked, this, &frmNewContact::cmdCancel_Click);
 }
@@ -33,7 +35,7 @@ void frmNewContact::cmdSave_Click() {
   guarded(
       platform_,
       [&] {
-        FieldTexts f = fields_->texts();
+        ContactFields f = fields_->texts();
         const auto failure = checkContactFields(f, ContactWindowKind::AddContact);
         fields_->setTexts(f);
         if (failure) return fields_->showFailure(platform_, *failure);

@@ -45,8 +45,8 @@ TEST_F(ContactCommandLine, BirthdaysRefusesABadDateOrAFileThatIsNotAContactFile)
 
 TEST_F(ContactCommandLine, ShowPrintsTheSixteenNamedFields) {
   ContactFields f = person("Ann", "Lee", "04/10/1980");
-  f.City = "Springfield";
-  f.State = "il";
+  f[City] = "Springfield";
+  f[State] = "il";
   writeBytes(path, recordBytes("Zed", "First") + ContactRecord::fromFields(f, true).bytes());
   const QString out = run({"show", path, "2"});
   EXPECT_EQ(code, 0);

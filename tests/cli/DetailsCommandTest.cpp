@@ -18,7 +18,7 @@ struct DetailsCommand : ::testing::Test {
   QString pdf = dir.filePath("out.pdf");
   void SetUp() override {
     ContactFields bob = person("Bob", "Ray", "12/24/1975");
-    bob.Email = "bob@example.com";
+    bob[Email] = "bob@example.com";
     writeBytes(data, recordBytes("Ann", "Lee") + ContactRecord::fromFields(bob, true).bytes());
   }
   QStringList words(int page) {

@@ -129,8 +129,8 @@ TEST_F(ContactFileRecords, NumbersStartAtOneInInsertionOrder) {
   makeFile(3);
   auto f = ContactFile::open(path);
   EXPECT_EQ(f->recordCount(), 3);
-  EXPECT_EQ(f->read(1).fields().FirstName, "A1");
-  EXPECT_EQ(f->read(3).fields().FirstName, "A3");
+  EXPECT_EQ(f->read(1).fields()[FName], "A1");
+  EXPECT_EQ(f->read(3).fields()[FName], "A3");
   EXPECT_THROW(f->read(0), AppError);
   EXPECT_THROW(f->read(4), AppError);
   EXPECT_THROW(f->read(-7), AppError);
@@ -139,9 +139,9 @@ TEST_F(ContactFileRecords, NumbersStartAtOneInInsertionOrder) {
 TEST_F(ContactFileRecords, WriteReplacesInPlaceAndCountPlusOneAppends) {
   makeFile(3);
   auto f = ContactFile::open(path);
-  EXPECT_EQ(f->read(2).fields().FirstName, "A2");  // the block holding record 2 is now cached
+  EXPECT_EQ(f->read(2).fields()[FName], "A2");  // the block holding record 2 is now cached
   f->write(2, ContactRecord::fromFields(person("Zed", "Zulu"), false));
-  EXPECT_EQ(f->read(2).fields().FirstName, "Zed");
+  EXPECT_EQ(f->read(2).fields()[FName], "Zed");
   f->write(4, ContactRecord::fromFields(person("Dan", "Doe"), true));
   EXPECT_EQ(f->recordCount(), 4);
   EXPECT_THROW(f->write(6, ContactRecord()), AppError);
@@ -162,8 +162,8 @@ TEST_F(ContactFileRecords, CountFollowsTheFileLengthEveryCall) {
 TEST_F(ContactFileRecords, ScanAcrossManyBlocksReadsEveryRecord) {
   makeFile(700);
   auto f = ContactFile::open(path);
-  for (int n = 1; n <= 700; ++n) ASSERT_EQ(f->read(n).fields().FirstName, "A" + QString::number(n));
-  EXPECT_EQ(f->read(5).fields().FirstName, "A5");  // backwards again
+  for (int n = 1; n <= 700; ++n) ASSERT_EQ(f->read(n).fields()[FName], "A" + QString::number(n));
+  EXPECT_EQ(f->read(5).fields()[FName], "A5");  // backwards again
 }
 
 TEST_F(ContactFileRecords, FileRemovedWhileOpenIsNotWrittenIntoTheVoid) {
@@ -200,7 +200,7 @@ TEST_F(ContactFileDelete, SecondOfThreeLeavesFirstAndThird) {
   f->deleteRecord(2);
   EXPECT_EQ(f->recordCount(), 2);
   EXPECT_EQ(firstNames(), QStringList({"A1", "A3"}));
-  EXPECT_EQ(f->read(2).fields().FirstName, "A3");
+  EXPECT_EQ(f->read(2).fields()[FName], "A3");
   EXPECT_EQ(QFileInfo(path).size(), 800);
 }
 
@@ -227,7 +227,7 @@ TEST_F(ContactFileDelete, RecordsMarkedByAnEarlierInterruptedDeleteGoToo) {
                      recordBytes("A4", "x");
   writeBytes(path, bytes);
   auto f = ContactFile::open(path);
-  EXPECT_EQ(f->read(2).fields().FirstName, "*DELETED*");  // readers do not hide it
+  EXPECT_EQ(f->read(2).fields()[FName], "*DELETED*");  // readers do not hide it
   f->deleteRecord(4);
   EXPECT_EQ(firstNames(), QStringList({"A1", "A3"}));
 }
@@ -251,7 +251,7 @@ TEST_F(ContactFileDelete, FailureBeforeTheRenameLeavesTheOriginalIntact) {
   // Nothing but the data file (and its lock) is left in the folder.
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({".Friends.DAT.lock", "Friends.DAT"}));
   // And the open file still works.
-  EXPECT_EQ(f->read(2).fields().FirstName, "A2");
+  EXPECT_EQ(f->read(2).fields()[FName], "A2");
   f->deleteRecord(2);
   EXPECT_EQ(firstNames(), QStringList({"A1", "A3", "A4"}));
 }

@@ -8,22 +8,22 @@ namespace {
 
 ContactFields everyField() {
   ContactFields f;
-  f.FirstName = "  Ann  ";
-  f.MI = "q";
-  f.LastName = "Lee";
-  f.Street1 = "12 Main St";
-  f.Street2 = "Apt 4";
-  f.City = "Springfield";
-  f.State = "il";
-  f.Zip = "62701";
-  f.Country = "usa";
-  f.HomePhone = "217-555-0101";
-  f.CellPhone = "217-555-0102";
-  f.WorkPhone = "217-555-0103";
-  f.Email = "ann@example.com";
-  f.Birthdate = "04/10/1980";
-  f.Category = "Christmas;Golf";
-  f.Notes = "met at the club";
+  f[FName] = "  Ann  ";
+  f[MiddleInit] = "q";
+  f[LName] = "Lee";
+  f[FStreet] = "12 Main St";
+  f[SStreet] = "Apt 4";
+  f[City] = "Springfield";
+  f[State] = "il";
+  f[Zip] = "62701";
+  f[Country] = "usa";
+  f[HPhone] = "217-555-0101";
+  f[CPhone] = "217-555-0102";
+  f[WPhone] = "217-555-0103";
+  f[Email] = "ann@example.com";
+  f[Birthdate] = "04/10/1980";
+  f[Category] = "Christmas;Golf";
+  f[Notes] = "met at the club";
   return f;
 }
 
@@ -53,9 +53,9 @@ TEST(RecordLayout, FieldsAreLeftAlignedAndSpaceFilled) {
 
 TEST(RecordLayout, LongValuesAreCutToTheirWidth) {
   ContactFields f;
-  f.FirstName = "Maximiliana";  // exactly 11
-  f.LastName = "Featherstonehaughs";  // 18 > 16
-  f.Email = QString(60, 'e');
+  f[FName] = "Maximiliana";  // exactly 11
+  f[LName] = "Featherstonehaughs";  // 18 > 16
+  f[Email] = QString(60, 'e');
   const QByteArray b = ContactRecord::fromFields(f, true).bytes();
   EXPECT_EQ(b.mid(0, 12), "Maximiliana|");
   EXPECT_EQ(b.mid(14, 17), "Featherstonehaug|");
@@ -67,13 +67,13 @@ TEST(RecordLayout, EmptyMiddleInitialAndBirthdateAreSpaces) {
   EXPECT_EQ(b.mid(12, 1), " ");
   EXPECT_EQ(b.mid(226, 8), "        ");
   const ContactFields back = ContactRecord::fromBytes(b).fields();
-  EXPECT_EQ(back.MI, "");
-  EXPECT_EQ(back.Birthdate, "");
+  EXPECT_EQ(back[MiddleInit], "");
+  EXPECT_EQ(back[Birthdate], "");
 }
 
 TEST(RecordLayout, LeadingSpacesAreDroppedFromEveryField) {
   ContactFields f = person("Bo", "  Diddley");
-  f.City = "   Chicago";
+  f[City] = "   Chicago";
   const QByteArray b = ContactRecord::fromFields(f, true).bytes();
   EXPECT_EQ(b.mid(14, 8), "Diddley ");
   EXPECT_EQ(b.mid(78, 8), "Chicago ");
@@ -82,39 +82,39 @@ TEST(RecordLayout, LeadingSpacesAreDroppedFromEveryField) {
 TEST(RecordRoundTrip, FieldsComeBackTrimmedAndUpperCasedWhereStored) {
   const ContactFields back = ContactRecord::fromBytes(ContactRecord::fromFields(everyField(), true).bytes()).fields();
   ContactFields expected = everyField();
-  expected.FirstName = "Ann";
-  expected.MI = "Q";
-  expected.State = "IL";
-  expected.Country = "USA";
+  expected[FName] = "Ann";
+  expected[MiddleInit] = "Q";
+  expected[State] = "IL";
+  expected[Country] = "USA";
   EXPECT_EQ(back, expected);
 }
 
 TEST(RecordRoundTrip, BirthdateShownOnlyWhenItsLeadingNumberExceedsOne) {
   ContactRecord r;
   r.setMember(Member::Birthdate, "19800410");
-  EXPECT_EQ(r.fields().Birthdate, "04/10/1980");
+  EXPECT_EQ(r.fields()[Birthdate], "04/10/1980");
   r.setMember(Member::Birthdate, "00000001");
-  EXPECT_EQ(r.fields().Birthdate, "");
+  EXPECT_EQ(r.fields()[Birthdate], "");
   r.setMember(Member::Birthdate, "abcdefgh");
-  EXPECT_EQ(r.fields().Birthdate, "");
+  EXPECT_EQ(r.fields()[Birthdate], "");
   r.setMember(Member::Birthdate, "00000000");
-  EXPECT_EQ(r.fields().Birthdate, "");
+  EXPECT_EQ(r.fields()[Birthdate], "");
 }
 
 TEST(RecordEncoding, TextIsStoredAsWindows1252OneBytePerCharacter) {
   ContactFields f = person(QString::fromUtf8("Jos\u00e9"), QString::fromUtf8("M\u00fcller \u20ac"));
-  f.Notes = QString::fromUtf8("\u4e2d x \U0001F600 y");
+  f[Notes] = QString::fromUtf8("\u4e2d x \U0001F600 y");
   const ContactRecord r = ContactRecord::fromFields(f, true);
   const QByteArray b = r.bytes();
   EXPECT_EQ(b.mid(0, 5), QByteArray("Jos\xe9 "));
   EXPECT_EQ(b.mid(14, 9), QByteArray("M\xfcller \x80 "));
   EXPECT_EQ(b.mid(316, 8), QByteArray("? x ? y "));  // outside the code page: "?"
-  EXPECT_EQ(r.fields().LastName, QString::fromUtf8("M\u00fcller \u20ac"));
+  EXPECT_EQ(r.fields()[LName], QString::fromUtf8("M\u00fcller \u20ac"));
 }
 
 TEST(RecordEncoding, UpperCasingNeverTurnsALetterIntoAQuestionMark) {
   ContactFields f = person("Ann", "Lee");
-  f.Country = QString::fromUtf8("\u00b5sterreich \u00e9\u00ff\u00df");  // micro sign, e acute, y diaeresis, sharp s
+  f[Country] = QString::fromUtf8("\u00b5sterreich \u00e9\u00ff\u00df");  // micro sign, e acute, y diaeresis, sharp s
   const QByteArray b = ContactRecord::fromFields(f, true).bytes();
   EXPECT_EQ(b.mid(109, 15), QByteArray("\xb5STERREICH \xc9\x9f\xdf "));
 }

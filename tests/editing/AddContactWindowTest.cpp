@@ -30,7 +30,7 @@ TEST_F(AddContact, OpensEmptyWithTheFileInItsCaptionAndHidesTheMainWindow) {
   EXPECT_EQ(QApplication::focusWidget(), field(w, FName));
   for (int f = 0; f < kContactFieldCount; ++f) EXPECT_EQ(field(w, f)->text(), "");
   EXPECT_EQ(w->ui->cmdSave->toolTip(), "Saves contact to file");
-  EXPECT_EQ(w->ui->cmdStateAbb->text(), "?");
+  EXPECT_EQ(w->fields().stateButton()->text(), "?");
   EXPECT_EQ(w->ui->mnuNewAbout->text(), "About Zentrova");
 }
 
@@ -39,7 +39,7 @@ TEST_F(AddContact, FieldsHaveTheirCaptionsHintsAndTabOrder) {
   frmNewContact* w = open();
   expectFieldForm(w, w->fields(), "Notes are limited to 80 characters.");
   EXPECT_EQ(w->ui->cmdCancel->toolTip(), "Return to main screen");
-  EXPECT_EQ(w->ui->cmdStateAbb->toolTip(), "Look up State abbreviations");
+  EXPECT_EQ(w->fields().stateButton()->toolTip(), "Look up State abbreviations");
   EXPECT_EQ(w->ui->cmdPeopleFind->toolTip(), "");
   EXPECT_EQ(w->ui->cmdZipFinder->toolTip(), "");
 }

@@ -48,7 +48,7 @@ class ContactInformation : public ContactWindowFixture {
 
 TEST_F(ContactInformation, FindListIsSortedWithRecordNumbersAndFieldsStartDisabled) {
   ContactFields zed = person("Zed", "Young");
-  zed.MI = "A";
+  zed[MiddleInit] = "A";
   openFile(ContactRecord::fromFields(zed, true).bytes() + recordBytes("ann", "Lee") + recordBytes("Bob", "Ray"));
   frmEdDelViewContact* w = open();
   ASSERT_TRUE(w);
@@ -101,19 +101,19 @@ TEST_F(ContactInformation, FieldsHaveTheirCaptionsHintsAndTabOrder) {
   EXPECT_EQ(w->ui->cmdCancel->text(), "Close");
   EXPECT_EQ(w->ui->cmdCancel->toolTip(), "Return to main screen");
   EXPECT_EQ(w->ui->cmdZipFinder->toolTip(), "Look up Zip Code");
-  EXPECT_EQ(w->ui->cmdStateAbb->toolTip(), "Look up State abbreviations");
+  EXPECT_EQ(w->fields().stateButton()->toolTip(), "Look up State abbreviations");
 }
 
 TEST_F(ContactInformation, ALongValueIsShownFromItsStart) {
   ContactFields f = person("Ann", "Lee");
-  f.Category = "Christmas;Golf;Customers;Neighbours;Family;Friends;Work;Church;Club;Tennis;Poker";
+  f[Category] = "Christmas;Golf;Customers;Neighbours;Family;Friends;Work;Church;Club;Tennis;Poker";
   openFile(ContactRecord::fromFields(f, true).bytes() + recordBytes("Bob", "Ray"));
   frmEdDelViewContact* w = open();
   choose(w, "Ann  Lee");
   EXPECT_EQ(w->fields().at(Category)->cursorPosition(), 0);
   w->ui->cmdNext->click();
   w->ui->cmdPrevious->click();
-  EXPECT_EQ(shown(w, Category), f.Category);
+  EXPECT_EQ(shown(w, Category), f[Category]);
   EXPECT_EQ(w->fields().at(Category)->cursorPosition(), 0);
 }
 
@@ -257,7 +257,7 @@ TEST_F(ContactInformation, DeletingRecordTwoOfFourKeepsTheOthersInOrder) {
   EXPECT_EQ(current(), 0);
   EXPECT_EQ(QApplication::focusWidget(), main->ui->txtLMLine1);
   EXPECT_EQ(main->session().contacts().recordCount(), 3);  // the session reads the new file
-  EXPECT_EQ(main->session().contacts().read(2).fields().FirstName, "A3");
+  EXPECT_EQ(main->session().contacts().read(2).fields()[FName], "A3");
 }
 
 TEST_F(ContactInformation, AnsweringNoLeavesTheFileByteForByte) {

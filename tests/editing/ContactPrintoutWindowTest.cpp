@@ -18,10 +18,10 @@ class ContactPrintout : public ContactWindowFixture {
   }
   void openSpringfield() {
     ContactFields f = person("John", "Smith");
-    f.Street1 = "12 Oak St";
-    f.City = "Springfield";
-    f.State = "IL";
-    f.Zip = "62701";
+    f[FStreet] = "12 Oak St";
+    f[City] = "Springfield";
+    f[State] = "IL";
+    f[Zip] = "62701";
     openFile(ContactRecord::fromFields(f, true).bytes());
   }
 };

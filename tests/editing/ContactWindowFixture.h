@@ -65,19 +65,15 @@ class ContactWindowFixture : public ::testing::Test {
   // What both contact windows show of their sixteen fields: each caption beside its box,
   // the hints, Tab walking the fields in order, and buttons wide enough for their captions.
   static void expectFieldForm(QWidget* w, ContactFieldWidgets& fields, const QString& notesHint) {
-    static const char* const kLabels[kContactFieldCount] = {
-        "First Name:", "Middle Initial:", "Last Name:", "Street Address:", "Additional Street Info/Apt:",
-        "City:", "State:", "Zip Code:", "Country:", "Home Phone:", "Cell Phone:", "Work Phone:",
-        "Email Address:", "Birthdate (MM/DD/YYYY):", "Category:", "Notes:"};
     for (int f = 0; f < kContactFieldCount; ++f) {
       QLineEdit* box = fields.at(f);
       const QLabel* label = w->findChild<QLabel*>("lbl" + box->objectName().mid(3));
       ASSERT_TRUE(label) << box->objectName().toStdString();
-      EXPECT_EQ(label->text(), kLabels[f]);
+      EXPECT_EQ(label->text(), kContactFieldTable[f].caption);
       const QRect l(label->mapTo(w, QPoint(0, 0)), label->size()), b(box->mapTo(w, QPoint(0, 0)), box->size());
-      EXPECT_LE(l.right(), b.left()) << kLabels[f];
-      EXPECT_NEAR(l.center().y(), b.center().y(), 2) << kLabels[f];
-      EXPECT_GE(l.width(), label->fontMetrics().horizontalAdvance(label->text())) << kLabels[f];
+      EXPECT_LE(l.right(), b.left()) << kContactFieldTable[f].caption;
+      EXPECT_NEAR(l.center().y(), b.center().y(), 2) << kContactFieldTable[f].caption;
+      EXPECT_GE(l.width(), label->fontMetrics().horizontalAdvance(label->text())) << kContactFieldTable[f].caption;
       EXPECT_EQ(box->maxLength(), 32767);  // the checks, not the boxes, limit the lengths
     }
     EXPECT_EQ(fields.at(FStreet)->toolTip(), "For help in finding address, click 'People Finder'");
@@ -90,7 +86,7 @@ class ContactWindowFixture : public ::testing::Test {
     fields.at(FName)->setFocus();
     for (int f = 1; f < kContactFieldCount; ++f) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      EXPECT_EQ(QApplication::focusWidget(), fields.at(f)) << "Tab to " << kLabels[f];
+      EXPECT_EQ(QApplication::focusWidget(), fields.at(f)) << "Tab to " << kContactFieldTable[f].caption;
     }
 
     for (const QPushButton* b : w->findChildren<QPushButton*>()) {

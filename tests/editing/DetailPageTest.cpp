@@ -8,8 +8,8 @@
 
 namespace {
 
-FieldTexts annLee() {
-  FieldTexts f;
+ContactFields annLee() {
+  ContactFields f;
   f[FName] = "Ann";
   f[MiddleInit] = "Q";
   f[LName] = "Lee  ";  // printed trimmed
@@ -38,7 +38,7 @@ const PrintedLine* lineAt(const RecordingSurface& s, int doc, int page, int line
 struct Printed {
   FakePlatform fake;
   bool ok = false;
-  explicit Printed(const FieldTexts& fields, int copies = 1) {
+  explicit Printed(const ContactFields& fields, int copies = 1) {
     fake.answerPrint(copies);
     auto device = fake.printDevice();
     ok = printContactDetails(fake, *device, {fields, "3/1/26", std::nullopt});
@@ -102,7 +102,7 @@ TEST(DetailPage, ContactLinesAndColumns) {
 }
 
 TEST(DetailPage, CategoryAndNotesSplitAfterSixtyOneCharacters) {
-  FieldTexts f = annLee();
+  ContactFields f = annLee();
   QString category;
   for (int i = 0; i < 80; ++i) category += QChar(u'a' + i % 26);
   f[Category] = category;
@@ -121,7 +121,7 @@ TEST(DetailPage, CategoryAndNotesSplitAfterSixtyOneCharacters) {
 }
 
 TEST(DetailPage, EmptyFieldsLeaveTheirJoinersStanding) {
-  FieldTexts f;
+  ContactFields f;
   f[FName] = "Ann";
   f[LName] = "Lee";
   f[Zip] = "62701";
@@ -207,7 +207,7 @@ TEST(DetailPagePdf, ColumnsAndSizesLandOnThePaper) {
     fake.printToPdf(pdf);
     fake.answerPrint(1);
     auto device = fake.printDevice();
-    FieldTexts f = annLee();
+    ContactFields f = annLee();
     f[Category] = QString(61, u'c') + "tailword";
     ASSERT_TRUE(printContactDetails(fake, *device, {f, "3/1/26", std::nullopt}));
   }

@@ -7,14 +7,14 @@ namespace {
 constexpr auto Add = ContactWindowKind::AddContact;
 constexpr auto Info = ContactWindowKind::ContactInformation;
 
-FieldTexts withLastName(const QString& last = "Smith") {
-  FieldTexts f;
+ContactFields withLastName(const QString& last = "Smith") {
+  ContactFields f;
   f[LName] = last;
   return f;
 }
 
 // The failure's text, or "" when the fields pass.
-QString failureText(FieldTexts& f, ContactWindowKind kind = Add) {
+QString failureText(ContactFields& f, ContactWindowKind kind = Add) {
   const auto failure = checkContactFields(f, kind);
   return failure ? failure->text : QString();
 }
@@ -22,9 +22,9 @@ QString failureText(FieldTexts& f, ContactWindowKind kind = Add) {
 }  // namespace
 
 TEST(FieldChecks, OnlyTheLastNameIsRequired) {
-  FieldTexts f = withLastName();
+  ContactFields f = withLastName();
   EXPECT_FALSE(checkContactFields(f, Add));
-  FieldTexts empty;
+  ContactFields empty;
   const auto failure = checkContactFields(empty, Add);
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->text, "Enter last name, 16 characters or less.");
@@ -34,29 +34,29 @@ TEST(FieldChecks, OnlyTheLastNameIsRequired) {
 }
 
 TEST(FieldChecks, LastNameOfSixteenPassesSeventeenFails) {
-  FieldTexts ok = withLastName(QString(16, u'x'));
+  ContactFields ok = withLastName(QString(16, u'x'));
   EXPECT_EQ(failureText(ok), "");
-  FieldTexts tooLong = withLastName(QString(17, u'x'));
+  ContactFields tooLong = withLastName(QString(17, u'x'));
   EXPECT_EQ(failureText(tooLong), "Enter last name, 16 characters or less.");
 }
 
 TEST(FieldChecks, LengthIsCountedBeforeTrimmingAndCommaRemoval) {
-  FieldTexts f = withLastName();
+  ContactFields f = withLastName();
   f[FName] = "Christopher ";  // 11 letters and a space
   const auto failure = checkContactFields(f, Add);
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->text, "First name must be 11 characters or less.");
   EXPECT_EQ(failure->focus, FName);
 
-  FieldTexts commas = withLastName("Abcdefghijklmno,");  // 16 with the comma: passes
+  ContactFields commas = withLastName("Abcdefghijklmno,");  // 16 with the comma: passes
   EXPECT_EQ(failureText(commas), "");
   EXPECT_EQ(commas[LName], "Abcdefghijklmno");
-  FieldTexts over = withLastName("Abcdefghijklmnop,");  // 17 with the comma: fails
+  ContactFields over = withLastName("Abcdefghijklmnop,");  // 17 with the comma: fails
   EXPECT_EQ(failureText(over), "Enter last name, 16 characters or less.");
 }
 
 TEST(FieldChecks, CommasLeaveTheNamesAndAddress) {
-  FieldTexts f = withLastName("Smith, Jr");
+  ContactFields f = withLastName("Smith, Jr");
   f[FName] = "Ann,";
   f[FStreet] = "12 Oak St, Rear";
   f[SStreet] = "Apt 4,";
@@ -72,11 +72,11 @@ TEST(FieldChecks, CommasLeaveTheNamesAndAddress) {
 }
 
 TEST(FieldChecks, MiddleInitialLosesItsDotBeforeBeingCounted) {
-  FieldTexts dotted = withLastName();
+  ContactFields dotted = withLastName();
   dotted[MiddleInit] = "J.";
   EXPECT_EQ(failureText(dotted), "");
   EXPECT_EQ(dotted[MiddleInit], "J");
-  FieldTexts two = withLastName();
+  ContactFields two = withLastName();
   two[MiddleInit] = "JR";
   const auto failure = checkContactFields(two, Add);
   ASSERT_TRUE(failure);
@@ -85,42 +85,42 @@ TEST(FieldChecks, MiddleInitialLosesItsDotBeforeBeingCounted) {
 }
 
 TEST(FieldChecks, StateRuleDiffersBetweenTheWindows) {
-  FieldTexts one = withLastName();
+  ContactFields one = withLastName();
   one[State] = "I";
   EXPECT_EQ(failureText(one, Add), "State must be 2 character abbreviation.");
-  FieldTexts oneInfo = withLastName();
+  ContactFields oneInfo = withLastName();
   oneInfo[State] = "I";
   EXPECT_EQ(failureText(oneInfo, Info), "");
-  FieldTexts three = withLastName();
+  ContactFields three = withLastName();
   three[State] = "ILL";
   EXPECT_EQ(failureText(three, Info), "State must be 2 character abbreviation.");
-  FieldTexts empty = withLastName();
+  ContactFields empty = withLastName();
   EXPECT_EQ(failureText(empty, Add), "");
 }
 
 TEST(FieldChecks, CountryCommaRuleDiffersBetweenTheWindows) {
-  FieldTexts add = withLastName();
+  ContactFields add = withLastName();
   add[Country] = "Korea,South";
   ASSERT_EQ(failureText(add, Add), "");
   EXPECT_EQ(add[Country], "Korea South");
-  FieldTexts info = withLastName();
+  ContactFields info = withLastName();
   info[Country] = "Korea,South";
   ASSERT_EQ(failureText(info, Info), "");
   EXPECT_EQ(info[Country], "KoreaSouth");
-  FieldTexts tooLong = withLastName();
+  ContactFields tooLong = withLastName();
   tooLong[Country] = QString(20, u'A');
   EXPECT_EQ(failureText(tooLong), "Country must be 19 characters or less. For example, USA.");
 }
 
 TEST(FieldChecks, PhonesAreTidiedBeforeTheirLengthIsTested) {
-  FieldTexts f = withLastName();
+  ContactFields f = withLastName();
   f[HPhone] = "(555) 555-1234";
   f[WPhone] = "+1 (555) 555-1234";
   ASSERT_EQ(failureText(f), "");
   EXPECT_EQ(f[HPhone], "555-555-1234");
   EXPECT_EQ(f[WPhone], "1555-555-1234");
 
-  FieldTexts longer = withLastName();
+  ContactFields longer = withLastName();
   longer[WPhone] = "+1 (555) 555-12345";
   const auto failure = checkContactFields(longer, Add);
   ASSERT_TRUE(failure);
@@ -130,21 +130,21 @@ TEST(FieldChecks, PhonesAreTidiedBeforeTheirLengthIsTested) {
 }
 
 TEST(FieldChecks, CellPhoneLimitAndCommas) {
-  FieldTexts f = withLastName();
+  ContactFields f = withLastName();
   f[CPhone] = "555,555,1234";
   ASSERT_EQ(failureText(f), "");
   EXPECT_EQ(f[CPhone], "5555551234");
-  FieldTexts over = withLastName();
+  ContactFields over = withLastName();
   over[CPhone] = "1234567890123456";
   EXPECT_EQ(failureText(over), "Cell Phone must be 15 characters or less.");
-  FieldTexts home = withLastName();
+  ContactFields home = withLastName();
   home[HPhone] = "1234567890123456";
   EXPECT_EQ(failureText(home), "Home Phone must be 15 characters or less.");
 }
 
 TEST(FieldChecks, EmailChecksRunInOrder) {
   auto emailFailure = [](const QString& email) {
-    FieldTexts f = withLastName();
+    ContactFields f = withLastName();
     f[Email] = email;
     return failureText(f);
   };
@@ -160,22 +160,22 @@ TEST(FieldChecks, EmailChecksRunInOrder) {
 }
 
 TEST(FieldChecks, CategoryAndNotesKeepASpaceForEachComma) {
-  FieldTexts f = withLastName();
+  ContactFields f = withLastName();
   f[Category] = "Christmas,Golf";
   f[Notes] = "met at work,2019";
   ASSERT_EQ(failureText(f), "");
   EXPECT_EQ(f[Category], "Christmas Golf");
   EXPECT_EQ(f[Notes], "met at work 2019");
-  FieldTexts over = withLastName();
+  ContactFields over = withLastName();
   over[Notes] = QString(81, u'n');
   EXPECT_EQ(failureText(over), "Notes must be 80 characters or less.");
-  FieldTexts cat = withLastName();
+  ContactFields cat = withLastName();
   cat[Category] = QString(81, u'c');
   EXPECT_EQ(failureText(cat), "Category must be 80 characters or less.");
 }
 
 TEST(FieldChecks, BirthdateShapeIsCheckedFirstWithItsOwnTitle) {
-  FieldTexts f;  // even without a last name, the date is reported first
+  ContactFields f;  // even without a last name, the date is reported first
   f[Birthdate] = "4/10/1980";
   const auto failure = checkContactFields(f, Add);
   ASSERT_TRUE(failure);
@@ -184,10 +184,10 @@ TEST(FieldChecks, BirthdateShapeIsCheckedFirstWithItsOwnTitle) {
   EXPECT_EQ(failure->flags, 0);
   EXPECT_EQ(failure->focus, -1);
 
-  FieldTexts dashes = withLastName();
+  ContactFields dashes = withLastName();
   dashes[Birthdate] = "04-10-1980";
   EXPECT_EQ(failureText(dashes), kDateFormatMessage);
-  FieldTexts good = withLastName();
+  ContactFields good = withLastName();
   good[Birthdate] = "04/10/1980";
   EXPECT_EQ(failureText(good), "");
 }
@@ -195,17 +195,17 @@ TEST(FieldChecks, BirthdateShapeIsCheckedFirstWithItsOwnTitle) {
 TEST(FieldChecks, BirthdateThatNamesNoDayIsRefused) {
   for (const QString date : {"13/10/1980", "00/10/1980", "04/31/1980", "02/29/1981", "ab/cd/efgh", " 4/10/1980",
                              "04/10/0000", "04/1x/1980"}) {
-    FieldTexts f = withLastName();
+    ContactFields f = withLastName();
     f[Birthdate] = date;
     EXPECT_EQ(failureText(f), kDateFormatMessage) << date.toStdString();
   }
-  FieldTexts leap = withLastName();
+  ContactFields leap = withLastName();
   leap[Birthdate] = "02/29/1980";
   EXPECT_EQ(failureText(leap), "");
 }
 
 TEST(FieldChecks, CleaningOfEarlierFieldsStaysWhenALaterOneFails) {
-  FieldTexts f = withLastName("Smith, Jr");
+  ContactFields f = withLastName("Smith, Jr");
   f[HPhone] = "(555) 555-1234";
   f[Email] = "no-at-sign.com";
   const auto failure = checkContactFields(f, Add);
@@ -216,24 +216,24 @@ TEST(FieldChecks, CleaningOfEarlierFieldsStaysWhenALaterOneFails) {
 }
 
 TEST(FieldChecks, CityCommasGoOnlyWhenEverythingPassed) {
-  FieldTexts f = withLastName();
+  ContactFields f = withLastName();
   f[City] = "Spring,field";
   f[Notes] = QString(81, u'n');
   ASSERT_TRUE(checkContactFields(f, Add));
   EXPECT_EQ(f[City], "Spring,field");
-  FieldTexts tooLong = withLastName();
+  ContactFields tooLong = withLastName();
   tooLong[City] = QString(17, u'c');
   EXPECT_EQ(failureText(tooLong), "City must be 16 characters or less.");
 }
 
 TEST(FieldChecks, StreetAndZipLimits) {
-  FieldTexts s1 = withLastName();
+  ContactFields s1 = withLastName();
   s1[FStreet] = QString(31, u's');
   EXPECT_EQ(failureText(s1), "Street address must be 30 characters or less.");
-  FieldTexts s2 = withLastName();
+  ContactFields s2 = withLastName();
   s2[SStreet] = QString(16, u's');
   EXPECT_EQ(failureText(s2), "Street address2 must be 15 characters or less.");
-  FieldTexts zip = withLastName();
+  ContactFields zip = withLastName();
   zip[Zip] = "12345-67890";
   EXPECT_EQ(failureText(zip), "Zip Code must be 10 characters or less.");
 }

@@ -4,8 +4,8 @@
 
 namespace {
 
-FieldTexts contact(const QString& street2, const QString& city) {
-  FieldTexts f;
+ContactFields contact(const QString& street2, const QString& city) {
+  ContactFields f;
   f[FName] = " John ";
   f[LName] = "Smith";
   f[FStreet] = "12 Oak St ";
@@ -39,7 +39,7 @@ TEST(LabelHandOver, SecondStreetWithoutCity) {
 }
 
 TEST(LabelHandOver, MiddleInitialStandsBetweenTheNames) {
-  FieldTexts f = contact("", "Springfield");
+  ContactFields f = contact("", "Springfield");
   f[MiddleInit] = "Q";
   EXPECT_EQ(labelLinesFor(f)[0], "John Q Smith");
 }

@@ -19,9 +19,9 @@ inline void writeBytes(const QString& path, const QByteArray& bytes) {
 
 inline ContactFields person(const QString& first, const QString& last, const QString& birthdate = {}) {
   ContactFields f;
-  f.FirstName = first;
-  f.LastName = last;
-  f.Birthdate = birthdate;
+  f[FName] = first;
+  f[LName] = last;
+  f[Birthdate] = birthdate;
   return f;
 }
 
