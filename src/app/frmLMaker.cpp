@@ -229,14 +229,14 @@ bool frmLMaker::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmLMaker::cmdLMStart_Click() {
-  handle([&] {
+  runHandler([&] {
     auto device = modal_.printDevice();
     labelmaker::cmdLMStart_Click(state_, modal_, *device);
   });
 }
 
 void frmLMaker::mnuFilePrintPreview_Click() {
-  handle([&] {
+  runHandler([&] {
     // The checks run (with their messages) on a copy; the preview itself changes nothing.
     MainFormState probe = state_;
     struct CheckOnly : PrintDevice {
@@ -245,7 +245,7 @@ void frmLMaker::mnuFilePrintPreview_Click() {
       RecordingSurface recorder;
     };
     CheckOnly check;
-    if (!labelmaker::cmdLMStart_Click(probe, platform_, check)) {
+    if (labelmaker::cmdLMStart_Click(probe, platform_, check) != JobResult::Printed) {
       state_.lblBarcode = probe.lblBarcode;
       state_.lblBarcodeVisible = probe.lblBarcodeVisible;
       return;
@@ -261,52 +261,40 @@ void frmLMaker::mnuFilePrintPreview_Click() {
   });
 }
 
-void frmLMaker::cmdLMClear_Click() { handle([&] { labelmaker::cmdLMClear_Click(state_); }); }
+void frmLMaker::cmdLMClear_Click() { runHandler([&] { labelmaker::cmdLMClear_Click(state_); }); }
 
-void frmLMaker::cmdBarcode_Click() { handle([&] { labelmaker::cmdBarcode_Click(state_); }); }
+void frmLMaker::cmdBarcode_Click() { runHandler([&] { labelmaker::cmdBarcode_Click(state_); }); }
 
 void frmLMaker::cmdRetAddress_Click() {
-  handle([&] {
+  runHandler([&] {
     auto device = modal_.printDevice();
     labelmaker::cmdRetAddress_Click(state_, modal_, *device);
   });
 }
 
-void frmLMaker::optLMLabel_Click() { handle([&] { labelmaker::selectLabelStock(state_, modal_); }); }
+void frmLMaker::optLMLabel_Click() { runHandler([&] { labelmaker::selectLabelStock(state_, modal_); }); }
 
-void frmLMaker::optLMEnvelope_Click() { handle([&] { labelmaker::selectEnvelope(state_); }); }
+void frmLMaker::optLMEnvelope_Click() { runHandler([&] { labelmaker::selectEnvelope(state_); }); }
 
-void frmLMaker::optPortrait_Click() { handle([&] { labelmaker::selectPortrait(state_); }); }
+void frmLMaker::optPortrait_Click() { runHandler([&] { labelmaker::selectPortrait(state_); }); }
 
-void frmLMaker::optLandscape_Click() { handle([&] { labelmaker::selectLandscape(state_); }); }
+void frmLMaker::optLandscape_Click() { runHandler([&] { labelmaker::selectLandscape(state_); }); }
 
-void frmLMaker::optLMLeftjust_Click() { handle([&] { labelmaker::selectLeftJustified(state_); }); }
+void frmLMaker::optLMLeftjust_Click() { runHandler([&] { labelmaker::selectLeftJustified(state_); }); }
 
-void frmLMaker::optLMCenter_Click() { handle([&] { labelmaker::selectCentered(state_); }); }
+void frmLMaker::optLMCenter_Click() { runHandler([&] { labelmaker::selectCentered(state_); }); }
 
-void frmLMaker::cboLMEnvelope_Click(int index) { handle([&] { labelmaker::cboLMEnvelope_Click(state_, index); }); }
+void frmLMaker::cboLMEnvelope_Click(int index) { runHandler([&] { labelmaker::cboLMEnvelope_Click(state_, index); }); }
 
 void frmLMaker::mnuFileNew_Click() {
-  // A failure here: Retry closes the contact file, Cancel ends the program.
-  guarded(
-      platform_,
-      [&] { datafile::mnuFileNew_Click(session_, platform_, programFolder()); },
-      [&] { session_.close(); }, [&] { close(); });
-  renderContactState();
+  fileGuard_([&] { datafile::mnuFileNew_Click(session_, platform_, programFolder()); });
 }
 
 void frmLMaker::mnuFileOpen_Click() {
-  guarded(
-      platform_,
-      [&] { datafile::mnuFileOpen_Click(session_, platform_, programFolder()); },
-      [&] { session_.close(); }, [&] { close(); });
-  renderContactState();
+  fileGuard_([&] { datafile::mnuFileOpen_Click(session_, platform_, programFolder()); });
 }
 
-void frmLMaker::mnuFileClose_Click() {
-  datafile::mnuFileClose_Click(session_);
-  renderContactState();
-}
+void frmLMaker::mnuFileClose_Click() { datafile::mnuFileClose_Click(session_); }
 
 void frmLMaker::mnuFileExit_Click() {
   mnuFileClose_Click();
@@ -314,18 +302,15 @@ void frmLMaker::mnuFileExit_Click() {
 }
 
 void frmLMaker::mnuFileBdayOn_Click() {
-  guarded(platform_, [&] { birthdays::mnuFileBdayOn_Click(session_, platform_); }, {}, {});
-  renderContactState();
+  guard_([&] { birthdays::mnuFileBdayOn_Click(session_, platform_); });
 }
 
 void frmLMaker::mnuFileBdayOff_Click() {
-  guarded(platform_, [&] { birthdays::mnuFileBdayOff_Click(session_, platform_); }, {}, {});
-  renderContactState();
+  guard_([&] { birthdays::mnuFileBdayOff_Click(session_, platform_); });
 }
 
 void frmLMaker::closeEvent(QCloseEvent* event) {
   session_.close();
-  renderContactState();
   datafile::restoreUninstallerFile(programFolder());
   QList<QPointer<QWidget>> others;
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -340,12 +325,9 @@ void frmLMaker::closeEvent(QCloseEvent* event) {
 }
 
 void frmLMaker::cmdAddContact_Click() {
-  // Retry gives up the contact file, Cancel ends the program.
-  guarded(
-      platform_, [&] { openAddContact({platform_, session_, *this, this}); }, [&] { session_.close(); },
-      [&] { close(); });
+  fileGuard_([&] { openAddContact({platform_, session_, *this, this}); });
 }
 
 void frmLMaker::cmdFindContact_Click() {
-  guarded(platform_, [&] { openContactInformation({platform_, session_, *this, this}); }, {}, {});
+  guard_([&] { openContactInformation({platform_, session_, *this, this}); });
 }

@@ -3,6 +3,7 @@
 // open every other window. Handlers gather the widgets into MainFormState, run the plain
 // logic and show the result again.
 #include "app/RefreshBeforeModal.h"
+#include "core/ErrorBox.h"
 #include "contacts/ContactSession.h"
 #include "core/MainWindowLink.h"
 #include "labelmaker/MainFormState.h"
@@ -68,11 +69,11 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Runs one handler over the state with the widgets gathered before and shown after.
-  template <class F>
-  void handle(F&& body) {
+  // Runs one handler over the state with the widgets gathered before and shown after, in
+  // the window's guard: a run-time failure shows the error box and ends the handler.
+  void runHandler(const std::function<void()>& body) {
     gather();
-    body();
+    guard_(body);
     render();
   }
   void connectHandlers();
@@ -85,4 +86,7 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
   // The platform of the print and option handlers: the window is shown as the handler has
   // left it so far whenever a question appears.
   RefreshBeforeModal modal_;
+  HandlerGuard guard_{platform_};
+  // File New, File Open and Add Contact: Retry gives up the contact file, Cancel ends the program.
+  HandlerGuard fileGuard_{platform_, [this] { session_.close(); }, [this] { close(); }};
 };

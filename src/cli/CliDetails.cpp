@@ -32,6 +32,6 @@ int cliDetails(const QStringList& args, QTextStream& out, QTextStream& err) {
     platform.setPdf(*pdf, *copies);
     const DetailPrintRequest request{file.read(*n).fields(), reportDate(platform.today()), std::nullopt};
     auto device = platform.printDevice();
-    return printContactDetails(platform, *device, request) ? kExitOk : kExitFailure;
+    return exitCodeOf(printContactDetails(platform, *device, request));
   });
 }

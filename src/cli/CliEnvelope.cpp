@@ -30,5 +30,5 @@ int cliEnvelope(const QStringList& args, QTextStream& out, QTextStream& err) {
   if (auto left = a->value("--left")) s.txtLMLeftPad = *left;
   if (auto top = a->value("--top")) s.txtLMToppad = *top;
   auto device = session.platform.printDevice();
-  return labelmaker::cmdLMStart_Click(s, session.platform, *device) ? kExitOk : kExitRefused;
+  return exitCodeOf(labelmaker::cmdLMStart_Click(s, session.platform, *device));
 }

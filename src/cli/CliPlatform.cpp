@@ -7,7 +7,6 @@
 
 
 MsgResult CliPlatform::messageBox(const QString& text, int flags, const QString& title) {
-  ++messages_;
   err_ << title << ": " << text << Qt::endl;
   switch (mb::buttonsOf(flags)) {
     case mb::YesNo:
@@ -18,12 +17,7 @@ MsgResult CliPlatform::messageBox(const QString& text, int flags, const QString&
   }
 }
 
-QString CliPlatform::inputBox(const QString&, const QString&, const QString&) {
-  if (inputs_.empty()) return {};
-  const QString a = inputs_.front();
-  inputs_.pop_front();
-  return a;
-}
+QString CliPlatform::inputBox(const QString&, const QString&, const QString&) { return {}; }
 
 std::unique_ptr<PrintDevice> CliPlatform::printDevice() {
   if (pdfPath_.isEmpty()) throw AppError{482, "No output file named"};

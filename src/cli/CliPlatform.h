@@ -1,21 +1,19 @@
 #pragma once
-// The platform of the command line: messages go to standard error, prompts take scripted
-// answers, and print jobs write one PDF file with the requested number of copies.
+// The platform of the command line: messages go to standard error, prompts answer as Cancel
+// does (commands pass their answers as options), and print jobs write one PDF file with the
+// requested number of copies.
 #include "core/Platform.h"
 #include "printing/PrintDevice.h"
 
 #include <QTextStream>
-#include <deque>
 
 class CliPlatform : public Platform {
  public:
   CliPlatform(QTextStream& out, QTextStream& err) : out_(out), err_(err) {}
-  void answerInput(const QString& a) { inputs_.push_back(a); }
   void setPdf(const QString& path, int copies) { pdfPath_ = path, copies_ = copies; }
   // The printer name the jobs see (some printer models are handled specially).
   void setPrinterName(const QString& name) { printerName_ = name; }
   void setToday(const QDate& d) { today_ = d; }
-  int messagesShown() const { return messages_; }
   QTextStream& errorStream() { return err_; }
 
   MsgResult messageBox(const QString& text, int flags, const QString& title) override;
@@ -31,10 +29,8 @@ class CliPlatform : public Platform {
  private:
   QTextStream& out_;
   QTextStream& err_;
-  std::deque<QString> inputs_;
   QString pdfPath_;
   QString printerName_;
   int copies_ = 1;
-  int messages_ = 0;
   QDate today_;
 };

@@ -31,15 +31,14 @@ void startPrintSession(CliPrintSession& session, const CliArgs& a) {
 
 int printOnLabelStock(CliPrintSession& session, const char* command, const QString& positions, bool landscape) {
   MainFormState& s = session.state;
-  session.platform.answerInput(positions);
-  labelmaker::selectLabelStock(s, session.platform);
-  if (!s.optLMLabel) {
-    // A refused entry has said why; an empty one has not.
-    if (session.platform.messagesShown() == 0)
+  switch (labelmaker::chooseLabelStock(s, positions, session.platform)) {
+    case labelmaker::PositionEntry::Accepted: break;
+    case labelmaker::PositionEntry::Refused: return kExitRefused;  // the message said why
+    case labelmaker::PositionEntry::None:
       session.platform.errorStream() << "zentrova " << command << ": no label position given" << Qt::endl;
-    return kExitRefused;
+      return kExitRefused;
   }
   if (landscape) labelmaker::selectLandscape(s);
   auto device = session.platform.printDevice();
-  return labelmaker::cmdLMStart_Click(s, session.platform, *device) ? kExitOk : kExitRefused;
+  return exitCodeOf(labelmaker::cmdLMStart_Click(s, session.platform, *device));
 }

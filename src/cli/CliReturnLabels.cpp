@@ -12,5 +12,5 @@ int cliReturnLabels(const QStringList& args, QTextStream& out, QTextStream& err)
   CliPrintSession session(out, err);
   startPrintSession(session, *a);
   auto device = session.platform.printDevice();
-  return labelmaker::cmdRetAddress_Click(session.state, session.platform, *device) > 0 ? kExitOk : kExitRefused;
+  return exitCodeOf(labelmaker::cmdRetAddress_Click(session.state, session.platform, *device).result);
 }

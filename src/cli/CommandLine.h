@@ -6,8 +6,19 @@
 
 class ContactFile;
 
+#include "printing/JobResult.h"
+
 // Exit codes of the commands.
 inline constexpr int kExitOk = 0, kExitFailure = 1, kExitRefused = 2;
+
+constexpr int exitCodeOf(JobResult result) {
+  switch (result) {
+    case JobResult::Printed: return kExitOk;
+    case JobResult::Refused: return kExitRefused;
+    case JobResult::Failed: return kExitFailure;
+  }
+  return kExitFailure;
+}
 
 struct CliCommand {
   const char* name;

@@ -22,3 +22,15 @@ AppError toAppError(std::exception_ptr e);
 void guarded(Platform& platform, const std::function<void()>& body,
              const std::function<void()>& onRetry, const std::function<void()>& onCancel,
              const QString& whom = "author");
+
+// The one guard every window runs its handlers in: a failure shows the run-time error box,
+// then Retry and Cancel do what the window's rule says (nothing, by default: the handler
+// just ends). A window keeps one, set up with its rule, and calls it with each body.
+struct HandlerGuard {
+  Platform& platform;
+  std::function<void()> onRetry = {};
+  std::function<void()> onCancel = {};
+  QString whom = "author";
+
+  void operator()(const std::function<void()>& body) const { guarded(platform, body, onRetry, onCancel, whom); }
+};

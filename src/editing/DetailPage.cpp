@@ -63,11 +63,11 @@ void printDetailPage(PrintSurface& s, const ContactFields& f, const QString& dat
   line(s, {tab(8), str(kRule)});
 }
 
-bool printContactDetails(Platform& platform, PrintDevice& device, const DetailPrintRequest& request) {
+JobResult printContactDetails(Platform& platform, PrintDevice& device, const DetailPrintRequest& request) {
   const ContactFields fields = trimmedFields(request.fields);
   PrintSurface& surface = device.surface();
   bool printed = false;
-  runPrintJob(
+  const JobResult ran = runPrintJob(
       platform, surface,
       [&] {
         surface.setFontName(kCourier);
@@ -93,5 +93,6 @@ bool printContactDetails(Platform& platform, PrintDevice& device, const DetailPr
         printed = answer.copies > 0;
       },
       "Printer error.");
-  return printed;
+  if (ran == JobResult::Failed) return ran;
+  return printed ? JobResult::Printed : JobResult::Refused;
 }

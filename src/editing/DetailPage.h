@@ -2,6 +2,7 @@
 // The "Contact Details" sheet of one contact: a fixed-pitch page with fixed columns,
 // printed from the fields as they stand on screen.
 #include "contacts/ContactFields.h"
+#include "printing/JobResult.h"
 
 #include <QDate>
 #include <optional>
@@ -26,5 +27,5 @@ void printDetailPage(PrintSurface& surface, const ContactFields& trimmed, const 
 
 // The whole command: print dialog, then one page per copy or the selection. Cancelling
 // the dialog prints nothing quietly; other failures show the printer message.
-// Returns true when something was sent to the printer.
-bool printContactDetails(Platform& platform, PrintDevice& device, const DetailPrintRequest& request);
+// Printed when something was sent to the printer.
+JobResult printContactDetails(Platform& platform, PrintDevice& device, const DetailPrintRequest& request);

@@ -50,10 +50,6 @@ frmEdDelViewContact::frmEdDelViewContact(Platform& platform, ContactSession& ses
 
 frmEdDelViewContact::~frmEdDelViewContact() { delete ui; }
 
-void frmEdDelViewContact::handle(const std::function<void()>& body) {
-  guarded(platform_, body, {}, [&] { close(); });
-}
-
 void frmEdDelViewContact::Form_Load() {
   main_.hideMainWindow();
   setWindowTitle("Contact Information  [" + session().title() + "]");
@@ -61,7 +57,7 @@ void frmEdDelViewContact::Form_Load() {
   activateWindow();
   loadedPath_ = session().path();
   loadedFile_ = session().file();
-  handle([&] {
+  guard_([&] {
     fillFindList();
     ui->cboFindContact->setFocus();
     const ContactFields f = fields_->texts();
@@ -92,7 +88,7 @@ void frmEdDelViewContact::showRecord(int n) {
 }
 
 void frmEdDelViewContact::cboFindContact_Click(int index) {
-  handle([&] {
+  guard_([&] {
     const int record = ui->cboFindContact->itemData(index).toInt();
     if (record < 1) return;
     session().CurrentRecord = record;
@@ -102,7 +98,7 @@ void frmEdDelViewContact::cboFindContact_Click(int index) {
 }
 
 void frmEdDelViewContact::step(Arrow arrow) {
-  handle([&] {
+  guard_([&] {
     const ArrowStep s = arrowStep(arrow, session().CurrentRecord, session().contacts().recordCount());
     if (!s.message.isEmpty()) {
       platform_.messageBox(s.message, mb::OK, s.title);
@@ -129,7 +125,7 @@ bool frmEdDelViewContact::requireContact() {
 }
 
 void frmEdDelViewContact::cmdSave_Click() {
-  handle([&] {
+  guard_([&] {
     if (!requireContact()) return;
     ContactFields f = fields_->texts();
     const auto failure = checkContactFields(f, ContactWindowKind::ContactInformation);
@@ -141,7 +137,7 @@ void frmEdDelViewContact::cmdSave_Click() {
 }
 
 void frmEdDelViewContact::cmdDelete_Click() {
-  handle([&] {
+  guard_([&] {
     if (!requireContact()) return;
     const int n = session().CurrentRecord;
     session().contacts().read(n);

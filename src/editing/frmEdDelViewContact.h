@@ -2,6 +2,8 @@
 // The Contact Information window: one contact of the open file at a time, picked from the
 // sorted find list or stepped to with the arrows; saved back in place, deleted (the file is
 // rewritten without it), printed as a detail page or handed to the main window as a label.
+#include "core/ErrorBox.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -49,9 +51,6 @@ class frmEdDelViewContact : public QMainWindow {
 
  private:
   ContactSession& session() { return session_; }
-  // Runs a handler body with the run-time error box: Retry ends the handler, Cancel
-  // closes the window.
-  void handle(const std::function<void()>& body);
   void fillFindList();
   void step(Arrow arrow);
   // False (after saying so) when no contact of the file is shown.
@@ -60,6 +59,8 @@ class frmEdDelViewContact : public QMainWindow {
   Platform& platform_;
   ContactSession& session_;
   MainWindowLink& main_;
+  // Retry ends the handler and leaves the window open; Cancel closes it.
+  HandlerGuard guard_{platform_, {}, [this] { close(); }};
   ContactFieldWidgets* fields_;
   QString loadedPath_;
   const void* loadedFile_ = nullptr;

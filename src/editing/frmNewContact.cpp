@@ -32,18 +32,15 @@ void frmNewContact::Form_Load() {
 }
 
 void frmNewContact::cmdSave_Click() {
-  guarded(
-      platform_,
-      [&] {
-        ContactFields f = fields_->texts();
-        const auto failure = checkContactFields(f, ContactWindowKind::AddContact);
-        fields_->setTexts(f);
-        if (failure) return fields_->showFailure(platform_, *failure);
-        appendContact(session_, f);
-        platform_.messageBox("S A V E D", mb::OK, "Contact saved to file");
-        close();
-      },
-      {}, [&] { close(); });
+  guard_([&] {
+    ContactFields f = fields_->texts();
+    const auto failure = checkContactFields(f, ContactWindowKind::AddContact);
+    fields_->setTexts(f);
+    if (failure) return fields_->showFailure(platform_, *failure);
+    appendContact(session_, f);
+    platform_.messageBox("S A V E D", mb::OK, "Contact saved to file");
+    close();
+  });
 }
 
 void frmNewContact::cmdCancel_Click() { close(); }

@@ -2,6 +2,8 @@
 // The Add Contact window: sixteen fields checked and appended to the open contact file as
 // one new contact. Modeless; the main window is hidden while it shows and comes back, with
 // the cursor in its first line, when it closes.
+#include "core/ErrorBox.h"
+
 #include <QMainWindow>
 
 class ContactFieldWidgets;
@@ -32,5 +34,7 @@ class frmNewContact : public QMainWindow {
   Platform& platform_;
   ContactSession& session_;
   MainWindowLink& main_;
+  // Retry ends the handler and leaves the window open; Cancel closes it.
+  HandlerGuard guard_{platform_, {}, [this] { close(); }};
   ContactFieldWidgets* fields_;
 };

@@ -31,24 +31,34 @@ void writeMargins(MainFormState& s, int position, MarginColumns columns) {
   }
 }
 
-// One round of the position prompt; false when the prompt must be shown again.
-bool askLabelPosition(MainFormState& s, Platform& platform) {
+void leaveMediumUnchosen(MainFormState& s) {
+  s.lblLMPositionVisible = false;
+  s.lblLMPosition.clear();
+  clearMediumOptions(s);
+  resetMargins(s);
+}
+
+// Label stock prints portrait without the envelope's controls; the window shows so while the
+// position is asked.
+void prepareForPositions(MainFormState& s) {
   selectPortrait(s);
   s.chkBold = false;
   s.chkBoldVisible = false;
   s.cboLMEnvelopeVisible = false;
   s.lblLMEnvSize.clear();
   s.lblLMPosition.clear();
+}
 
-  const QString entry = cleanPositionEntry(
-      platform.inputBox(s.BarcodeMode ? kPromptBarcode : kPromptOrdinary, kPromptTitle, "1"));
+}  // namespace
+
+PositionEntry applyPositionEntry(MainFormState& s, const QString& answer, Platform& platform) {
+  const QString entry = cleanPositionEntry(answer);
   s.LabelPos = entry;
   s.LabelRange = entry;
-
   auto refuse = [&](const EntryProblem& p) {
     platform.beep();
     platform.messageBox(p.text, p.icon, p.title);
-    return false;
+    return PositionEntry::Refused;
   };
   if (auto problem = checkPositionEntry(entry)) return refuse(*problem);
 
@@ -64,25 +74,16 @@ bool askLabelPosition(MainFormState& s, Platform& platform) {
   // The prompt shows the ordinary table values even in barcode mode; the print job swaps
   // in the barcode columns when it re-reads the positions.
   if (start <= 30) writeMargins(s, static_cast<int>(start), MarginColumns::Ordinary);
-  if (start > 30) {
-    platform.beep();
-    platform.messageBox("Cannot be greater than 30", 48, "Enter a number between 1 and 30");
-    return false;
+  if (start > 30) return refuse({"Cannot be greater than 30", "Enter a number between 1 and 30", 48});
+  if (start == 0) {
+    leaveMediumUnchosen(s);
+    return PositionEntry::None;
   }
-  if (start != 0) {
-    s.lblLMPosition = "Label Position " + s.LabelRange;
-    s.lblLMPositionVisible = true;
-    s.focus = "txtLMLine1";
-  } else {
-    s.lblLMPositionVisible = false;
-    s.lblLMPosition.clear();
-    clearMediumOptions(s);
-    resetMargins(s);
-  }
-  return true;
+  s.lblLMPosition = "Label Position " + s.LabelRange;
+  s.lblLMPositionVisible = true;
+  s.focus = "txtLMLine1";
+  return PositionEntry::Accepted;
 }
-
-}  // namespace
 
 void writeMarginsForPosition(MainFormState& s, int position) {
   MarginColumns columns = MarginColumns::Ordinary;
@@ -139,7 +140,11 @@ void optLMLeftjust_Click(MainFormState& s) { s.focus = "txtLMLine1"; }
 void optLMCenter_Click(MainFormState& s) { s.focus = "txtLMLine1"; }
 
 void optLMLabel_Click(MainFormState& s, Platform& platform) {
-  while (!askLabelPosition(s, platform)) {
+  // Asked again until the entry is accepted, or empty (Cancel) or 0.
+  for (;;) {
+    prepareForPositions(s);
+    const QString answer = platform.inputBox(s.BarcodeMode ? kPromptBarcode : kPromptOrdinary, kPromptTitle, "1");
+    if (applyPositionEntry(s, answer, platform) != PositionEntry::Refused) return;
   }
 }
 
@@ -171,6 +176,13 @@ void selectLabelStock(MainFormState& s, Platform& platform) {
   s.optLMLabel = true;
   s.optLMEnvelope = false;
   optLMLabel_Click(s, platform);
+}
+
+PositionEntry chooseLabelStock(MainFormState& s, const QString& positions, Platform& platform) {
+  s.optLMLabel = true;
+  s.optLMEnvelope = false;
+  prepareForPositions(s);
+  return applyPositionEntry(s, positions, platform);
 }
 
 void clearMediumOptions(MainFormState& s) {

@@ -8,6 +8,13 @@ class Platform;
 
 namespace labelmaker {
 
+// What became of a label position entry.
+enum class PositionEntry {
+  Accepted,  // the medium is label stock at these positions
+  Refused,   // a message said why; the prompt asks again
+  None,      // empty (the prompt's Cancel) or 0: no medium is chosen
+};
+
 inline const QString kInstructions =
     "Zentrova prints labels (compatible with Avery 5160 and 8160 labels) and envelopes.\r\n"
     "Power tip: click 'Search Contacts' to print labels for a specific subset of your contacts.";
@@ -30,6 +37,12 @@ void selectLeftJustified(MainFormState& s);
 void selectCentered(MainFormState& s);
 void selectLabelStock(MainFormState& s, Platform& platform);
 void clearMediumOptions(MainFormState& s);
+
+// One answer to the position prompt, checked and applied (margins, caption, count), once the
+// window is ready for positions (portrait, no envelope controls).
+PositionEntry applyPositionEntry(MainFormState& s, const QString& answer, Platform& platform);
+// Label stock with the positions given at once, as the command line chooses it.
+PositionEntry chooseLabelStock(MainFormState& s, const QString& positions, Platform& platform);
 
 // Lines handed over by Print Label of a contact window: they replace the typed lines, Bold is
 // unchecked and hidden, and the cursor goes to the first line. Medium, orientation,

@@ -17,8 +17,8 @@ void enterWaitingState(MainFormState& s) {
 
 }  // namespace
 
-int cmdRetAddress_Click(MainFormState& s, Platform& platform, PrintDevice& device) {
-  int sheets = 0;
+ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform, PrintDevice& device) {
+  ReturnAddressRun run;
   for (;;) {
     platform.messageBox("Prints 80 return address labels on Avery 5167 [1/2 inch x 1 3/4 inch] labels",
                         mb::Information, "Load printer with Avery 5167, 8167, or 18167 label stock");
@@ -27,17 +27,17 @@ int cmdRetAddress_Click(MainFormState& s, Platform& platform, PrintDevice& devic
       platform.beep();
       platform.messageBox("Fill in Lines 1, 2, and 3, then press Print.", mb::Exclamation, "Instructions");
       enterWaitingState(s);
-      return sheets;
+      return run;
     }
     if (!s.lines[3].isEmpty() || !s.lines[4].isEmpty()) {
       platform.beep();
       platform.messageBox("Leave Lines 4 and 5 blank", mb::Exclamation, "Small label can fit only 3 lines");
       s.focus = "txtLMLine4";
-      return sheets;
+      return run;
     }
 
     PrintSurface& surface = device.surface();
-    const bool printed = runPrintJob(platform, surface, [&] {
+    const JobResult round = runPrintJob(platform, surface, [&] {
       surface.setFontName("Courier New");
       surface.setFontSize(returnaddress::kFontSize);
       // No "no printing to a file" flag: a PDF file is how a print is kept on this platform.
@@ -47,10 +47,12 @@ int cmdRetAddress_Click(MainFormState& s, Platform& platform, PrintDevice& devic
         s.chkBold = false;
         s.chkBoldVisible = false;
         returnaddress::printSheet(surface, {s.lines[0], s.lines[1], s.lines[2]});
-        ++sheets;
+        ++run.sheets;
       }
     });
-    if (!printed) return sheets;
+    if (round == JobResult::Failed) run.result = JobResult::Failed;
+    if (round != JobResult::Printed) return run;
+    run.result = JobResult::Printed;
 
     s.cmdRetAddressVisible = false;
     s.cmdLMStartVisible = true;
@@ -59,7 +61,7 @@ int cmdRetAddress_Click(MainFormState& s, Platform& platform, PrintDevice& devic
     if (again != MsgResult::Yes) {
       s.optLMLabelEnabled = true;
       s.optLMEnvelopeEnabled = true;
-      return sheets;
+      return run;
     }
   }
 }

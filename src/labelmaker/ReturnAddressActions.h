@@ -3,13 +3,18 @@
 // Labels): a sheet of 80 labels from the first three typed lines, or the waiting state
 // that asks for them.
 #include "labelmaker/MainFormState.h"
+#include "printing/JobResult.h"
 
 class Platform;
 class PrintDevice;
 
 namespace labelmaker {
 
-// Returns the number of sheets printed (each copy of each round counts).
-int cmdRetAddress_Click(MainFormState& s, Platform& platform, PrintDevice& device);
+struct ReturnAddressRun {
+  JobResult result = JobResult::Refused;  // Printed once any sheet was printed and nothing failed
+  int sheets = 0;                         // each copy of each round counts
+};
+
+ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform, PrintDevice& device);
 
 }  // namespace labelmaker

@@ -57,12 +57,11 @@ bool rereadPositions(MainFormState& s, Platform& platform) {
   return true;
 }
 
-void copyPass(MainFormState& s, PrintSurface& surface) {
+// Orientation, paper and font of a copy pass, and whether the printer is one of the special
+// envelope models.
+bool setUpPass(MainFormState& s, PrintSurface& surface) {
   const bool envelope = s.optLMEnvelope;
   const bool barcode = s.BarcodeMode == 1;
-  const bool centered = s.optLMCenter;
-  if (envelope) s.LabelCount = 1;
-
   if (s.optPortrait) {
     surface.setOrientation(paper::Portrait);
     if (barcode) {
@@ -92,6 +91,30 @@ void copyPass(MainFormState& s, PrintSurface& surface) {
     s.chkBold = false;
     s.chkBoldVisible = false;
   }
+  return special;
+}
+
+// One label (or the envelope): the typed lines at column L, or a barcode with its plain text.
+void printOneLabel(const MainFormState& s, PrintSurface& surface, int L, int j) {
+  const bool centered = s.optLMCenter;
+  surface.printLine(typedLine(L, s.lines[0], centered));
+  surface.printLine(typedLine(L, s.lines[1], centered));
+  if (s.BarcodeMode == 1) {
+    // The plain text of the barcode, in ordinary type beneath it.
+    surface.setFontName(kCourier);
+    surface.setFontSize(10);
+    surface.printLine(typedLine(L + plainTextOffset(j, centered), s.lines[1], centered));
+    surface.setFontName(kBarcodeFont);
+    surface.setFontSize(28);
+  } else {
+    for (int i = 2; i < 5; ++i) surface.printLine(typedLine(L, s.lines[i], centered));
+  }
+}
+
+void copyPass(MainFormState& s, PrintSurface& surface) {
+  const bool envelope = s.optLMEnvelope;
+  if (envelope) s.LabelCount = 1;
+  const bool special = setUpPass(s, surface);
 
   int L = text::toInt16(s.txtLMLeftPad);
   int T = text::toInt16(s.txtLMToppad);
@@ -102,22 +125,9 @@ void copyPass(MainFormState& s, PrintSurface& surface) {
   blankLines(surface, T);
 
   for (int j = 1; j <= s.LabelCount; ++j) {
-    surface.printLine(typedLine(L, s.lines[0], centered));
-    surface.printLine(typedLine(L, s.lines[1], centered));
-    if (barcode) {
-      // The plain text of the barcode, in ordinary type beneath it.
-      surface.setFontName(kCourier);
-      surface.setFontSize(10);
-      surface.printLine(typedLine(L + plainTextOffset(j, centered), s.lines[1], centered));
-      surface.setFontName(kBarcodeFont);
-      surface.setFontSize(28);
-    } else {
-      for (int i = 2; i < 5; ++i) surface.printLine(typedLine(L, s.lines[i], centered));
-    }
-    if (envelope) {
-      surface.endDoc();
-      return;
-    }
+    printOneLabel(s, surface, L, j);
+    if (envelope) break;
+    // On to the next label of the same page: back to the top, down to its row.
     s.LabelPos = QString::number(text::toInt16(s.LabelPos) + 1);
     surface.setCurrentX(0);
     surface.setCurrentY(0);
@@ -183,37 +193,50 @@ bool isSpecialPrinterModel(const QString& deviceName) {
   return false;
 }
 
-bool cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& device) {
-  // Barcode checks come first, outside the printer error handling.
-  if (s.BarcodeMode == 1) {
-    if (!s.lines[0].isEmpty() || !s.lines[2].isEmpty() || !s.lines[3].isEmpty() ||
-        !s.lines[4].isEmpty()) {
-      platform.messageBox(
-          "When printing a barcode, enter text only on Line #2.  All other Lines must remain blank.",
-          mb::Information, "Leave Lines 1,3,4,5 blank");
-      return false;
-    }
-    if (!s.lines[1].isEmpty()) {
-      s.lblBarcodeVisible = true;
-      s.lblBarcode = s.lines[1];
-    }
+namespace {
+
+// The checks of Print, in order; each refusal beeps and says why. True when all pass.
+bool typedLinesPrintable(const MainFormState& s, Platform& platform) {
+  auto refuse = [&](const QString& text, const QString& title) {
+    platform.beep();
+    platform.messageBox(text, mb::Exclamation, title);
+    return false;
+  };
+  bool allEmpty = true;
+  for (const QString& line : s.lines) allEmpty = allEmpty && line.isEmpty();
+  if (allEmpty) return refuse("No information entered", "Missing Data");
+  if (!s.optLMLabel && !s.optLMEnvelope) return refuse("Select Label stock or Envelope", "Media Selection");
+  if (s.optLMEnvelope && text::roundHalfEven(text::val(s.EnvSize)) == 0)
+    return refuse("Select Envelope size", "Envelope Size");
+  if (!s.optLMLeftjust && !s.optLMCenter) return refuse("Select Left-Justified or Centered", "Text Alignment");
+  return true;
+}
+
+// Barcode mode takes text on Line #2 only; the window then shows the symbol it will print.
+bool barcodeLinesAllowed(MainFormState& s, Platform& platform) {
+  if (s.BarcodeMode != 1) return true;
+  if (!s.lines[0].isEmpty() || !s.lines[2].isEmpty() || !s.lines[3].isEmpty() || !s.lines[4].isEmpty()) {
+    platform.messageBox("When printing a barcode, enter text only on Line #2.  All other Lines must remain blank.",
+                        mb::Information, "Leave Lines 1,3,4,5 blank");
+    return false;
   }
+  if (!s.lines[1].isEmpty()) {
+    s.lblBarcodeVisible = true;
+    s.lblBarcode = s.lines[1];
+  }
+  return true;
+}
+
+}  // namespace
+
+JobResult cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& device) {
+  // Barcode checks come first, outside the printer error handling.
+  if (!barcodeLinesAllowed(s, platform)) return JobResult::Refused;
 
   PrintSurface& surface = device.surface();
   bool printed = false;
-  runPrintJob(platform, surface, [&] {
-    auto refuse = [&](const QString& text, const QString& title) {
-      platform.beep();
-      platform.messageBox(text, mb::Exclamation, title);
-    };
-    bool allEmpty = true;
-    for (const QString& line : s.lines) allEmpty = allEmpty && line.isEmpty();
-    if (allEmpty) return refuse("No information entered", "Missing Data");
-    if (!s.optLMLabel && !s.optLMEnvelope) return refuse("Select Label stock or Envelope", "Media Selection");
-    if (s.optLMEnvelope && text::roundHalfEven(text::val(s.EnvSize)) == 0)
-      return refuse("Select Envelope size", "Envelope Size");
-    if (!s.optLMLeftjust && !s.optLMCenter)
-      return refuse("Select Left-Justified or Centered", "Text Alignment");
+  const JobResult ran = runPrintJob(platform, surface, [&] {
+    if (!typedLinesPrintable(s, platform)) return;
     const bool positioned = s.optLMLabel && !s.lblLMPosition.isEmpty();
     if (positioned && !rereadPositions(s, platform)) return;
     if (!barcodesPrintable(s, platform, surface.deviceName())) return;
@@ -230,7 +253,8 @@ bool cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& device)
     s.BarcodeMode = 0;
     printed = true;
   });
-  return printed;
+  if (ran == JobResult::Failed) return JobResult::Failed;
+  return printed ? JobResult::Printed : JobResult::Refused;
 }
 
 }  // namespace labelmaker

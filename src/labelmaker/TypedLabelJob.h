@@ -2,6 +2,7 @@
 // The main window's Print command: the typed lines on label stock (one or a range of
 // positions of the 30-up sheet), on an envelope, or as barcode labels.
 #include "labelmaker/MainFormState.h"
+#include "printing/JobResult.h"
 
 class Platform;
 class PrintDevice;
@@ -9,8 +10,8 @@ class PrintDevice;
 namespace labelmaker {
 
 // Runs the checks (each shows its message and ends the command), the print dialog and one
-// copy pass per copy. Returns true when something was printed.
-bool cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& device);
+// copy pass per copy.
+JobResult cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& device);
 
 // Spaces that centre a text of this length around column L + 15 (half to even).
 int centringSpaces(qsizetype length);

@@ -2,6 +2,7 @@
 // The one failure rule of every print job: a cancelled print dialog ends the job quietly;
 // any other failure abandons the document and says the printer has a problem.
 #include "core/Platform.h"
+#include "printing/JobResult.h"
 #include "printing/PrintDevice.h"
 #include "printing/PrintSurface.h"
 
@@ -9,6 +10,7 @@
 
 inline const QString kPrinterProblem = "A printer problem exists.  Check printer.";
 
-// Returns true when the body ran to its end.
-bool runPrintJob(Platform& platform, PrintSurface& surface, const std::function<void()>& body,
+// Printed when the body ran to its end, Refused when the print dialog was cancelled, Failed
+// after any other failure.
+JobResult runPrintJob(Platform& platform, PrintSurface& surface, const std::function<void()>& body,
                  const QString& title = "Printer error");

@@ -41,7 +41,7 @@ struct Printed {
   explicit Printed(const ContactFields& fields, int copies = 1) {
     fake.answerPrint(copies);
     auto device = fake.printDevice();
-    ok = printContactDetails(fake, *device, {fields, "3/1/26", std::nullopt});
+    ok = printContactDetails(fake, *device, {fields, "3/1/26", std::nullopt}) == JobResult::Printed;
   }
   QString at(int line, int column, int doc = 0, int page = 0) const {
     return fake.surface.textAt(doc, page, line, column);
@@ -143,7 +143,7 @@ TEST(DetailPage, CancelledDialogPrintsNothingAndSaysNothing) {
   FakePlatform fake;
   fake.cancelPrint();
   auto device = fake.printDevice();
-  EXPECT_FALSE(printContactDetails(fake, *device, {annLee(), "3/1/26", std::nullopt}));
+  EXPECT_NE(printContactDetails(fake, *device, {annLee(), "3/1/26", std::nullopt}), JobResult::Printed);
   EXPECT_TRUE(fake.surface.documents().empty());
   EXPECT_TRUE(fake.messages.empty());
   EXPECT_EQ(fake.events, QStringList{"print-dialog"});
@@ -153,7 +153,7 @@ TEST(DetailPage, SelectionPrintsTheSelectedTextAlone) {
   FakePlatform fake;
   fake.answerPrint(3, true);
   auto device = fake.printDevice();
-  EXPECT_TRUE(printContactDetails(fake, *device, {annLee(), "3/1/26", QString("Oak St")}));
+  EXPECT_EQ(printContactDetails(fake, *device, {annLee(), "3/1/26", QString("Oak St")}), JobResult::Printed);
   ASSERT_EQ(fake.surface.documents().size(), 1u);
   EXPECT_EQ(fake.surface.pageText(0, 0), (QStringList{"", "Oak St"}));
   EXPECT_EQ(fake.surface.documents()[0].pages.size(), 1u);
@@ -163,7 +163,7 @@ TEST(DetailPage, SelectionWithoutAFocusedTextBoxPrintsNothing) {
   FakePlatform fake;
   fake.answerPrint(1, true);
   auto device = fake.printDevice();
-  EXPECT_FALSE(printContactDetails(fake, *device, {annLee(), "3/1/26", std::nullopt}));
+  EXPECT_NE(printContactDetails(fake, *device, {annLee(), "3/1/26", std::nullopt}), JobResult::Printed);
   EXPECT_TRUE(fake.surface.documents().empty());
   EXPECT_TRUE(fake.messages.empty());
 }
@@ -183,7 +183,7 @@ TEST(DetailPage, PrinterFailureShowsThePrinterMessage) {
     PrintDialogResult showDialog(const PrintDialogRequest&) override { return {}; }
   } broken;
   FakePlatform fake;
-  EXPECT_FALSE(printContactDetails(fake, broken, {annLee(), "3/1/26", std::nullopt}));
+  EXPECT_EQ(printContactDetails(fake, broken, {annLee(), "3/1/26", std::nullopt}), JobResult::Failed);
   ASSERT_EQ(broken.s.documents().size(), 1u);
   EXPECT_TRUE(broken.s.documents()[0].killed);
   ASSERT_EQ(fake.messages.size(), 1u);
@@ -209,7 +209,7 @@ TEST(DetailPagePdf, ColumnsAndSizesLandOnThePaper) {
     auto device = fake.printDevice();
     ContactFields f = annLee();
     f[Category] = QString(61, u'c') + "tailword";
-    ASSERT_TRUE(printContactDetails(fake, *device, {f, "3/1/26", std::nullopt}));
+    ASSERT_EQ(printContactDetails(fake, *device, {f, "3/1/26", std::nullopt}), JobResult::Printed);
   }
   const PdfContent content = readPdfWords(pdf);
   ASSERT_EQ(content.pages.size(), 1u);

@@ -27,7 +27,7 @@ struct BarcodeJob {
   }
   bool print() {
     auto device = fake.printDevice();
-    return labelmaker::cmdLMStart_Click(s, fake, *device);
+    return labelmaker::cmdLMStart_Click(s, fake, *device) == JobResult::Printed;
   }
   const RecordedPage& page() const { return fake.surface.documents().at(0).pages.at(0); }
   // The lines of page 1 that carry text, in print order.
@@ -182,7 +182,7 @@ TEST(BarcodeLabels, CancelledDialogAndPrinterErrorKeepTheMode) {
   EXPECT_EQ(job.s.BarcodeMode, 1);
 
   FailingDevice failing;
-  EXPECT_FALSE(labelmaker::cmdLMStart_Click(job.s, job.fake, failing));
+  EXPECT_EQ(labelmaker::cmdLMStart_Click(job.s, job.fake, failing), JobResult::Failed);
   ASSERT_EQ(job.fake.messageTitles(), QStringList{"Printer error"});
   EXPECT_EQ(job.s.BarcodeMode, 1);
 }

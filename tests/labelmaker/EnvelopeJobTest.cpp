@@ -21,7 +21,7 @@ struct EnvelopeJob {
   }
   bool print() {
     auto device = fake.printDevice();
-    return labelmaker::cmdLMStart_Click(s, fake, *device);
+    return labelmaker::cmdLMStart_Click(s, fake, *device) == JobResult::Printed;
   }
   // Every line of a document, pages run together, as the printer received them.
   std::vector<PrintedLine> lines(int document = 0) const {

@@ -18,7 +18,7 @@ class LabelJob : public ::testing::Test {
   }
   bool print() {
     auto device = fake.printDevice();
-    return labelmaker::cmdLMStart_Click(s, fake, *device);
+    return labelmaker::cmdLMStart_Click(s, fake, *device) == JobResult::Printed;
   }
   const RecordedDocument& doc(int i) { return fake.surface.documents().at(i); }
   QString dump() { return fake.surface.dump(); }

@@ -32,7 +32,7 @@ PdfContent printSheet(const QString& pdf, bool centered, const std::array<QStrin
   labelmaker::selectLabelStock(s, fake);
   {
     PdfPrintDevice device(pdf);
-    EXPECT_TRUE(labelmaker::cmdLMStart_Click(s, fake, device));
+    EXPECT_EQ(labelmaker::cmdLMStart_Click(s, fake, device), JobResult::Printed);
   }
   return readPdfWords(pdf);
 }

@@ -26,7 +26,7 @@ struct ReturnLabels {
   }
   int click() {
     auto device = fake.printDevice();
-    return labelmaker::cmdRetAddress_Click(s, fake, *device);
+    return labelmaker::cmdRetAddress_Click(s, fake, *device).sheets;
   }
   bool waiting() const {
     return s.cmdRetAddressVisible && !s.cmdLMStartVisible && !s.optLMLabelEnabled && !s.optLMEnvelopeEnabled;
@@ -165,13 +165,13 @@ TEST(ReturnAddressCommand, WaitingWindowReturnsToOrdinaryOnNo) {
   labelmaker::Form_Load(s);
   fake.watched = &s;
   auto device = fake.printDevice();
-  EXPECT_EQ(labelmaker::cmdRetAddress_Click(s, fake, *device), 0);
+  EXPECT_EQ(labelmaker::cmdRetAddress_Click(s, fake, *device).result, JobResult::Refused);
   ASSERT_TRUE(s.cmdRetAddressVisible && !s.cmdLMStartVisible && !s.optLMLabelEnabled);
 
   s.lines = {"Ann Lee", "9 Elm Road", "Salem", "", ""};
   fake.answerMessage(MsgResult::OK);
   fake.answerMessage(MsgResult::No);
-  EXPECT_EQ(labelmaker::cmdRetAddress_Click(s, fake, *device), 1);
+  EXPECT_EQ(labelmaker::cmdRetAddress_Click(s, fake, *device).sheets, 1);
   EXPECT_FALSE(fake.atQuestion.cmdRetAddressVisible);
   EXPECT_TRUE(fake.atQuestion.cmdLMStartVisible);
   EXPECT_FALSE(fake.atQuestion.optLMLabelEnabled);

@@ -107,13 +107,15 @@ TEST(PrintSurface, PdfKeepsEveryDocumentAsPagesOfOneFile) {
 TEST(PrintFailure, CancelIsSilentOtherFailuresKillTheDocumentAndSaySo) {
   FakePlatform fake;
   RecordingSurface s;
-  EXPECT_FALSE(runPrintJob(fake, s, [] { throw AppError{kCancelError, "Cancel"}; }));
+  EXPECT_EQ(runPrintJob(fake, s, [] { throw AppError{kCancelError, "Cancel"}; }), JobResult::Refused);
   EXPECT_TRUE(fake.messages.empty());
 
-  EXPECT_FALSE(runPrintJob(fake, s, [&] {
-    s.printLine({PrintItem::str("half")});
-    throw AppError{482, "Printer error"};
-  }));
+  EXPECT_EQ(runPrintJob(fake, s,
+                        [&] {
+                          s.printLine({PrintItem::str("half")});
+                          throw AppError{482, "Printer error"};
+                        }),
+            JobResult::Failed);
   ASSERT_EQ(fake.messages.size(), 1u);
   EXPECT_EQ(fake.messages[0].text, "A printer problem exists.  Check printer.");
   EXPECT_EQ(fake.messages[0].title, "Printer error");
