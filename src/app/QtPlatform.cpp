@@ -15,6 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QUrl>
 
 namespace {
@@ -147,6 +148,32 @@ void QtPlatform::printPreview(const std::function<void(PrintDevice&)>& paint, co
   });
   dialog.resize(900, 1000);
   dialog.exec();
+}
+
+namespace {
+
+// Shown after half a second, so quick jobs never flash a dialog.
+class DialogProgress : public Progress {
+ public:
+  DialogProgress(const QString& text, int total) : dialog_(text, "Cancel", 0, std::max(1, total), activeWindow()) {
+    dialog_.setWindowModality(Qt::WindowModal);
+    dialog_.setMinimumDuration(500);
+    dialog_.setAutoClose(false);
+    dialog_.setAutoReset(false);
+  }
+  bool step(int done) override {
+    dialog_.setValue(std::min(done, dialog_.maximum()));
+    return !dialog_.wasCanceled();
+  }
+
+ private:
+  QProgressDialog dialog_;
+};
+
+}  // namespace
+
+std::unique_ptr<Progress> QtPlatform::progress(const QString& text, int total) {
+  return std::make_unique<DialogProgress>(text, total);
 }
 
 void QtPlatform::beep() { QApplication::beep(); }

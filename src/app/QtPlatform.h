@@ -12,6 +12,7 @@ class QtPlatform : public Platform {
   QString openFileDialog(const FileDialogRequest& request) override;
   std::unique_ptr<PrintDevice> printDevice() override;
   void printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate) override;
+  std::unique_ptr<Progress> progress(const QString& text, int total) override;
   void beep() override;
   void shellOpen(const QString& target) override;
   bool startProgram(const QString& program, const QStringList& arguments) override;

@@ -17,6 +17,10 @@ class RefreshBeforeModal : public Platform {
   // The device's print dialog refreshes the window first too.
   std::unique_ptr<PrintDevice> printDevice() override;
   void printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate) override;
+  std::unique_ptr<Progress> progress(const QString& text, int total) override {
+    refresh_();
+    return inner_.progress(text, total);
+  }
   void beep() override { inner_.beep(); }
   void shellOpen(const QString& target) override { inner_.shellOpen(target); }
   bool startProgram(const QString& program, const QStringList& arguments) override {

@@ -25,3 +25,29 @@ std::unique_ptr<PrintDevice> CliPlatform::printDevice() {
   if (!printerName_.isEmpty()) device->painterSurface().setDeviceName(printerName_);
   return device;
 }
+
+namespace {
+
+class StreamProgress : public Progress {
+ public:
+  StreamProgress(QTextStream& err, const QString& text, int total, bool show)
+      : err_(err), text_(text), total_(total), show_(show) {}
+  bool step(int done) override {
+    // About a hundred lines for a long job, whatever its size.
+    const int every = std::max(1, total_ / 100);
+    if (show_ && (done % every == 0 || done == total_)) err_ << text_ << ": " << done << "/" << total_ << Qt::endl;
+    return true;
+  }
+
+ private:
+  QTextStream& err_;
+  QString text_;
+  int total_;
+  bool show_;
+};
+
+}  // namespace
+
+std::unique_ptr<Progress> CliPlatform::progress(const QString& text, int total) {
+  return std::make_unique<StreamProgress>(err_, text, total, showProgress_);
+}

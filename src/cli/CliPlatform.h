@@ -21,6 +21,9 @@ class CliPlatform : public Platform {
   QString openFileDialog(const FileDialogRequest&) override { return {}; }
   std::unique_ptr<PrintDevice> printDevice() override;
   void printPreview(const std::function<void(PrintDevice&)>&, const PageDecorator&) override {}
+  // Silent unless asked for: then "text: done/total" lines on standard error.
+  void setShowProgress(bool show) { showProgress_ = show; }
+  std::unique_ptr<Progress> progress(const QString& text, int total) override;
   void beep() override {}
   void shellOpen(const QString&) override {}
   bool startProgram(const QString&, const QStringList&) override { return false; }
@@ -33,4 +36,5 @@ class CliPlatform : public Platform {
   QString printerName_;
   int copies_ = 1;
   QDate today_;
+  bool showProgress_ = false;
 };

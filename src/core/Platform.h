@@ -27,6 +27,14 @@ struct FileDialogRequest {
   QString filter;  // "Description (*.EXT)|*.EXT"
 };
 
+// A long job's progress as the user sees it (a dialog with Cancel in the windows). step()
+// answers false once the user has cancelled; the job then stops and cleans up.
+class Progress {
+ public:
+  virtual ~Progress() = default;
+  virtual bool step(int done) = 0;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -44,6 +52,8 @@ class Platform {
   using PageDecorator = std::function<void(QPainter&, double deviceUnitsPerPt, int orientation)>;
   virtual void printPreview(const std::function<void(PrintDevice&)>& paint,
                             const PageDecorator& decorate) = 0;
+  // Progress of a job of `total` steps, shown while the returned object lives.
+  virtual std::unique_ptr<Progress> progress(const QString& text, int total) = 0;
   virtual void beep() = 0;
   virtual void shellOpen(const QString& target) = 0;
   virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;

@@ -1,6 +1,7 @@
 // Any answer to the label position prompt: an accepted entry always names labels that lie on
 // the 30-up sheet, and the margins it writes are those of its first label.
 #include "core/Platform.h"
+#include "printing/PrintDevice.h"
 #include "labelmaker/LabelMakerActions.h"
 #include "labelmaker/LabelPositions.h"
 #include "core/Text.h"
@@ -17,6 +18,7 @@ struct SilentPlatform : Platform {
   QString openFileDialog(const FileDialogRequest&) override { return {}; }
   std::unique_ptr<PrintDevice> printDevice() override { return nullptr; }
   void printPreview(const std::function<void(PrintDevice&)>&, const PageDecorator&) override {}
+  std::unique_ptr<Progress> progress(const QString&, int) override { return nullptr; }
   void beep() override {}
   void shellOpen(const QString&) override {}
   bool startProgram(const QString&, const QStringList&) override { return false; }

@@ -92,6 +92,21 @@ void FakePlatform::printPreview(const std::function<void(PrintDevice&)>& paint, 
   paint(device);
 }
 
+std::unique_ptr<Progress> FakePlatform::progress(const QString& text, int total) {
+  events << "progress:" + text;
+  progresses.push_back({text, total, -1});
+  struct Recorded : Progress {
+    Recorded(FakePlatform& f, size_t i) : fake(f), index(i) {}
+    bool step(int done) override {
+      fake.progresses[index].lastStep = done;
+      return fake.cancelAtStep < 0 || done < fake.cancelAtStep;
+    }
+    FakePlatform& fake;
+    size_t index;
+  };
+  return std::make_unique<Recorded>(*this, progresses.size() - 1);
+}
+
 void FakePlatform::beep() {
   ++beeps;
   events << "beep";

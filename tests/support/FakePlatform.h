@@ -39,6 +39,9 @@ class FakePlatform : public Platform {
   std::unique_ptr<PrintDevice> printDevice() override;
   // Records the preview's pages in previewSurface.
   void printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate) override;
+  // Records each progress shown (text, total, last step); cancelAtStep makes step() answer
+  // false from that step on, as the dialog's Cancel does.
+  std::unique_ptr<Progress> progress(const QString& text, int total) override;
   void beep() override;
   void shellOpen(const QString& target) override;
   bool startProgram(const QString& program, const QStringList& arguments) override;
@@ -57,6 +60,13 @@ class FakePlatform : public Platform {
   std::vector<PrintDialogRequest> printDialogs;
   QStringList shellOpened;
   int beeps = 0;
+  struct ShownProgress {
+    QString text;
+    int total = 0;
+    int lastStep = -1;
+  };
+  std::vector<ShownProgress> progresses;
+  int cancelAtStep = -1;
   QDate todayDate = QDate(2026, 3, 1);
   RecordingSurface surface{"Recording printer"};  // every job's output lands here
   QString pdfPath;
