@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 PainterSurface::PainterSurface(QPrinter& printer, Output output)
     : printer_(printer), output_(output) {
@@ -40,6 +41,10 @@ void PainterSurface::decorate() {
 
 void PainterSurface::beginDocument() {
   if (output_ == Output::SingleFile && painter_.isActive()) return;  // page comes in startPage
+  // A queue that is stopped (disabled, out of paper, jammed) would only hold the job: say so
+  // now instead of reporting a print that never comes out.
+  if (printer_.outputFormat() == QPrinter::NativeFormat && QPrinterInfo(printer_).state() == QPrinter::Error)
+    throw AppError{482, "Printer error"};
   applyPageLayout();
   if (!painter_.begin(&printer_)) throw AppError{482, "Printer error"};
 }
