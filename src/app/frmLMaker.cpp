@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSettings>
+#include <QStatusBar>
 
 namespace {
 
@@ -59,6 +60,14 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   QSizePolicy keepRoom = ui->lblBarcode->sizePolicy();
   keepRoom.setRetainSizeWhenHidden(true);
   ui->lblBarcode->setSizePolicy(keepRoom);
+  // Barcode mode changes what Print does, so it says so for as long as it lasts.
+  auto* barcodeMode = new QLabel("Barcode labels: Line #2 prints as a barcode", this);
+  barcodeMode->setObjectName("lblBarcodeMode");
+  QFont bold = barcodeMode->font();
+  bold.setBold(true);
+  barcodeMode->setFont(bold);
+  statusBar()->addWidget(barcodeMode);
+  barcodeMode->hide();
 
   connect(&session_, &ContactSession::changed, this, &frmLMaker::renderContactState);
   renderContactState();
@@ -148,6 +157,7 @@ void frmLMaker::render() {
   ui->lblLMPosition->setText(s.lblLMPosition);
   ui->lblLMPosition->setVisible(s.lblLMPositionVisible);
   renderBarcode();
+  findChild<QLabel*>("lblBarcodeMode")->setVisible(s.BarcodeMode == 1);
   ui->cmdLMStart->setVisible(s.cmdLMStartVisible);
   ui->cmdRetAddress->setVisible(s.cmdRetAddressVisible);
   ui->lblLMInstruct->setText(s.lblLMInstruct);
