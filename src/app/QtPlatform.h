@@ -19,6 +19,13 @@ class QtPlatform : public Platform {
   QDate today() override;
 };
 
+class QMessageBox;
+
+// The message box messageBox() shows: title, text, icon, buttons, the default button, and
+// wide enough for its whole title. Room, in pixels, for the frame's icon and buttons beside it.
+inline constexpr int kTitleBarExtraPx = 160;
+std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, int flags, const QString& title, QWidget* parent);
+
 // "Data Files (*.DAT)|*.DAT" -> "Data Files (*.DAT *.dat)": Linux file names are case-sensitive.
 QString qtFileFilter(const QString& classicFilter);
 
