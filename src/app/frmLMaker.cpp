@@ -12,8 +12,10 @@
 #include "app/ContactWindows.h"
 #include "printing/Barcode.h"
 #include "labelmaker/EnvelopeSizes.h"
+#include "labelmaker/LabelCapacity.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SheetOutlines.h"
+#include "labelmaker/ReturnAddressJob.h"
 #include "labelmaker/TypedLabelJob.h"
 #include "ui_frmLMaker.h"
 
@@ -55,11 +57,13 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   ui->lblLMHeader->setFont(header);
   for (const auto& size : kEnvelopeSizes) ui->cboLMEnvelope->addItem(QString::fromLatin1(size.text));
   ui->cboLMEnvelope->setCurrentIndex(-1);
-  // The barcode keeps its room while hidden, and with it the row it shares with the envelope
-  // controls, so the controls below stay where the user last saw them whatever the medium.
-  QSizePolicy keepRoom = ui->lblBarcode->sizePolicy();
-  keepRoom.setRetainSizeWhenHidden(true);
-  ui->lblBarcode->setSizePolicy(keepRoom);
+  // The barcode (beside the title), the line hint and the size list keep their room while
+  // hidden, so the other controls stay where the user last saw them whatever the medium.
+  for (QWidget* w : std::initializer_list<QWidget*>{ui->lblBarcode, ui->lblLMLineHint, ui->cboLMEnvelope}) {
+    QSizePolicy keepRoom = w->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(keepRoom);
+  }
   // Barcode mode changes what Print does, so it says so for as long as it lasts.
   auto* barcodeMode = new QLabel("Barcode labels: Line #2 prints as a barcode", this);
   barcodeMode->setObjectName("lblBarcodeMode");
@@ -74,6 +78,8 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
 
   for (QLineEdit* line : {ui->txtLMLine1, ui->txtLMLine2, ui->txtLMline3, ui->txtLMLine4})
     line->installEventFilter(this);
+  for (QLineEdit* line : {ui->txtLMLine1, ui->txtLMLine2, ui->txtLMline3, ui->txtLMLine4, ui->txtLMLine5})
+    connect(line, &QLineEdit::textChanged, this, [this] { renderLineHint(); });
   connectHandlers();
 
   show();
@@ -89,7 +95,7 @@ frmLMaker::~frmLMaker() { delete ui; }
 
 void frmLMaker::connectHandlers() {
   connect(ui->cmdLMStart, &QPushButton::clicked, this, &frmLMaker::cmdLMStart_Click);
-  connect(ui->mnuFilePrint, &QAction::triggered, this, &frmLMaker::cmdLMStart_Click);
+  connect(ui->mnuFilePrint, &QAction::triggered, this, &frmLMaker::mnuFilePrint_Click);
   connect(ui->mnuFilePrintPreview, &QAction::triggered, this, &frmLMaker::mnuFilePrintPreview_Click);
   connect(ui->cmdLMClear, &QPushButton::clicked, this, &frmLMaker::cmdLMClear_Click);
   connect(ui->cmdBarcode, &QPushButton::clicked, this, &frmLMaker::cmdBarcode_Click);
@@ -157,6 +163,7 @@ void frmLMaker::render() {
   ui->lblLMPosition->setText(s.lblLMPosition);
   ui->lblLMPosition->setVisible(s.lblLMPositionVisible);
   renderBarcode();
+  renderLineHint();
   findChild<QLabel*>("lblBarcodeMode")->setVisible(s.BarcodeMode == 1);
   ui->cmdLMStart->setVisible(s.cmdLMStartVisible);
   ui->cmdRetAddress->setVisible(s.cmdRetAddressVisible);
@@ -206,6 +213,17 @@ void frmLMaker::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
 }
 
+void frmLMaker::renderLineHint() {
+  // As typed so far: the state takes the lines only when a handler runs.
+  MainFormState typed = state_;
+  typed.lines = {ui->txtLMLine1->text(), ui->txtLMLine2->text(), ui->txtLMline3->text(), ui->txtLMLine4->text(),
+                 ui->txtLMLine5->text()};
+  const LineHint hint = lineHint(typed);
+  ui->lblLMLineHint->setText(hint.text);
+  ui->lblLMLineHint->setVisible(!hint.text.isEmpty());
+  ui->lblLMLineHint->setStyleSheet(hint.warning ? "color: #b00000; font-weight: bold;" : QString());
+}
+
 void frmLMaker::renderBarcode() {
   // The barcode of Line #2 as the label will carry it; text only when it cannot be encoded.
   const MainFormState& s = state_;
@@ -245,8 +263,15 @@ void frmLMaker::cmdLMStart_Click() {
   });
 }
 
+void frmLMaker::mnuFilePrint_Click() {
+  // While the return-address sheet waits for its lines, Print means that sheet.
+  if (state_.cmdRetAddressVisible) return cmdRetAddress_Click();
+  cmdLMStart_Click();
+}
+
 void frmLMaker::mnuFilePrintPreview_Click() {
   runHandler([&] {
+    if (state_.cmdRetAddressVisible) return previewReturnAddress();
     // The checks run (with their messages) on a copy; the preview itself changes nothing.
     MainFormState probe = state_;
     struct CheckOnly : PrintDevice {
@@ -261,14 +286,27 @@ void frmLMaker::mnuFilePrintPreview_Click() {
       return;
     }
     const MainFormState start = state_;
-    const bool labels = start.optLMLabel;
+    // Label outlines, the ones text runs past in red.
+    const Platform::PageDecorator outlines =
+        start.optLMLabel ? sheetOutlineDecorator(Sheet::Avery5160, overrunLabels(check.recorder, Sheet::Avery5160))
+                         : Platform::PageDecorator{};
     platform_.printPreview(
         [&](PrintDevice& device) {
           MainFormState copy = start;
           labelmaker::cmdLMStart_Click(copy, platform_, device);
         },
-        labels ? sheetOutlineDecorator(Sheet::Avery5160) : Platform::PageDecorator{});
+        outlines);
   });
+}
+
+void frmLMaker::previewReturnAddress() {
+  const std::array<QString, 3> lines{state_.lines[0], state_.lines[1], state_.lines[2]};
+  platform_.printPreview(
+      [&](PrintDevice& device) {
+        device.surface().setOrientation(paper::Portrait);
+        returnaddress::printSheet(device.surface(), lines);
+      },
+      sheetOutlineDecorator(Sheet::Avery5167));
 }
 
 void frmLMaker::cmdLMClear_Click() { runHandler([&] { labelmaker::cmdLMClear_Click(state_); }); }

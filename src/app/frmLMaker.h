@@ -50,6 +50,7 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
   void optLMLeftjust_Click();
   void optLMCenter_Click();
   void cboLMEnvelope_Click(int index);
+  void mnuFilePrint_Click();
   void mnuFilePrintPreview_Click();
   void mnuFileNew_Click();
   void mnuFileOpen_Click();
@@ -77,7 +78,11 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
     render();
   }
   void connectHandlers();
+  // The 80-label sheet the waiting return-address command will print.
+  void previewReturnAddress();
   void renderBarcode();
+  // Under the lines: how much a label holds, and a flag on a line that will not fit.
+  void renderLineHint();
 
   Platform& platform_;
   MainFormState state_;

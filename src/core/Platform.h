@@ -51,8 +51,9 @@ class Platform {
   // The printer the next job prints to (dialog and surface).
   virtual std::unique_ptr<PrintDevice> printDevice() = 0;
   // Shows a print preview; paint prints the job into the device it is given (its dialog
-  // answers one copy without showing). decorate draws on every page of the preview only.
-  using PageDecorator = std::function<void(QPainter&, double deviceUnitsPerPt, int orientation)>;
+  // answers one copy without showing). decorate draws on every page of the preview only
+  // (page counts from 0 through the whole preview).
+  using PageDecorator = std::function<void(QPainter&, double deviceUnitsPerPt, int orientation, int page)>;
   virtual void printPreview(const std::function<void(PrintDevice&)>& paint,
                             const PageDecorator& decorate) = 0;
   // Progress of a job of `total` steps, shown while the returned object lives.

@@ -36,7 +36,7 @@ void PainterSurface::applyPageLayout() {
 }
 
 void PainterSurface::decorate() {
-  if (decorator_) decorator_(painter_, printer_.resolution() / 72.0, orientation());
+  if (decorator_) decorator_(painter_, printer_.resolution() / 72.0, orientation(), pagesStarted_ - 1);
 }
 
 void PainterSurface::beginDocument() {
@@ -56,6 +56,7 @@ void PainterSurface::startPage(bool firstOfDocument) {
     if (!printer_.newPage()) throw AppError{482, "Printer error"};
   }
   anyPage_ = true;
+  ++pagesStarted_;
   decorate();
 }
 

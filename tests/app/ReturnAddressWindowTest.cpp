@@ -82,3 +82,17 @@ TEST(ReturnAddressWindow, FinalQuestionShowsThePrintButtonBackWithTheOptionsStil
   EXPECT_TRUE(printBackUnderQuestion);
   EXPECT_TRUE(ordinary(d));
 }
+
+TEST(ReturnAddressWindow, WhileWaitingPreviewShowsTheSheetAndAsksForNothingGreyedOut) {
+  WindowDriver d;
+  d.trigger("mnuRetAddress");
+  ASSERT_TRUE(waiting(d));
+  d.type("txtLMLine1", "Ann Lee");
+  d.fake.messages.clear();
+  d.trigger("mnuFilePrintPreview");
+  EXPECT_TRUE(d.fake.messages.empty()) << d.fake.messageTitles().join(", ").toStdString();
+  ASSERT_EQ(d.fake.previews, 1);
+  EXPECT_EQ(d.fake.previewSurface.textAt(0, 0, 6, 3), "Ann Lee");   // first row, first label
+  EXPECT_EQ(d.fake.previewSurface.textAt(0, 0, 6, 97), "Ann Lee");  // fourth label of the row
+  EXPECT_TRUE(waiting(d));
+}
