@@ -190,11 +190,20 @@ void frmLMaker::renderContactState() {
   setTextIfChanged(ui->txtFileTitle, s.title());
 }
 
-void frmLMaker::hideMainWindow() { hide(); }
+void frmLMaker::hideMainWindow() {
+  placeWhenHidden_ = geometry();
+  hide();
+}
+
+void frmLMaker::showAgain() {
+  // Where the user left it: a window shown again is otherwise placed anew by the system.
+  if (placeWhenHidden_.isValid()) setGeometry(placeWhenHidden_);
+  show();
+}
 
 void frmLMaker::returnToMainWindow() {
   gather();
-  show();
+  showAgain();
   activateWindow();
   state_.focus = "txtLMLine1";
   render();
@@ -203,7 +212,7 @@ void frmLMaker::returnToMainWindow() {
 void frmLMaker::takeLabelLines(const std::array<QString, 5>& lines) {
   gather();
   labelmaker::takeLabelLines(state_, lines);
-  show();
+  showAgain();
   activateWindow();
   render();
 }

@@ -78,6 +78,7 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
     render();
   }
   void connectHandlers();
+  void showAgain();
   // The 80-label sheet the waiting return-address command will print.
   void previewReturnAddress();
   void renderBarcode();
@@ -87,7 +88,8 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
   Platform& platform_;
   MainFormState state_;
   ContactSession session_;
-  QString shownBarcode_;  // what lblBarcode shows now (the picture is made only on a change)
+  QString shownBarcode_;
+  QRect placeWhenHidden_;  // position and size when a secondary window hid this one  // what lblBarcode shows now (the picture is made only on a change)
   // The platform of the print and option handlers: the window is shown as the handler has
   // left it so far whenever a question appears.
   RefreshBeforeModal modal_;

@@ -205,3 +205,16 @@ TEST_F(AddContact, RunTimeErrorRetryKeepsTheWindowCancelClosesIt) {
   EXPECT_FALSE(window<frmNewContact>());
   EXPECT_TRUE(main->isVisible());
 }
+
+TEST_F(AddContact, MainWindowComesBackWhereTheUserLeftIt) {
+  openFile();
+  const QRect place(137, 91, main->width() + 40, main->height() + 30);
+  main->setGeometry(place);
+  frmNewContact* w = open();
+  ASSERT_TRUE(w);
+  main->move(0, 0);  // what the system may do to a hidden window
+  w->ui->cmdCancel->click();
+  settle();
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(main->geometry(), place);
+}
