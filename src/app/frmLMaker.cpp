@@ -10,6 +10,7 @@
 #include "core/Platform.h"
 #include "labelmaker/ReturnAddressActions.h"
 #include "app/ContactWindows.h"
+#include "app/OptionFocus.h"
 #include "printing/Barcode.h"
 #include "labelmaker/EnvelopeSizes.h"
 #include "labelmaker/LabelCapacity.h"
@@ -81,6 +82,7 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   for (QLineEdit* line : {ui->txtLMLine1, ui->txtLMLine2, ui->txtLMline3, ui->txtLMLine4, ui->txtLMLine5})
     connect(line, &QLineEdit::textChanged, this, [this] { renderLineHint(); });
   connectHandlers();
+  tabLandsOnChosenOption(this);
 
   show();
   labelmaker::Form_Load(state_);

@@ -217,3 +217,16 @@ TEST_F(MainWindow, SaysHowMuchALabelHoldsAndFlagsALongerLineAsItIsTyped) {
   ui().optLMEnvelope->click();
   EXPECT_TRUE(ui().lblLMLineHint->isHidden());  // envelopes have sizes of their own
 }
+
+TEST_F(MainWindow, TabIntoAnOptionGroupLandsOnItsChosenOption) {
+  ui().optLandscape->click();
+  ui().optLMCenter->click();
+  ui().txtLMLine5->setFocus();
+  QStringList walked;
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    walked << QApplication::focusWidget()->objectName();
+  }
+  // No medium is chosen yet, so the group's first option takes the focus.
+  EXPECT_EQ(walked, (QStringList{"optLMLabel", "optLandscape", "optLMCenter", "txtLMLeftPad"}));
+}
