@@ -3,11 +3,16 @@
 #include "contacts/ContactSession.h"
 #include "core/MainWindowLink.h"
 #include "editing/frmEdDelViewContact.h"
+#include "editing/ContactFieldWidgets.h"
 #include "editing/frmNewContact.h"
 
-frmNewContact* openAddContact(const WindowContext& c) {
+#include <QLineEdit>
+
+frmNewContact* openAddContact(const WindowContext& c, const ContactFields& initial) {
   auto* window = new frmNewContact(c.platform, c.session, c.main, c.parent);
   window->Form_Load();
+  window->fields().setTexts(initial);
+  window->fields().at(FName)->setFocus();
   return window;
 }
 

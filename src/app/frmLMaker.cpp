@@ -10,6 +10,7 @@
 #include "core/Platform.h"
 #include "labelmaker/ReturnAddressActions.h"
 #include "app/ContactWindows.h"
+#include "capture/AddressParser.h"
 #include "printing/Barcode.h"
 #include "labelmaker/EnvelopeSizes.h"
 #include "printing/RecordingSurface.h"
@@ -325,7 +326,12 @@ void frmLMaker::closeEvent(QCloseEvent* event) {
 }
 
 void frmLMaker::cmdAddContact_Click() {
-  fileGuard_([&] { openAddContact({platform_, session_, *this, this}); });
+  // The typed lines become the new contact's parts; line 1 without a blank opens nothing.
+  gather();
+  fileGuard_([&] {
+    if (const auto parts = capture::addressForNewContact(state_.lines, platform_))
+      openAddContact({platform_, session_, *this, this}, *parts);
+  });
 }
 
 void frmLMaker::cmdFindContact_Click() {
