@@ -10,6 +10,7 @@
 #include "core/Platform.h"
 #include "labelmaker/ReturnAddressActions.h"
 #include "app/ContactWindows.h"
+#include "app/HelpWindows.h"
 #include "capture/AddressParser.h"
 #include "printing/Barcode.h"
 #include "labelmaker/EnvelopeSizes.h"
@@ -107,6 +108,10 @@ void frmLMaker::connectHandlers() {
   connect(ui->cmdFindContact, &QPushButton::clicked, this, &frmLMaker::cmdFindContact_Click);
   for (QAction* a : {ui->mnuEdit, ui->mnuFind, ui->mnuDelete, ui->mnuViewOne})
     connect(a, &QAction::triggered, this, &frmLMaker::cmdFindContact_Click);
+  connectLookUps(platform_, ui->cmdPeopleFind, ui->cmdZipFinder);
+  connect(ui->mnuStates, &QAction::triggered, this, [this] { openStateSheet(platform_); });
+  connectHelpMenu(platform_, this, ui->mnuManual, ui->mnuAbout);
+  connectEditMenu(this, ui->mnuLMEdit, ui->mnuLMEditCut, ui->mnuLMEditCopy, ui->mnuLMEditPaste);
 }
 
 void frmLMaker::gather() {
