@@ -33,12 +33,17 @@ QString readSources(const QStringList& paths) {
   return markdown;
 }
 
-// Chapters on pages of their own; pictures no wider than the text (and a little smaller
+// Chapters on pages of their own, sections spaced from what precedes them; pictures no wider than the text (and a little smaller
 // than their pixels, which reads better on paper).
 void paginate(QTextDocument& doc, const QString& baseDir, qreal textWidth) {
   bool first = true;
   for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
     QTextCursor cursor(block);
+    if (block.blockFormat().headingLevel() > 1) {  // air above a section, below a table
+      QTextBlockFormat f = block.blockFormat();
+      f.setTopMargin(14);
+      cursor.setBlockFormat(f);
+    }
     if (block.blockFormat().headingLevel() == 1) {
       if (!first) {
         QTextBlockFormat f = block.blockFormat();
@@ -80,6 +85,7 @@ void styleTables(QTextDocument& doc) {
     f.setCellPadding(2);
     f.setCellSpacing(0);
     f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    f.setHeaderRowCount(1);  // repeated on each page the table runs onto
     table->setFormat(f);
     for (int column = 0; column < table->columns(); ++column) {
       QTextTableCell cell = table->cellAt(0, column);
