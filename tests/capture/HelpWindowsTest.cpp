@@ -3,7 +3,9 @@
 #include "capture/frmLMAbout.h"
 #include "capture/ShippedDocuments.h"
 #include "editing/ContactWindowFixture.h"
+#include "editing/frmEdDelViewContact.h"
 #include "editing/frmNewContact.h"
+#include "ui_frmEdDelViewContact.h"
 #include "ui_frmLMAbout.h"
 #include "ui_frmNewContact.h"
 
@@ -95,6 +97,30 @@ TEST_F(HelpWindows, AddContactQuestionMarkOpensTheStateSheetAndGoesToTheStateFie
   w->ui->mnuNewAbout->trigger();
   ASSERT_TRUE(about());
   EXPECT_TRUE(w->isVisible());
+  about()->close();
+}
+
+TEST_F(HelpWindows, ContactInformationOffersTheSameServices) {
+  openFile(contacts({{"Ann", "Lee"}}));
+  main->ui->cmdFindContact->click();
+  auto* w = window<frmEdDelViewContact>();
+  ASSERT_TRUE(w);
+  activate(w);
+  w->ui->cboFindContact->setCurrentIndex(0);
+  w->cboFindContact_Click(0);
+  w->ui->cmdPeopleFind->click();
+  w->fields().stateButton()->click();
+  EXPECT_EQ(fake.shellOpened.size(), 2);
+  EXPECT_EQ(fake.shellOpened.value(0), "https://www.whitepages.com/");
+  EXPECT_EQ(QApplication::focusWidget(), w->fields().at(State));
+
+  w->fields().at(LName)->setFocus();
+  w->fields().at(LName)->selectAll();
+  emit w->ui->mnuEDVEdit->aboutToShow();
+  w->ui->mnuEDVEditCopy->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), "Lee");
+  w->ui->mnuEDVAbout->trigger();
+  ASSERT_TRUE(about());
   about()->close();
 }
 

@@ -34,8 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const capture::ParsedAddress parsed = capture::parseTypedAddress(lines);
   const ContactFields& f = parsed.fields;
+  // Refused exactly when line 1 is typed without a blank, and then nothing is read.
+  require(parsed.refused == (!lines[0].isEmpty() && !lines[0].contains(u' ')));
   if (parsed.refused) {
-    require(!lines[0].isEmpty() && !lines[0].contains(u' ') && f == ContactFields{});
+    require(f == ContactFields{});
     return 0;
   }
   for (int i = 0; i < kContactFieldCount; ++i) {
