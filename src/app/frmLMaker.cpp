@@ -10,7 +10,9 @@
 #include "core/Platform.h"
 #include "labelmaker/ReturnAddressActions.h"
 #include "app/ContactWindows.h"
+#include "app/HelpWindows.h"
 #include "app/OptionFocus.h"
+#include "capture/AddressParser.h"
 #include "printing/Barcode.h"
 #include "labelmaker/EnvelopeSizes.h"
 #include "labelmaker/LabelCapacity.h"
@@ -123,6 +125,10 @@ void frmLMaker::connectHandlers() {
   connect(ui->cmdFindContact, &QPushButton::clicked, this, &frmLMaker::cmdFindContact_Click);
   for (QAction* a : {ui->mnuEdit, ui->mnuFind, ui->mnuDelete, ui->mnuViewOne})
     connect(a, &QAction::triggered, this, &frmLMaker::cmdFindContact_Click);
+  connectLookUps(platform_, ui->cmdPeopleFind, ui->cmdZipFinder);
+  connect(ui->mnuStates, &QAction::triggered, this, [this] { openStateSheet(platform_); });
+  connectHelpMenu(platform_, this, ui->mnuManual, ui->mnuAbout);
+  connectEditMenu(this, ui->mnuLMEdit, ui->mnuLMEditCut, ui->mnuLMEditCopy, ui->mnuLMEditPaste);
 }
 
 void frmLMaker::gather() {
@@ -384,7 +390,12 @@ void frmLMaker::closeEvent(QCloseEvent* event) {
 }
 
 void frmLMaker::cmdAddContact_Click() {
-  fileGuard_([&] { openAddContact({platform_, session_, *this, this}); });
+  // The typed lines become the new contact's parts; line 1 without a blank opens nothing.
+  gather();
+  fileGuard_([&] {
+    if (const auto parts = capture::addressForNewContact(state_.lines, platform_))
+      openAddContact({platform_, session_, *this, this}, *parts);
+  });
 }
 
 void frmLMaker::cmdFindContact_Click() {
