@@ -10,6 +10,7 @@
 #include "core/Platform.h"
 #include "labelmaker/ReturnAddressActions.h"
 #include "app/ContactWindows.h"
+#include "app/ListWindows.h"
 #include "printing/Barcode.h"
 #include "labelmaker/EnvelopeSizes.h"
 #include "printing/RecordingSurface.h"
@@ -106,6 +107,7 @@ void frmLMaker::connectHandlers() {
   connect(ui->cmdFindContact, &QPushButton::clicked, this, &frmLMaker::cmdFindContact_Click);
   for (QAction* a : {ui->mnuEdit, ui->mnuFind, ui->mnuDelete, ui->mnuViewOne})
     connect(a, &QAction::triggered, this, &frmLMaker::cmdFindContact_Click);
+  for (QAction* a : {ui->mnuViewAll, ui->mnuSrchContacts}) connect(a, &QAction::triggered, this, &frmLMaker::mnuViewAll_Click);
 }
 
 void frmLMaker::gather() {
@@ -330,4 +332,8 @@ void frmLMaker::cmdAddContact_Click() {
 
 void frmLMaker::cmdFindContact_Click() {
   guard_([&] { openContactInformation({platform_, session_, *this, this}); });
+}
+
+void frmLMaker::mnuViewAll_Click() {
+  guard_([&] { openContactList({platform_, session_, *this, this}); });
 }

@@ -42,6 +42,8 @@ void PainterSurface::beginDocument() {
   if (output_ == Output::SingleFile && painter_.isActive()) return;  // page comes in startPage
   applyPageLayout();
   if (!painter_.begin(&printer_)) throw AppError{482, "Printer error"};
+  unitsPerPt_ = printer_.resolution() / 72.0;
+  onPainter_ = -1;
 }
 
 void PainterSurface::startPage(bool firstOfDocument) {
@@ -51,24 +53,46 @@ void PainterSurface::startPage(bool firstOfDocument) {
     if (!printer_.newPage()) throw AppError{482, "Printer error"};
   }
   anyPage_ = true;
+  onPainter_ = -1;
   decorate();
+}
+
+double PainterSurface::useFont(const QString& name, double points, bool bold) {
+  int i = 0;
+  const int count = int(resolved_.size());
+  while (i < count && !(resolved_[i].points == points && resolved_[i].bold == bold && resolved_[i].name == name)) ++i;
+  if (i == count) {
+    QFont font(QString::fromLatin1(fontMetrics(name).family));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    if (count == 4) {
+      resolved_.erase(resolved_.begin());
+      i = 3;
+      onPainter_ = -1;
+    }
+    resolved_.push_back({name, points, bold, font, QFontMetricsF(font, &printer_).ascent()});
+  }
+  if (onPainter_ != i) {
+    painter_.setFont(resolved_[i].font);
+    painter_.setPen(Qt::black);
+    onPainter_ = i;
+  }
+  return resolved_[i].ascent;
 }
 
 void PainterSurface::drawLine(const PrintedLine& line) {
   if (line.runs.empty()) return;
   if (isBarcodeFont(line.fontName)) return drawBarcodes(line);
-  const FontMetrics& metrics = fontMetrics(line.fontName);
-  QFont font(QString::fromLatin1(metrics.family));
-  font.setPointSizeF(line.fontSize);
-  font.setBold(line.bold);
-  font.setKerning(false);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  painter_.setFont(font);
-  painter_.setPen(Qt::black);
-  const double f = printer_.resolution() / 72.0;
-  const QFontMetricsF fm(font, &printer_);
-  const double baseline = line.yPt * f + fm.ascent();
-  for (const PrintedRun& run : line.runs) painter_.drawText(QPointF(run.xPt * f, baseline), run.text);
+  const double f = unitsPerPt_;
+  const double baseline = line.yPt * f + useFont(line.fontName, line.fontSize, line.bold);
+  for (const PrintedRun& run : line.runs) {
+    // A run of its own size shares the line's baseline, then the line's font comes back.
+    if (run.fontSize > 0) useFont(line.fontName, run.fontSize, line.bold);
+    painter_.drawText(QPointF(run.xPt * f, baseline), run.text);
+    if (run.fontSize > 0) useFont(line.fontName, line.fontSize, line.bold);
+  }
 }
 
 void PainterSurface::drawBarcodes(const PrintedLine& line) {

@@ -4,8 +4,10 @@
 // printer's own margins never shift the layout.
 #include "printing/GridSurface.h"
 
+#include <QFont>
 #include <QPainter>
 #include <functional>
+#include <vector>
 
 class QPrinter;
 
@@ -39,6 +41,11 @@ class PainterSurface : public GridSurface {
   void applyPageLayout();
   void drawBarcodes(const PrintedLine& line);
   void decorate();
+  // Selects the font of a line (or of a run with a size of its own) on the painter. The font
+  // and its ascent are resolved only when they change: most documents use one or two fonts
+  // for thousands of lines.
+  // Returns the font's ascent in device units.
+  double useFont(const QString& name, double points, bool bold);
 
   QPrinter& printer_;
   Output output_;
@@ -46,4 +53,15 @@ class PainterSurface : public GridSurface {
   QString deviceName_;
   PageDecorator decorator_;
   bool anyPage_ = false;  // SingleFile: a page exists already, so a new document needs a new page
+  struct ResolvedFont {
+    QString name;
+    double points = 0;
+    bool bold = false;
+    QFont font;
+    double ascent = 0;  // device units
+  };
+  // The last few fonts used (a label line set smaller switches back and forth).
+  std::vector<ResolvedFont> resolved_;
+  int onPainter_ = -1;  // index into resolved_; -1 after begin() and at each page
+  double unitsPerPt_ = 1;
 };

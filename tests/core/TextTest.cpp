@@ -1,4 +1,5 @@
 #include "core/AppError.h"
+#include "core/NameOrder.h"
 #include "core/Text.h"
 
 #include <gtest/gtest.h>
@@ -41,4 +42,16 @@ TEST(TextTrim, RemovesSpacesButNotTabs) {
   EXPECT_EQ(text::trim("\ta "), "\ta");
   EXPECT_EQ(text::fixedWidth("Ann", 11), "Ann        ");
   EXPECT_EQ(text::fixedWidth("Christopherson", 11), "Christopher");
+}
+
+TEST(NameOrder, UsersLanguageIgnoringCaseWithTiesInTheirOrder) {
+  struct Name {
+    QString text;
+    int id;
+  };
+  std::vector<Name> names = {{"Zed", 1}, {"Émile", 2}, {"bob", 3}, {"ann", 4}, {"Bob", 5}, {"Ángel", 6}};
+  text::sortByName(names, [](const Name& n) -> const QString& { return n.text; });
+  QStringList order;
+  for (const Name& n : names) order << n.text + QString::number(n.id);
+  EXPECT_EQ(order, (QStringList{"Ángel6", "ann4", "bob3", "Bob5", "Émile2", "Zed1"}));
 }
