@@ -118,6 +118,7 @@ void frmViewAll::cmdACGetReport_Click() {
     ui->txtViewAllHeader->setText(kListHeading);
     ui->txtViewAllHeader->setCursorPosition(0);
     ui->txtViewAllHeader->show();
+    alignHeadingWithList(ui->txtViewAllHeader, ui->lstAllContacts);
     LoadedList loaded = loadContactList(session_.contacts(), {SearchType_, SearchFor_, SortOrder_});
     const auto found = qsizetype(loaded.entries.size());
     model_->add(std::move(loaded.entries));
