@@ -3,6 +3,7 @@
 #include "contacts/ContactFile.h"
 #include "list/ContactList.h"
 #include "list/ContactListModel.h"
+#include "list/ContactListWidget.h"
 #include "list/ListEditing.h"
 #include "list/ListRows.h"
 #include "support/ContactFiles.h"
@@ -134,4 +135,11 @@ TEST(ListModel, PastedRowsTakeTheirSortedPlaceWithRecordZeroAndCutRemovesRows) {
   EXPECT_EQ(shown().mid(0, 3), (QStringList{"Ann#3", "Ann#0", "Cy#0"}));
   EXPECT_EQ(model.data(model.index(102), ContactListModel::RecordRole).toInt(), 0);
   EXPECT_EQ(model.data(model.index(102), Qt::DisplayRole).toString(), "Row 099");
+}
+
+TEST(ListTabStops, ATabMovesToTheFirstStopBeyondThenEveryEightCharacters) {
+  const TabStopDelegate tabs({kListTabStops.begin(), kListTabStops.end()}, nullptr);
+  const std::pair<double, double> moves[] = {{0, 100}, {99.5, 100}, {100, 110}, {125, 154}, {200, 212},
+                                             {242, 256}, {250, 256}, {256, 288}, {300, 320}};
+  for (const auto& [x, stop] : moves) EXPECT_EQ(tabs.nextStopPx(x * 2, 2), stop * 2) << x;
 }
