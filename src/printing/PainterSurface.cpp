@@ -57,41 +57,43 @@ void PainterSurface::startPage(bool firstOfDocument) {
   decorate();
 }
 
-double PainterSurface::useFont(const QString& name, double points, bool bold) {
-  int i = 0;
+int PainterSurface::resolveFont(const QString& name, double points, bool bold) {
   const int count = int(resolved_.size());
-  while (i < count && !(resolved_[i].points == points && resolved_[i].bold == bold && resolved_[i].name == name)) ++i;
-  if (i == count) {
-    QFont font(QString::fromLatin1(fontMetrics(name).family));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setKerning(false);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    if (count == 4) {
-      resolved_.erase(resolved_.begin());
-      i = 3;
-      onPainter_ = -1;
-    }
-    resolved_.push_back({name, points, bold, font, QFontMetricsF(font, &printer_).ascent()});
+  for (int i = 0; i < count; ++i)
+    if (resolved_[i].points == points && resolved_[i].bold == bold && resolved_[i].name == name) return i;
+  QFont font(QString::fromLatin1(fontMetrics(name).family));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  font.setKerning(false);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  if (count == 4) {
+    resolved_.erase(resolved_.begin());
+    onPainter_ = -1;
   }
+  resolved_.push_back({name, points, bold, isBarcodeFont(name), font, QFontMetricsF(font, &printer_).ascent()});
+  return int(resolved_.size()) - 1;
+}
+
+double PainterSurface::useFont(int i) {
   if (onPainter_ != i) {
-    painter_.setFont(resolved_[i].font);
+    painter_.setFont(resolved_[size_t(i)].font);
     painter_.setPen(Qt::black);
     onPainter_ = i;
   }
-  return resolved_[i].ascent;
+  return resolved_[size_t(i)].ascent;
 }
 
 void PainterSurface::drawLine(const PrintedLine& line) {
   if (line.runs.empty()) return;
-  if (isBarcodeFont(line.fontName)) return drawBarcodes(line);
+  const int font = resolveFont(line.fontName, line.fontSize, line.bold);
+  if (resolved_[size_t(font)].barcode) return drawBarcodes(line);
   const double f = unitsPerPt_;
-  const double baseline = line.yPt * f + useFont(line.fontName, line.fontSize, line.bold);
+  const double baseline = line.yPt * f + useFont(font);
   for (const PrintedRun& run : line.runs) {
     // A run of its own size shares the line's baseline, then the line's font comes back.
-    if (run.fontSize > 0) useFont(line.fontName, run.fontSize, line.bold);
+    if (run.fontSize > 0) useFont(resolveFont(line.fontName, run.fontSize, line.bold));
     painter_.drawText(QPointF(run.xPt * f, baseline), run.text);
-    if (run.fontSize > 0) useFont(line.fontName, line.fontSize, line.bold);
+    if (run.fontSize > 0) useFont(resolveFont(line.fontName, line.fontSize, line.bold));
   }
 }
 

@@ -41,11 +41,12 @@ class PainterSurface : public GridSurface {
   void applyPageLayout();
   void drawBarcodes(const PrintedLine& line);
   void decorate();
-  // Selects the font of a line (or of a run with a size of its own) on the painter. The font
-  // and its ascent are resolved only when they change: most documents use one or two fonts
-  // for thousands of lines.
-  // Returns the font's ascent in device units.
-  double useFont(const QString& name, double points, bool bold);
+  // The fonts of the lines (and of runs with a size of their own) are resolved once, when
+  // first used, and kept: most documents use one or two fonts for thousands of lines.
+  // resolveFont returns the font's place in resolved_; useFont puts it on the painter (when
+  // not there already) and returns its ascent in device units.
+  int resolveFont(const QString& name, double points, bool bold);
+  double useFont(int resolved);
 
   QPrinter& printer_;
   Output output_;
@@ -57,6 +58,7 @@ class PainterSurface : public GridSurface {
     QString name;
     double points = 0;
     bool bold = false;
+    bool barcode = false;  // its runs are drawn as symbols
     QFont font;
     double ascent = 0;  // device units
   };
