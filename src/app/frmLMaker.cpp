@@ -13,6 +13,7 @@
 #include "app/HelpWindows.h"
 #include "app/OptionFocus.h"
 #include "capture/AddressParser.h"
+#include "app/ListWindows.h"
 #include "printing/Barcode.h"
 #include "labelmaker/EnvelopeSizes.h"
 #include "labelmaker/LabelCapacity.h"
@@ -129,6 +130,8 @@ void frmLMaker::connectHandlers() {
   connect(ui->mnuStates, &QAction::triggered, this, [this] { openStateSheet(platform_); });
   connectHelpMenu(platform_, this, ui->mnuManual, ui->mnuAbout);
   connectEditMenu(this, ui->mnuLMEdit, ui->mnuLMEditCut, ui->mnuLMEditCopy, ui->mnuLMEditPaste);
+  for (QAction* a : {ui->mnuViewAll, ui->mnuSrchContacts})
+    connect(a, &QAction::triggered, this, &frmLMaker::mnuViewAll_Click);
 }
 
 void frmLMaker::gather() {
@@ -400,4 +403,8 @@ void frmLMaker::cmdAddContact_Click() {
 
 void frmLMaker::cmdFindContact_Click() {
   guard_([&] { openContactInformation({platform_, session_, *this, this}); });
+}
+
+void frmLMaker::mnuViewAll_Click() {
+  guard_([&] { openContactList({platform_, session_, *this, this}); });
 }

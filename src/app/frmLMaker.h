@@ -61,6 +61,8 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
   void cmdAddContact_Click();
   // Find Contact, and the Edit, Find, Delete Contact and One Contact menus.
   void cmdFindContact_Click();
+  // All Contacts and Search Contacts.
+  void mnuViewAll_Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

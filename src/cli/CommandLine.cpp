@@ -35,6 +35,21 @@ const CliCommand kCommands[] = {
      "zentrova return-labels [--copies N] --pdf OUT.pdf LINE1 [LINE2 [LINE3]]\n"
      "  Every label of the 80-up sheet carries the same three lines.",
      cliReturnLabels},
+    {"list", "list the contacts of a contact file as the list window shows them",
+     "zentrova list FILE.DAT [--search FIELD TEXT] [--sort first|last]\n"
+     "  One row per contact, in the window's order, its seven fields separated by TAB, then\n"
+     "  \"Contacts Found = N\". FIELD is one of first, last, city, state, zip, email, category; the\n"
+     "  search lists the contacts whose field contains TEXT (letter case ignored, except for zip).",
+     cliList},
+    {"report", "print the contacts report of the listed contacts",
+     "zentrova report FILE.DAT [--search FIELD TEXT] [--sort first|last] [--copies N] [--progress] --pdf OUT.pdf\n"
+     "  The landscape report of the list window's File > Print; each copy is a document.",
+     cliReport},
+    {"list-labels", "print a label for each listed contact on 30-up sheets",
+     "zentrova list-labels FILE.DAT [--search FIELD TEXT] [--sort first|last] [--copies N] [--progress] --pdf OUT.pdf\n"
+     "  Three lines per contact, three across and ten down from the first label of the sheet.\n"
+     "  --progress shows how many sheets are done on standard error.",
+     cliListLabels},
     {"parse-address", "split typed label lines into the parts of a new contact",
      "zentrova parse-address LINE1 [LINE2 .. LINE5]\n"
      "  Prints first name, middle initial, last name, street 1 and 2, city, state and zip, one a line,\n"

@@ -33,13 +33,16 @@ QByteArray toCp1252(const QString& text) {
   return out;
 }
 
-QString fromCp1252(const char* bytes, qsizetype length) {
-  QString out(length, Qt::Uninitialized);
-  QChar* d = out.data();
+void fromCp1252(const char* bytes, qsizetype length, QChar* out) {
   for (qsizetype i = 0; i < length; ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
-    d[i] = QChar(b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : char16_t(b));
+    out[i] = QChar(b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : char16_t(b));
   }
+}
+
+QString fromCp1252(const char* bytes, qsizetype length) {
+  QString out(length, Qt::Uninitialized);
+  fromCp1252(bytes, length, out.data());
   return out;
 }
 

@@ -1,8 +1,8 @@
 #include "editing/ContactBrowsing.h"
 
 #include "contacts/ContactFile.h"
+#include "core/NameOrder.h"
 
-#include <algorithm>
 
 QString findEntryText(const ContactFields& f) { return f[FName] + " " + f[MiddleInit] + " " + f[LName]; }
 
@@ -11,9 +11,7 @@ std::vector<FindEntry> findListEntries(const ContactFile& file) {
   const int count = file.recordCount();
   entries.reserve(count);
   for (int n = 1; n <= count; ++n) entries.push_back({findEntryText(file.read(n).fields()), n});
-  std::stable_sort(entries.begin(), entries.end(), [](const FindEntry& a, const FindEntry& b) {
-    return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
-  });
+  text::sortByName(entries, [](const FindEntry& e) -> const QString& { return e.text; });
   return entries;
 }
 

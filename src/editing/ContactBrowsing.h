@@ -14,7 +14,8 @@ struct FindEntry {
 
 QString findEntryText(const ContactFields& fields);
 
-// One entry per record, in alphabetical order ignoring case; equal texts keep file order.
+// One entry per record, in name order (the user's language, case ignored); equal texts keep
+// file order.
 std::vector<FindEntry> findListEntries(const ContactFile& file);
 
 enum class Arrow { First, Previous, Next, Last };

@@ -43,6 +43,9 @@ inline constexpr FontMetrics kFontMetrics[] = {
     {"Code 128", "Liberation Mono", 8.9 / 28.0, 27.5 / 28.0},
 };
 
+// Where a character column (from 1) of a font's grid begins, from the paper's left edge.
+inline double columnXPt(int column, double advancePt) { return kPageOriginXPt + (column - 1) * advancePt; }
+
 // Unknown names fall back to the first entry.
 const FontMetrics& fontMetrics(const QString& name);
 

@@ -4,11 +4,17 @@
 
 #include <cmath>
 
-double GridSurface::advancePt() const { return fontMetrics(fontName_).advanceEm * fontSize_; }
+GridSurface::GridSurface() : metrics_(&fontMetrics(fontName_)) {}
 
-double GridSurface::lineHeightPt() const {
-  return fontMetrics(fontName_).lineHeightEm * fontSize_;
+void GridSurface::setFontName(const QString& name) {
+  if (name == fontName_) return;
+  fontName_ = name;
+  metrics_ = &fontMetrics(name);
 }
+
+double GridSurface::advancePt() const { return metrics_->advanceEm * fontSize_; }
+
+double GridSurface::lineHeightPt() const { return metrics_->lineHeightEm * fontSize_; }
 
 QSizeF GridSurface::pageSizePt(int paperSize, int orientation) {
   const QSizeF portrait = paperSize == paper::Envelope10 ? QSizeF(297, 684) : QSizeF(612, 792);
@@ -86,9 +92,11 @@ void GridSurface::printLine(const PrintLine& items) {
         break;
       case PrintItem::Kind::Text:
         if (!item.text.isEmpty()) {
-          runs.push_back({column_, kPageOriginXPt + (column_ - 1) * adv, item.text,
-                          kPageOriginXPt + (spaceStart - 1) * adv});
-          column_ += static_cast<int>(item.text.size());
+          const bool ownSize = item.points > 0 && item.points != fontSize_;
+          runs.push_back({column_, columnXPt(column_, adv), item.text, columnXPt(spaceStart, adv),
+                          ownSize ? item.points : 0});
+          const double columns = double(item.text.size()) * (ownSize ? item.points / fontSize_ : 1);
+          column_ += static_cast<int>(std::ceil(columns - 1e-9));
           spaceStart = column_;
         }
         break;

@@ -5,6 +5,8 @@
 
 #include <QSizeF>
 
+struct FontMetrics;
+
 struct PrintedRun {
   int column = 1;     // 1-based character column where the text starts
   double xPt = 0;     // from the paper's left edge
@@ -12,6 +14,7 @@ struct PrintedRun {
   // Where the run's space begins: its Tab column (or the end of the previous run), so a
   // run placed by Tab and Spc still knows the column it was tabbed to.
   double tabXPt = 0;
+  double fontSize = 0;  // a size of its own (PrintItem::str with points); 0: the line's
 };
 
 struct PrintedLine {
@@ -25,7 +28,8 @@ struct PrintedLine {
 
 class GridSurface : public PrintSurface {
  public:
-  void setFontName(const QString& name) override { fontName_ = name; }
+  GridSurface();
+  void setFontName(const QString& name) override;
   void setFontSize(double points) override { fontSize_ = points; }
   void setBold(bool bold) override { bold_ = bold; }
   void setOrientation(int orientation) override { orientation_ = orientation; }
@@ -66,6 +70,7 @@ class GridSurface : public PrintSurface {
   void emitLine(std::vector<PrintedRun>& runs);
 
   QString fontName_ = "Courier New";
+  const FontMetrics* metrics_;  // of fontName_, looked up once per change of font
   double fontSize_ = 10;
   bool bold_ = false;
   int orientation_ = 1;

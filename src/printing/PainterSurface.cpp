@@ -47,6 +47,8 @@ void PainterSurface::beginDocument() {
     throw AppError{482, "Printer error"};
   applyPageLayout();
   if (!painter_.begin(&printer_)) throw AppError{482, "Printer error"};
+  unitsPerPt_ = printer_.resolution() / 72.0;
+  onPainter_ = -1;
 }
 
 void PainterSurface::startPage(bool firstOfDocument) {
@@ -57,24 +59,48 @@ void PainterSurface::startPage(bool firstOfDocument) {
   }
   anyPage_ = true;
   ++pagesStarted_;
+  onPainter_ = -1;
   decorate();
+}
+
+int PainterSurface::resolveFont(const QString& name, double points, bool bold) {
+  const int count = int(resolved_.size());
+  for (int i = 0; i < count; ++i)
+    if (resolved_[i].points == points && resolved_[i].bold == bold && resolved_[i].name == name) return i;
+  QFont font(QString::fromLatin1(fontMetrics(name).family));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  font.setKerning(false);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  if (count == 4) {
+    resolved_.erase(resolved_.begin());
+    onPainter_ = -1;
+  }
+  resolved_.push_back({name, points, bold, isBarcodeFont(name), font, QFontMetricsF(font, &printer_).ascent()});
+  return int(resolved_.size()) - 1;
+}
+
+double PainterSurface::useFont(int i) {
+  if (onPainter_ != i) {
+    painter_.setFont(resolved_[size_t(i)].font);
+    painter_.setPen(Qt::black);
+    onPainter_ = i;
+  }
+  return resolved_[size_t(i)].ascent;
 }
 
 void PainterSurface::drawLine(const PrintedLine& line) {
   if (line.runs.empty()) return;
-  if (isBarcodeFont(line.fontName)) return drawBarcodes(line);
-  const FontMetrics& metrics = fontMetrics(line.fontName);
-  QFont font(QString::fromLatin1(metrics.family));
-  font.setPointSizeF(line.fontSize);
-  font.setBold(line.bold);
-  font.setKerning(false);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  painter_.setFont(font);
-  painter_.setPen(Qt::black);
-  const double f = printer_.resolution() / 72.0;
-  const QFontMetricsF fm(font, &printer_);
-  const double baseline = line.yPt * f + fm.ascent();
-  for (const PrintedRun& run : line.runs) painter_.drawText(QPointF(run.xPt * f, baseline), run.text);
+  const int font = resolveFont(line.fontName, line.fontSize, line.bold);
+  if (resolved_[size_t(font)].barcode) return drawBarcodes(line);
+  const double f = unitsPerPt_;
+  const double baseline = line.yPt * f + useFont(font);
+  for (const PrintedRun& run : line.runs) {
+    // A run of its own size shares the line's baseline, then the line's font comes back.
+    if (run.fontSize > 0) useFont(resolveFont(line.fontName, run.fontSize, line.bold));
+    painter_.drawText(QPointF(run.xPt * f, baseline), run.text);
+    if (run.fontSize > 0) useFont(resolveFont(line.fontName, line.fontSize, line.bold));
+  }
 }
 
 void PainterSurface::drawBarcodes(const PrintedLine& line) {

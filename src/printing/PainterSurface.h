@@ -4,8 +4,10 @@
 // printer's own margins never shift the layout.
 #include "printing/GridSurface.h"
 
+#include <QFont>
 #include <QPainter>
 #include <functional>
+#include <vector>
 
 class QPrinter;
 
@@ -39,12 +41,30 @@ class PainterSurface : public GridSurface {
   void applyPageLayout();
   void drawBarcodes(const PrintedLine& line);
   void decorate();
+  // The fonts of the lines (and of runs with a size of their own) are resolved once, when
+  // first used, and kept: most documents use one or two fonts for thousands of lines.
+  // resolveFont returns the font's place in resolved_; useFont puts it on the painter (when
+  // not there already) and returns its ascent in device units.
+  int resolveFont(const QString& name, double points, bool bold);
+  double useFont(int resolved);
 
   QPrinter& printer_;
   Output output_;
   QPainter painter_;
   QString deviceName_;
   PageDecorator decorator_;
-  bool anyPage_ = false;
-  int pagesStarted_ = 0;  // SingleFile: a page exists already, so a new document needs a new page
+  bool anyPage_ = false;  // SingleFile: a page exists already, so a new document needs a new page
+  int pagesStarted_ = 0;
+  struct ResolvedFont {
+    QString name;
+    double points = 0;
+    bool bold = false;
+    bool barcode = false;  // its runs are drawn as symbols
+    QFont font;
+    double ascent = 0;  // device units
+  };
+  // The last few fonts used (a label line set smaller switches back and forth).
+  std::vector<ResolvedFont> resolved_;
+  int onPainter_ = -1;  // index into resolved_; -1 after begin() and at each page
+  double unitsPerPt_ = 1;
 };

@@ -9,9 +9,13 @@ struct PrintItem {
   Kind kind;
   int n = 0;
   QString text;
+  double points = 0;  // a text set in a size of its own on the line; 0: the current size
   static PrintItem tab(int column) { return {Kind::Tab, column, {}}; }
   static PrintItem spc(int count) { return {Kind::Spc, count, {}}; }
   static PrintItem str(const QString& t) { return {Kind::Text, 0, t}; }
+  // A text smaller than the rest of its line, on the same baseline (a long line fitted into
+  // its label). It takes up as many columns of the current size as its width needs.
+  static PrintItem str(const QString& t, double points) { return {Kind::Text, 0, t, points}; }
 };
 using PrintLine = std::vector<PrintItem>;
 

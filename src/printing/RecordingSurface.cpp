@@ -64,7 +64,8 @@ QString RecordingSurface::dump() const {
       for (const auto& l : doc.pages[p].lines) {
         out += QString("  %1 [%2 %3%4]").arg(l.lineOnPage, 3).arg(l.fontName).arg(l.fontSize).arg(
             l.bold ? " bold" : "");
-        for (const auto& r : l.runs) out += QString(" @%1\"%2\"").arg(r.column).arg(r.text);
+        for (const auto& r : l.runs)
+          out += QString(" @%1\"%2\"").arg(r.column).arg(r.text) + (r.fontSize > 0 ? QString("(%1 pt)").arg(r.fontSize) : "");
         out += "\n";
       }
     }

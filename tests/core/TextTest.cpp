@@ -1,7 +1,10 @@
 #include "core/AppError.h"
+#include "core/NameOrder.h"
 #include "core/Text.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <numeric>
 
 TEST(TextVal, ReadsTheLeadingNumberOnly) {
   EXPECT_EQ(text::val("12abc"), 12);
@@ -41,4 +44,38 @@ TEST(TextTrim, RemovesSpacesButNotTabs) {
   EXPECT_EQ(text::trim("\ta "), "\ta");
   EXPECT_EQ(text::fixedWidth("Ann", 11), "Ann        ");
   EXPECT_EQ(text::fixedWidth("Christopherson", 11), "Christopher");
+}
+
+TEST(NameOrder, UsersLanguageIgnoringCaseWithTiesInTheirOrder) {
+  struct Name {
+    QString text;
+    int id;
+  };
+  std::vector<Name> names = {{"Zed", 1}, {"Émile", 2}, {"bob", 3}, {"ann", 4}, {"Bob", 5}, {"Ángel", 6}};
+  text::sortByName(names, [](const Name& n) -> const QString& { return n.text; });
+  QStringList order;
+  for (const Name& n : names) order << n.text + QString::number(n.id);
+  EXPECT_EQ(order, (QStringList{"Ángel6", "ann4", "bob3", "Bob5", "Émile2", "Zed1"}));
+}
+
+TEST(NameOrder, QuickOrderIsTheCollatorsOrder) {
+  // Accents, case, blanks, tabs, signs and digits, with long shared beginnings, so both the
+  // key bytes and the full comparison decide some pairs.
+  const QStringList pieces = {"É", "e", "E", "é", " ", "\t", "-", "'", "0", "9", "æ", "ae", "ß", "ss",
+                              "Ø", "ö", "ñ", "Zed", "ann", "Ann", ".", "Ł", "ı", "İ", "ǅ", "ﬁ", "fi"};
+  QRandomGenerator g(3);
+  std::vector<QString> texts;
+  for (int i = 0; i < 3000; ++i) {
+    QString t = i % 3 ? QString("Springfield Library Association ") : QString();
+    for (int n = int(g.bounded(6)); n >= 0; --n) t += pieces[g.bounded(int(pieces.size()))];
+    texts.push_back(t);
+  }
+  std::vector<const QString*> pointers;
+  for (const QString& t : texts) pointers.push_back(&t);
+  std::vector<int> expected(texts.size());
+  std::iota(expected.begin(), expected.end(), 0);
+  const QCollator collator = text::nameCollator();
+  std::stable_sort(expected.begin(), expected.end(),
+                   [&](int a, int b) { return collator.compare(texts[size_t(a)], texts[size_t(b)]) < 0; });
+  EXPECT_EQ(text::nameOrder(pointers), expected);
 }

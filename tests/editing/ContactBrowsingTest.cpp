@@ -35,3 +35,13 @@ TEST(ArrowButtons, StepsAndTheirEnds) {
   EXPECT_EQ(arrowStep(Arrow::Last, 0, 0).target, 0);
   EXPECT_TRUE(arrowStep(Arrow::Last, 0, 0).message.isEmpty());
 }
+
+TEST(FindList, AccentedNamesSortInTheUsersLanguage) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("a.DAT");
+  writeBytes(path, recordBytes("Zed", "Young") + recordBytes("Émile", "Zola"));
+  auto file = ContactFile::openForReading(path);
+  const auto entries = findListEntries(*file);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].record, 2);
+}

@@ -26,6 +26,20 @@ TEST(PrintSurface, TabBehindTheCurrentColumnContinuesOnTheNextLine) {
   EXPECT_EQ(s.textAt(0, 0, 2, 6), "next");
 }
 
+TEST(PrintSurface, ATextOfItsOwnSizeTakesTheColumnsItsWidthNeeds) {
+  RecordingSurface s;
+  s.setFontSize(10);
+  s.printLine({PrintItem::tab(2), PrintItem::str("abcdefghij", 6), PrintItem::str("k"), PrintItem::str("l", 10)});
+  s.endDoc();
+  const PrintedLine& line = s.documents()[0].pages[0].lines[0];
+  ASSERT_EQ(line.runs.size(), 3u);
+  EXPECT_EQ(line.runs[0].fontSize, 6);  // ten characters at 6 points: six columns of 10 points
+  EXPECT_EQ(line.runs[1].column, 8);
+  EXPECT_EQ(line.runs[1].fontSize, 0);
+  EXPECT_EQ(line.runs[2].fontSize, 0);  // the line's own size is no size of its own
+  EXPECT_EQ(line.fontSize, 10);
+}
+
 TEST(PrintSurface, LinesStepByTheFontsLineHeight) {
   RecordingSurface s;
   s.setFontSize(10);

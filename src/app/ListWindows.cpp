@@ -1,0 +1,32 @@
+#include "app/ListWindows.h"
+
+#include "contacts/ContactSession.h"
+#include "editing/ContactFieldWidgets.h"
+#include "editing/frmEdDelViewContact.h"
+#include "list/frmViewAll.h"
+#include "ui_frmEdDelViewContact.h"
+
+namespace {
+
+// The list's double-click: the contact shown, ready to edit, with the find list rebuilt and
+// holding the focus.
+void showChosenContact(const WindowContext& c, int record) {
+  auto* before = c.parent->findChild<frmEdDelViewContact*>(QString(), Qt::FindDirectChildrenOnly);
+  frmEdDelViewContact* window = openContactInformation(c);
+  if (window == before) window->Form_Load();  // a window kept from before reads its find list again
+  c.session.CurrentRecord = record;
+  window->showRecord(record);
+  window->setEditable(true);
+  window->ui->cboFindContact->setFocus();
+}
+
+}  // namespace
+
+frmViewAll* openContactList(const WindowContext& c) {
+  auto* window = new frmViewAll(c.platform, c.session, c.main, c.parent);
+  QObject::connect(window, &frmViewAll::contactChosen, c.parent,
+                   [c](int record) { showChosenContact(c, record); });
+  QObject::connect(window, &frmViewAll::contactInformationWanted, c.parent, [c] { openContactInformation(c); });
+  window->showForSearch();
+  return window;
+}

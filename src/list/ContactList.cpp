@@ -1,0 +1,48 @@
+#include "list/ContactList.h"
+
+#include "contacts/ContactFile.h"
+#include "core/NameOrder.h"
+
+#include <algorithm>
+
+LoadedList loadContactList(const ContactFile& file, const ListCriteria& c) {
+  LoadedList list;
+  try {
+    const int count = file.recordCount();
+    list.entries.reserve(c.searchType == SearchAll ? count : 0);
+    for (int r = 1; r <= count; ++r) {
+      const ContactRecord record = file.read(r);
+      if (!matchesSearch(record, c.searchType, c.searchFor)) continue;
+      list.entries.push_back({listRowText(record, c.sortOrder), r});
+      if (c.searchType != SearchAll) list.fieldWord = QString::fromLatin1(kSearchOptions[c.searchType].fieldWord);
+    }
+  } catch (...) {
+    list.failure = std::current_exception();
+  }
+  sortListEntries(list.entries);
+  return list;
+}
+
+void sortListEntries(std::vector<ListEntry>& entries) {
+  text::sortByName(entries, [](const ListEntry& e) -> const QString& { return e.text; });
+}
+
+void mergeListEntries(std::vector<ListEntry>& sorted, std::vector<ListEntry> more) {
+  if (sorted.empty()) {
+    sorted = std::move(more);
+    return;
+  }
+  const auto middle = qsizetype(sorted.size());
+  sorted.insert(sorted.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  const QCollator collator = text::nameCollator();
+  std::inplace_merge(sorted.begin(), sorted.begin() + middle, sorted.end(),
+                     [&](const ListEntry& a, const ListEntry& b) { return collator.compare(a.text, b.text) < 0; });
+}
+
+size_t sortedPosition(const std::vector<ListEntry>& entries, const QString& text) {
+  const QCollator collator = text::nameCollator();
+  const auto at = std::upper_bound(entries.begin(), entries.end(), text, [&](const QString& t, const ListEntry& e) {
+    return collator.compare(t, e.text) < 0;
+  });
+  return size_t(at - entries.begin());
+}

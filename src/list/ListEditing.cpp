@@ -1,0 +1,9 @@
+#include "list/ListEditing.h"
+
+QString copiedRowsText(const QStringList& rows) {
+  QString text;
+  for (const QString& row : rows) text += "\r\n" + row;
+  return text;
+}
+
+QStringList pastedRows(const QString& clipboardText) { return clipboardText.split("\r\n"); }

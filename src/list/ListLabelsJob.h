@@ -1,0 +1,26 @@
+#pragma once
+// Print labels of the contact list: one three-line label per listed contact, in list order,
+// three across and ten down on 30-up sheets from the first label, each copy a document.
+#include "printing/JobResult.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+class ContactFile;
+class ContactRecord;
+class Platform;
+class PrintDevice;
+
+inline const QString kEmptyListMessage = "Empty list, no labels to print.";
+inline const QString kEmptyListTitle = "No contacts found";
+
+// "John Q Smith", "12 Oak St " (street 1, a blank, street 2), "Springfield, IL  62704".
+std::array<QString, 3> listLabelLines(const ContactRecord& record);
+
+// Prints a label for each record number (the list's entries in order). An empty list is
+// refused with its message; a record that cannot be read fails the job (the document is
+// killed, the printer message shown); Cancel in the progress dialog kills the document and
+// ends the job (refused).
+JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactFile& file,
+                          const std::vector<int>& records);

@@ -1,0 +1,121 @@
+#include "list/ListRows.h"
+
+#include "contacts/CodePage.h"
+#include "contacts/ContactRecord.h"
+#include "core/Text.h"
+
+namespace {
+
+constexpr int kBlankPhoneWidth = 22;
+
+// A member's bytes in the record, optionally without leading and trailing blanks.
+struct Bytes {
+  const char* begin;
+  qsizetype size;
+};
+
+Bytes member(const ContactRecord& r, Member m, bool trimmed) {
+  const MemberLayout& l = layoutOf(m);
+  const char* begin = r.bytes().constData() + l.offset;
+  const char* end = begin + l.width;
+  if (trimmed) {
+    while (begin < end && *begin == ' ') ++begin;
+    while (end > begin && end[-1] == ' ') --end;
+  }
+  return {begin, end - begin};
+}
+
+// The leading number of a stored phone is below 1: empty, "(555) ...", "000-...", "0.5".
+bool phoneShownBlank(Bytes phone) {
+  qsizetype i = 0;
+  while (i < phone.size && (phone.begin[i] == ' ' || phone.begin[i] == '\t')) ++i;
+  if (i == phone.size) return true;
+  const char c = phone.begin[i];
+  if (c >= '1' && c <= '9') return false;
+  if (c != '0' && c != '.' && c != '+' && c != '-') return true;
+  return text::val(codepage::fromCp1252(phone.begin, phone.size)) < 1;  // a sign, a zero, a point
+}
+
+// The row is built in one piece straight from the record's bytes: a list of 100,000
+// contacts builds 100,000 rows.
+class RowWriter {
+ public:
+  explicit RowWriter(qsizetype size) : row_(size, Qt::Uninitialized), at_(row_.data()) {}
+  void add(Bytes b) {
+    codepage::fromCp1252(b.begin, b.size, at_);
+    at_ += b.size;
+  }
+  void add(const char* latin1) {
+    while (*latin1) *at_++ = QChar(char16_t(static_cast<unsigned char>(*latin1++)));
+  }
+  void add(char c, qsizetype count = 1) {
+    for (qsizetype i = 0; i < count; ++i) *at_++ = QChar(char16_t(static_cast<unsigned char>(c)));
+  }
+  QString take() { return std::move(row_); }
+
+ private:
+  QString row_;
+  QChar* at_;
+};
+
+}  // namespace
+
+QString listRowText(const ContactRecord& r, SortOrder order) {
+  const Bytes first = member(r, Member::FirstName, true);
+  const Bytes last = member(r, Member::LastName, true);
+  // The initial shows, with a full stop, only when it is a capital A to Z.
+  const char mi = r.bytes().at(layoutOf(Member::MI).offset);
+  const bool initial = mi >= 'A' && mi <= 'Z';
+  const Bytes phones[2] = {member(r, Member::HomePhone, false), member(r, Member::CellPhone, false)};
+  const bool blank[2] = {phoneShownBlank(phones[0]), phoneShownBlank(phones[1])};
+  const Bytes rest[] = {member(r, Member::City, false), member(r, Member::State, false),
+                        member(r, Member::Zip, false)};
+  const Bytes email = member(r, Member::Email, false);
+
+  qsizetype size = first.size + 1 + (initial ? 3 : 0) + last.size + (order == LastNameFirst ? 2 : 0) + 6;
+  for (const Bytes& b : rest) size += b.size;
+  for (int i = 0; i < 2; ++i) size += blank[i] ? kBlankPhoneWidth : phones[i].size;
+  size += email.size;
+
+  RowWriter row(size);
+  auto addInitial = [&] {
+    if (!initial) return;
+    row.add(mi);
+    row.add(". ");
+  };
+  if (order == LastNameFirst) {
+    row.add(last);
+    row.add(", ");
+    row.add(first);
+    row.add(' ');
+    addInitial();
+  } else {
+    row.add(first);
+    row.add(' ');
+    addInitial();
+    row.add(last);
+  }
+  for (const Bytes& b : rest) {
+    row.add('\t');
+    row.add(b);
+  }
+  for (int i = 0; i < 2; ++i) {
+    row.add('\t');
+    if (blank[i]) row.add(' ', kBlankPhoneWidth);
+    else row.add(phones[i]);
+  }
+  row.add('\t');
+  row.add(email);
+  return row.take();
+}
+
+bool matchesSearch(const ContactRecord& r, SearchType type, const QString& searchFor) {
+  if (type < SearchFirstName || type >= SearchAll) return true;
+  const SearchOption& option = kSearchOptions[type];
+  const Bytes stored = member(r, memberOf(option.field), true);
+  if (searchFor.isEmpty()) return stored.size > 0;
+  const QString field = codepage::fromCp1252(stored.begin, stored.size);
+  return option.ignoresCase ? text::containsNoCase(field, searchFor) : field.contains(searchFor);
+}
+
+QString searchDisplay(const QString& fieldWord, const QString& searchFor) { return fieldWord + " = " + searchFor; }

@@ -1,0 +1,72 @@
+#pragma once
+// The contact list's rows: one line of seven fields per contact, which contacts a search
+// lists, and the heading above them.
+#include "contacts/ContactFields.h"
+
+#include <QString>
+#include <array>
+
+class ContactRecord;
+
+// The field a search looks in; SearchAll lists every contact.
+enum SearchType : int {
+  SearchFirstName, SearchLastName, SearchCity, SearchState, SearchZip, SearchEmail, SearchCategory, SearchAll
+};
+
+// Which name comes first in a row, and so which name the list is sorted by.
+enum SortOrder : int { FirstNameFirst = 0, LastNameFirst = 1 };
+
+struct SearchOption {
+  SearchType type;
+  const char* control;      // its option button
+  const char* caption;
+  ContactField field;       // the field tested (not used by SearchAll)
+  const char* promptTitle;  // title of the "Search For: " prompt
+  const char* fieldWord;    // what the list's search line calls the field
+  bool ignoresCase;         // only a zip code is compared exactly
+  const char* name;         // the field as the commands name it
+};
+
+inline constexpr std::array<SearchOption, 8> kSearchOptions = {{
+    {SearchFirstName, "optSearchFName", "First name", FName, "First name Search", "First name", true, "first"},
+    {SearchLastName, "optSearchLName", "Last name", LName, "Last name Search", "Last name", true, "last"},
+    {SearchCity, "optSearchCity", "City", City, "City Search", "City", true, "city"},
+    {SearchState, "optSearchState", "State", State, "State Search", "State", true, "state"},
+    {SearchZip, "optSearchZip", "Zip code", Zip, "Zip code Search", "Zip", false, "zip"},
+    {SearchEmail, "optSearchEmail", "Email address", Email, "Email address Search", "Email", true, "email"},
+    {SearchCategory, "optSearchCat", "Category", Category, "Category Search", "Category", true, "category"},
+    {SearchAll, "optSearchAll", "View all contacts without searching", FName, "", "", true, ""},
+}};
+
+namespace detail {
+constexpr bool optionsFollowSearchTypes() {
+  for (int i = 0; i < int(kSearchOptions.size()); ++i)
+    if (kSearchOptions[i].type != i) return false;
+  return true;
+}
+}  // namespace detail
+static_assert(detail::optionsFollowSearchTypes(), "the options are listed in search-type order");
+
+inline const QString kSearchPrompt = "Search For: ";
+
+// The column heading shown above the list (and nowhere else).
+inline const QString kListHeading = "Name" + QString(31, u' ') + "City" + QString(15, u' ') + "ST" +
+                                    QString(5, u' ') + "Zip" + QString(9, u' ') + "Home" + QString(9, u' ') +
+                                    "Cell" + QString(19, u' ') + "Email Address";
+
+// The list's tab stops, in dialog units (a quarter of the list font's average character width).
+inline constexpr std::array<int, 7> kListTabStops = {100, 110, 120, 154, 176, 212, 242};
+
+// Name, city, state, zip, home phone, cell phone and e-mail joined by TAB. The name is
+// "John Q. Smith" (or "Smith, John Q. " last name first); the initial shows only when it is
+// a capital A to Z. The other fields keep their stored width; a phone whose leading number
+// is below 1 (empty, "(555) ...", "000...") shows as 22 blanks.
+QString listRowText(const ContactRecord& record, SortOrder order);
+
+// Whether a search lists the record: the trimmed field contains the search text (as typed,
+// letter case ignored except for a zip code); an empty search text lists every record whose
+// field is not blank. SearchAll lists every record.
+bool matchesSearch(const ContactRecord& record, SearchType type, const QString& searchFor);
+
+// The search line under the list: "Last name = smi".
+QString searchDisplay(const QString& fieldWord, const QString& searchFor);

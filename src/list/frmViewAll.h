@@ -1,0 +1,83 @@
+#pragma once
+// The View All Contacts window: the contacts of the open file as a sorted, multi-select list,
+// optionally only those whose chosen field contains a search text. From it the user opens a
+// contact (double-click), prints the contacts report and a label for every listed contact,
+// and cuts, copies and pastes rows through the clipboard.
+#include "core/ErrorBox.h"
+#include "list/ListRows.h"
+
+#include <QMainWindow>
+
+class ContactListModel;
+class ContactSession;
+class MainWindowLink;
+class Platform;
+class QModelIndex;
+class QRadioButton;
+struct ReportRequest;
+namespace Ui { class frmViewAll; }
+
+class frmViewAll : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // A child window of `parent` (the main window), deleted when it closes.
+  frmViewAll(Platform& platform, ContactSession& session, MainWindowLink& main, QWidget* parent);
+  ~frmViewAll() override;
+
+  Ui::frmViewAll* ui;
+  ContactListModel& model() { return *model_; }
+  SearchType searchType() const { return SearchType_; }
+  QString searchFor() const { return SearchFor_; }
+  SortOrder sortOrder() const { return SortOrder_; }
+
+  void Form_Load();
+  // All Contacts and Search Contacts of the main window: the main window steps aside, the
+  // window loads with its criteria shown, all contacts sorted by first name chosen.
+  void showForSearch();
+
+  void optSearch_Click(SearchType type);
+  void optFnameSort_Click();
+  void optLnameSort_Click();
+  void cmdACGetReport_Click();
+  void lstAllContacts_DblClick(const QModelIndex& index);
+  void cmdViewAllClose_Click();
+  void cmdPrintLabels_Click();
+  void mnuPrint_Click();
+  void mnuPrintPreview_Click();
+  void mnuVAEdit_Open();
+  void mnuVAEditCut_Click();
+  void mnuVAEditCopy_Click();
+  void mnuVAEditPaste_Click();
+  void mnuVAEditSelAll_Click();
+
+ signals:
+  // A double-click chose this record: open it in the Contact Information window.
+  void contactChosen(int record);
+  // The window closed while a contact is current: the Contact Information window shows again.
+  void contactInformationWanted();
+
+ protected:
+  // The unload: the list is cleared, then the Contact Information window (while a contact is
+  // current) or the main window shows again.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QRadioButton* searchOption(SearchType type);
+  void connectHandlers();
+  std::vector<int> selectedRows() const;
+  ReportRequest reportRequest() const;
+  void copySelection();
+  // Cancel in the error box: the list is cleared, the window closes, the main window shows.
+  void giveUp();
+
+  Platform& platform_;
+  ContactSession& session_;
+  MainWindowLink& main_;
+  ContactListModel* model_;
+  SearchType SearchType_ = SearchAll;
+  QString SearchFor_;
+  SortOrder SortOrder_ = FirstNameFirst;
+  // Retry ends the handler (rows already listed stay); Cancel gives up the window.
+  HandlerGuard guard_{platform_, {}, [this] { giveUp(); }};
+};

@@ -1,0 +1,121 @@
+// The contacts report on the recording surface: what lands on which line and column.
+#include "list/ContactsReport.h"
+#include "support/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString row(const QString& name, const QString& city, const QString& cell) {
+  return name + "\t" + city.leftJustified(16) + "\tIL\t" + QString("62704").leftJustified(10) + "\t" +
+         QString(22, u' ') + "\t" + cell.leftJustified(15) + "\t" + QString("x@example.com").leftJustified(50);
+}
+
+const std::vector<ListEntry> kRows = {
+    {row("Ann Lee", "Boston", "555-987-6543"), 3},
+    {row("Bartholomew X. Featherstonehaug", "Springfield", ""), 1},  // name past column 29
+    {"", 0},                                                         // pasted empty entry
+    {"Pasted\ttext", 0},
+};
+
+struct Report {
+  FakePlatform fake;
+  JobResult result;
+  explicit Report(ReportRequest request = {}, int copies = 1, bool selection = false,
+                  const std::vector<ListEntry>& rows = kRows) {
+    request.fileTitle = "Friends";
+    fake.answerPrint(copies, selection);
+    auto device = fake.printDevice();
+    result = printContactsReport(fake, *device, rows, request);
+  }
+  QString at(int line, int column, int doc = 0) const { return fake.surface.textAt(doc, 0, line, column); }
+  const PrintedLine& line(int n, int doc = 0) const {
+    for (const auto& l : fake.surface.documents().at(doc).pages.at(0).lines)
+      if (l.lineOnPage == n) return l;
+    throw std::out_of_range("no such line");
+  }
+};
+
+}  // namespace
+
+TEST(ContactsReport, PageEstimateRoundsHalvesToEven) {
+  const std::pair<int, int> cases[] = {{0, 1}, {26, 1}, {27, 2}, {81, 2}, {100, 3}, {135, 4}};
+  for (const auto& [entries, pages] : cases) EXPECT_EQ(reportPageEstimate(entries), pages) << entries;
+}
+
+TEST(ContactsReport, TitleFileLineHeadingAndOneLinePerRowInSevenColumns) {
+  Report r({}, 2);
+  ASSERT_EQ(r.result, JobResult::Printed);
+  const auto& docs = r.fake.surface.documents();
+  ASSERT_EQ(r.fake.surface.finishedDocuments(), 2) << r.fake.surface.dump().toStdString();
+  EXPECT_EQ(docs[0].orientation, paper::Landscape);
+  EXPECT_EQ(r.fake.surface.pageText(0, 0), r.fake.surface.pageText(1, 0));  // each copy the same
+
+  const PrintDialogRequest& dialog = r.fake.printDialogs.at(0);
+  EXPECT_EQ(dialog.flags, 4);  // nothing selected: no Selection choice
+  EXPECT_EQ(dialog.maxPage, 1);
+  EXPECT_EQ(dialog.toPage, 1);
+
+  EXPECT_TRUE(r.line(1).runs.empty());
+  EXPECT_EQ(r.at(2, 18), "Zentrova");
+  EXPECT_EQ(r.line(2).fontSize, 24);
+  EXPECT_EQ(r.at(4, 48), "File: Friends");
+  EXPECT_EQ(r.line(4).fontName, "Courier New");
+  const int columns[] = {2, 30, 48, 52, 64, 78, 92};
+  const QString headings[] = {"Name", "City", "ST", "Zip", "Home", "Cell", "Email Address"};
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(r.at(6, columns[k]), headings[k]);
+
+  EXPECT_EQ(r.at(7, 2), "Ann Lee");
+  EXPECT_EQ(r.at(7, 30), "Boston");
+  EXPECT_EQ(r.at(7, 48), "IL");
+  EXPECT_EQ(r.at(7, 52), "62704");
+  EXPECT_EQ(r.line(7).runs.size(), 6u);  // the blank home phone prints nothing
+  EXPECT_EQ(r.at(7, 78), "555-987-6543");
+  EXPECT_EQ(r.at(7, 92), "x@example.com");
+  // A name past column 29 pushes the city onto the next line, at its column.
+  EXPECT_EQ(r.at(8, 2), "Bartholomew X. Featherstonehaug");
+  EXPECT_EQ(r.line(8).runs.size(), 1u);
+  EXPECT_EQ(r.at(9, 30), "Springfield");
+  // The empty pasted entry is an empty line; text pasted with a TAB keeps its columns.
+  EXPECT_TRUE(r.line(10).runs.empty());
+  EXPECT_EQ(r.at(11, 2), "Pasted");
+  EXPECT_EQ(r.at(11, 30), "text");
+  EXPECT_TRUE(r.line(12).runs.empty());
+  EXPECT_EQ(docs[0].pages[0].lines.size(), 12u);
+}
+
+TEST(ContactsReport, SelectionPrintsTheSelectedRowsOrTheHeadingTextOnce) {
+  ReportRequest rows;
+  rows.selectedRows = {0, 3};
+  Report r(rows, 3, true);
+  ASSERT_EQ(r.result, JobResult::Printed);
+  EXPECT_EQ(r.fake.printDialogs.at(0).flags, 0x80000);
+  ASSERT_EQ(r.fake.surface.documents().size(), 1u);  // whatever the copies
+  EXPECT_EQ(r.line(1).fontName, "MS Sans Serif");
+  EXPECT_EQ(r.at(1, 2), "Name");
+  EXPECT_EQ(r.at(1, 92), "Email Address");
+  EXPECT_TRUE(r.line(2).runs.empty());
+  EXPECT_EQ(r.at(3, 1), kRows[0].text);  // the whole row, unsplit
+  EXPECT_EQ(r.at(4, 1), "Pasted\ttext");
+  EXPECT_EQ(r.fake.surface.documents()[0].pages[0].lines.size(), 4u);
+
+  ReportRequest heading;
+  heading.headingSelectedText = "City";
+  heading.headingFocused = true;
+  Report h(heading, 1, true);
+  EXPECT_EQ(h.fake.printDialogs.at(0).flags, 0x80000);
+  EXPECT_EQ(h.line(1).fontName, "Courier New");
+  EXPECT_EQ(h.fake.surface.pageText(0, 0), (QStringList{"", "City"}));
+}
+
+TEST(ContactsReport, CancelInTheProgressDialogKillsTheDocument) {
+  std::vector<ListEntry> many(200, ListEntry{"Ann Lee", 1});
+  FakePlatform fake;
+  fake.cancelAtStep = 2;
+  auto device = fake.printDevice();
+  EXPECT_EQ(printContactsReport(fake, *device, many, {}), JobResult::Refused);
+  ASSERT_EQ(fake.surface.documents().size(), 1u);
+  EXPECT_TRUE(fake.surface.documents()[0].killed);
+  EXPECT_TRUE(fake.messages.empty());
+  EXPECT_EQ(fake.progresses.at(0).lastStep, 2);
+}

@@ -1,0 +1,183 @@
+// Labels for the listed contacts on the recording surface: the three lines, rows of three,
+// the gap lines, a new sheet after each 30, copies, and lines too long for their label.
+#include "contacts/ContactFile.h"
+#include "list/LabelLineFit.h"
+#include "list/ListLabelsJob.h"
+#include "support/ContactFiles.h"
+#include "support/FakePlatform.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+ContactRecord contact(const QString& first, const QString& mi, const QString& street2 = {}) {
+  ContactRecord r;
+  r.setMember(Member::FirstName, first);
+  r.setMember(Member::MI, mi);
+  r.setMember(Member::LastName, "Smith");
+  r.setMember(Member::Street1, "12 Oak St");
+  r.setMember(Member::Street2, street2);
+  r.setMember(Member::City, "Springfield");
+  r.setMember(Member::State, "IL");
+  r.setMember(Member::Zip, "62704");
+  return r;
+}
+
+struct Labels : ::testing::Test {
+  QTemporaryDir dir;
+  FakePlatform fake;
+  std::unique_ptr<ContactFile> file;
+
+  // A file of n contacts named C1 .. Cn, listed in file order.
+  JobResult print(int n, int copies = 1, std::vector<int> records = {}) {
+    QByteArray bytes;
+    for (int i = 1; i <= n; ++i) bytes += contact("C" + QString::number(i), "").bytes();
+    writeBytes(dir.filePath("a.DAT"), bytes);
+    file = ContactFile::openForReading(dir.filePath("a.DAT"));
+    if (records.empty())
+      for (int i = 1; i <= n; ++i) records.push_back(i);
+    fake.answerPrint(copies);
+    auto device = fake.printDevice();
+    return printListLabels(fake, *device, *file, records);
+  }
+  const RecordedPage& page(int p, int doc = 0) { return fake.surface.documents().at(doc).pages.at(p); }
+  // The names printed on each line of a page that holds any, with their columns.
+  QStringList nameLines(int p, int doc = 0) {
+    QStringList out;
+    for (const PrintedLine& l : page(p, doc).lines) {
+      if (l.runs.empty() || !l.runs[0].text.startsWith("C")) continue;
+      QString s = QString::number(l.lineOnPage) + ":";
+      for (const PrintedRun& r : l.runs) s += " " + QString::number(r.column) + "=" + r.text.section(' ', 0, 0);
+      out << s;
+    }
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST(ListLabelLines, NameStreetsAndCity) {
+  auto lines = listLabelLines(contact("John", "Q"));
+  EXPECT_EQ(lines, (std::array<QString, 3>{"John Q Smith", "12 Oak St ", "Springfield, IL  62704"}));
+  EXPECT_EQ(listLabelLines(contact("John", ""))[0], "John Smith");
+  EXPECT_EQ(listLabelLines(contact("John", "q"))[0], "John q Smith");
+  EXPECT_EQ(listLabelLines(contact("John", "", "Apt 4"))[1], "12 Oak St Apt 4");
+}
+
+TEST(ListLabelLines, ALineTooLongForItsLabelIsSetSmallerThenCut) {
+  const QString fits30(30, u'x');
+  const QString street46 = QString(30, u'S') + " " + QString(15, u'A');
+  struct Case {
+    QString line;
+    int column;
+    QString text;
+    double points;
+  };
+  const Case cases[] = {
+      {fits30, 2, fits30, 10},                        // fits exactly as it is
+      {"12 Oak St ", 2, "12 Oak St ", 10},            // the trailing blank is kept
+      {fits30 + " ", 35, fits30 + " ", 10},           // ... and never makes a line too long
+      {QString(32, u'c'), 2, QString(32, u'c'), 9.5},  // city, state and zip at their widths
+      {street46, 35, street46, 6.5},
+      {QString(60, u'w'), 67, QString(52, u'w'), 6},  // still too long at 6 points: cut at the edge
+  };
+  for (const Case& c : cases) {
+    const FittedLine f = fitToLabel(c.line, c.column, 10);
+    EXPECT_EQ(f.text, c.text) << c.line.size() << " at " << c.column;
+    EXPECT_EQ(f.points, c.points) << c.line.size() << " at " << c.column;
+  }
+}
+
+TEST_F(Labels, RowsOfThreeFromTheFirstLabelWithGapsBetweenRows) {
+  ASSERT_EQ(print(5), JobResult::Printed);
+  EXPECT_EQ(fake.printDialogs.at(0).flags, 0x80000);
+  ASSERT_EQ(fake.surface.finishedDocuments(), 1);
+  EXPECT_EQ(fake.surface.documents()[0].orientation, paper::Portrait);
+  EXPECT_EQ(nameLines(0), (QStringList{"5: 2=C1 35=C2 67=C3", "12: 2=C4 35=C5"}));
+  const auto& lines = page(0).lines;
+  // Four blank lines, the three lines of the row, the gap, then the last row with no gap.
+  ASSERT_EQ(lines.size(), 4u + 3 + 4 + 3) << fake.surface.dump().toStdString();
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(lines[i].runs.empty());
+  EXPECT_EQ(lines[5].runs.at(1).text, "12 Oak St ");
+  EXPECT_EQ(lines[6].runs.at(2).text, "Springfield, IL  62704");
+  const double gapSizes[] = {11, 9, 9, 9};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(lines[7 + i].runs.empty());
+    EXPECT_EQ(lines[7 + i].fontSize, gapSizes[i]);
+  }
+  EXPECT_EQ(lines[11].fontSize, 10);
+  EXPECT_EQ(lines[11].fontName, "Courier New");
+}
+
+TEST_F(Labels, OneAndFourContacts) {
+  ASSERT_EQ(print(1), JobResult::Printed);
+  EXPECT_EQ(nameLines(0), (QStringList{"5: 2=C1"}));
+  EXPECT_EQ(page(0).lines.size(), 7u);  // no gap after a last row
+  fake.surface = RecordingSurface();
+  ASSERT_EQ(print(4, 2), JobResult::Printed);
+  ASSERT_EQ(fake.surface.finishedDocuments(), 2);  // each copy a document, each the same
+  for (int doc : {0, 1}) EXPECT_EQ(nameLines(0, doc), (QStringList{"5: 2=C1 35=C2 67=C3", "12: 2=C4"}));
+}
+
+TEST_F(Labels, TheThirtyFirstLabelStartsTheNextSheetAtItsTop) {
+  ASSERT_EQ(print(61), JobResult::Printed);
+  ASSERT_EQ(fake.surface.documents()[0].pages.size(), 3u);
+  EXPECT_EQ(nameLines(0).size(), 10u);
+  EXPECT_EQ(nameLines(0).last(), "68: 2=C28 35=C29 67=C30");
+  EXPECT_EQ(nameLines(1).first(), "5: 2=C31 35=C32 67=C33");
+  EXPECT_EQ(nameLines(2), (QStringList{"5: 2=C61"}));
+  // The next sheet begins 40 twips below the top of the page, after its four blank lines.
+  EXPECT_NEAR(page(1).lines.at(4).yPt - page(0).lines.at(4).yPt, 2.0, 1e-6);
+  EXPECT_EQ(fake.progresses.at(0).total, 3);
+  EXPECT_EQ(fake.progresses.at(0).lastStep, 3);
+
+  // Thirty labels fill one sheet and leave no empty one behind.
+  fake.surface = RecordingSurface();
+  ASSERT_EQ(print(30), JobResult::Printed);
+  EXPECT_EQ(fake.surface.documents()[0].pages.size(), 1u);
+}
+
+TEST_F(Labels, ListOrderDecidesAndALongLineIsSetSmallerOnItsLabel) {
+  ASSERT_EQ(print(3, 1, {3, 1, 2}), JobResult::Printed);
+  EXPECT_EQ(nameLines(0), (QStringList{"5: 2=C3 35=C1 67=C2"}));
+  fake.surface = RecordingSurface();
+  ContactRecord longStreet = contact("Long", "", QString(15, u'A'));
+  longStreet.setMember(Member::Street1, QString(30, u'S'));
+  writeBytes(dir.filePath("b.DAT"), longStreet.bytes());
+  const auto b = ContactFile::openForReading(dir.filePath("b.DAT"));
+  fake.answerPrint(1);
+  auto device = fake.printDevice();
+  ASSERT_EQ(printListLabels(fake, *device, *b, {1}), JobResult::Printed);
+  const PrintedRun& street = page(0).lines.at(5).runs.at(0);
+  EXPECT_EQ(street.text, QString(30, u'S') + " " + QString(15, u'A'));
+  EXPECT_EQ(street.fontSize, 6.5);
+  EXPECT_EQ(page(0).lines.at(5).fontSize, 10);  // the line itself keeps its size and height
+}
+
+TEST_F(Labels, EmptyListPastedEntryAndCancel) {
+  EXPECT_EQ(print(0), JobResult::Refused);
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.messages[0].text, "Empty list, no labels to print.");
+  EXPECT_EQ(fake.messages[0].title, "No contacts found");
+  EXPECT_EQ(fake.messages[0].flags, mb::OK);
+  EXPECT_TRUE(fake.printDialogs.empty());
+
+  // A pasted entry carries record number 0, which names no record.
+  fake.messages.clear();
+  EXPECT_EQ(print(2, 1, {1, 0}), JobResult::Failed);
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.messages[0].text, "A printer problem exists.  Check printer.");
+  EXPECT_EQ(fake.messages[0].title, "Printer error");
+  EXPECT_EQ(fake.messages[0].flags, mb::Exclamation);
+  EXPECT_TRUE(fake.surface.documents().back().killed);
+
+  // Cancel in the progress dialog kills the document and says nothing.
+  fake.messages.clear();
+  fake.surface = RecordingSurface();
+  fake.cancelAtStep = 1;
+  EXPECT_EQ(print(40), JobResult::Refused);
+  EXPECT_TRUE(fake.surface.documents().back().killed);
+  EXPECT_EQ(fake.surface.finishedDocuments(), 0);
+  EXPECT_TRUE(fake.messages.empty());
+}
