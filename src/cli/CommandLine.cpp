@@ -35,6 +35,17 @@ const CliCommand kCommands[] = {
      "zentrova return-labels [--copies N] --pdf OUT.pdf LINE1 [LINE2 [LINE3]]\n"
      "  Every label of the 80-up sheet carries the same three lines.",
      cliReturnLabels},
+    {"import", "append the contacts of a CSV or vCard file to a contact file",
+     "zentrova import FILE.DAT INPUT [--reminders on|off] [--progress]\n"
+     "  INPUT is a CSV file from an e-mail service or address book, this program's own export, or a\n"
+     "  vCard file. Contacts already on file are left out. --reminders sets the reminder flag the\n"
+     "  new records carry (else the file's own); --progress reports lines read on standard error.",
+     cliImport},
+    {"export", "write every contact of a contact file to an export file",
+     "zentrova export FILE.DAT --csv|--txt|--vcf [--folder DIR]\n"
+     "  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the data file's name without .DAT)\n"
+     "  into the Zentrova folder, or into DIR. An earlier file of that name is replaced.",
+     cliExport},
 };
 
 void printHelp(QTextStream& out) {

@@ -43,3 +43,5 @@ int runOnContactFile(const char* command, const QString& path, QTextStream& err,
 int cliEnvelope(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliBarcode(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliReturnLabels(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliImport(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliExport(const QStringList& args, QTextStream& out, QTextStream& err);
