@@ -10,6 +10,7 @@
 #include "core/Platform.h"
 #include "labelmaker/ReturnAddressActions.h"
 #include "app/ContactWindows.h"
+#include "app/ExchangeWindows.h"
 #include "printing/Barcode.h"
 #include "labelmaker/EnvelopeSizes.h"
 #include "printing/RecordingSurface.h"
@@ -106,6 +107,8 @@ void frmLMaker::connectHandlers() {
   connect(ui->cmdFindContact, &QPushButton::clicked, this, &frmLMaker::cmdFindContact_Click);
   for (QAction* a : {ui->mnuEdit, ui->mnuFind, ui->mnuDelete, ui->mnuViewOne})
     connect(a, &QAction::triggered, this, &frmLMaker::cmdFindContact_Click);
+  connect(ui->mnuImport, &QAction::triggered, this, &frmLMaker::mnuImport_Click);
+  connect(ui->mnuExport, &QAction::triggered, this, &frmLMaker::mnuExport_Click);
 }
 
 void frmLMaker::gather() {
@@ -330,4 +333,12 @@ void frmLMaker::cmdAddContact_Click() {
 
 void frmLMaker::cmdFindContact_Click() {
   guard_([&] { openContactInformation({platform_, session_, *this, this}); });
+}
+
+void frmLMaker::mnuImport_Click() {
+  guard_([&] { openImportContacts({platform_, session_, *this, this}); });
+}
+
+void frmLMaker::mnuExport_Click() {
+  guard_([&] { openExportContacts({platform_, session_, *this, this}); });
 }

@@ -60,6 +60,8 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
   void cmdAddContact_Click();
   // Find Contact, and the Edit, Find, Delete Contact and One Contact menus.
   void cmdFindContact_Click();
+  void mnuImport_Click();
+  void mnuExport_Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
