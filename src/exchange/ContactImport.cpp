@@ -97,7 +97,6 @@ ImportResult importVCards(ContactSession& session, Platform& platform, const QSt
       f[field] = import::importedText(cards[i].fields[field]);
     import::clean(f, import::kByNameCleaning, import::kByNamePhonesTested);
     import::cutToRecordWidths(f);
-    if (f[FName].isEmpty() && f[LName].isEmpty() && f[Email].isEmpty()) return;
     writer.write(f);
     for (const QString& p : cards[i].properties)
       if (!result.columnsUsed.contains(p)) result.columnsUsed << p;

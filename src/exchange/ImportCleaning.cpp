@@ -3,6 +3,7 @@
 #include "contacts/CodePage.h"
 #include "core/Text.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 namespace import {
@@ -85,7 +86,9 @@ bool zipLooksValid(const QString& zip) { return allDigits(text::left(zip, 5)); }
 bool countryLooksValid(const QString& country) { return !country.contains(u'#') && !hasDigit(country); }
 bool centuryLooksValid(const QString& birthdate) {
   const QString century = text::left(birthdate, 2);
-  return century == "19" || century == "20";
+  if (century != "19" && century != "20") return false;
+  // Text that only starts like a year ("1919", "19xx-1") is no birthdate either.
+  return birthdate.size() == 8 && allDigits(birthdate) && QDate::fromString(birthdate, "yyyyMMdd").isValid();
 }
 
 QString upperCased(const QString& s) {

@@ -28,7 +28,7 @@ bool cityLooksValid(const QString& city);    // no digit
 bool stateLooksValid(const QString& state);  // no "#" or digit, at most 2 characters
 bool zipLooksValid(const QString& zip);      // its first five characters are digits
 bool countryLooksValid(const QString& country);
-bool centuryLooksValid(const QString& birthdate);  // starts with 19 or 20
+bool centuryLooksValid(const QString& birthdate);  // YYYYMMDD of a real day, year 19.. or 20..
 
 // Upper case letter by letter, keeping a letter whose capital the code page lacks.
 QString upperCased(const QString& s);

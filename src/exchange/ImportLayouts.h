@@ -36,7 +36,7 @@ enum class Clean {
   HomeFromWork,      // no home phone: the work phone serves as both
   ShortStreetEmpty,  // a street 1 under 6 characters is dropped
   CityTest, StateTest, ZipTest, CountryTest,
-  CenturyTest        // a birthdate not in the 1900s or 2000s is dropped
+  CenturyTest        // a birthdate not in the 1900s or 2000s (or no real day) is dropped
 };
 
 // One mapping row: field = cell i when header cell i (for i in first..last) equals the caption.

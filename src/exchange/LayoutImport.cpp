@@ -109,7 +109,6 @@ std::optional<ContactFields> readByName(const ReadingPlan& plan, const CsvRow& l
   ContactFields f = importedTexts(plan.byName->read(line));
   clean(f, kByNameCleaning, kByNamePhonesTested);
   cutToRecordWidths(f);
-  if (f[FName].isEmpty() && f[LName].isEmpty() && f[Email].isEmpty()) return std::nullopt;
   return f;
 }
 

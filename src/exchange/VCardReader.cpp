@@ -13,6 +13,7 @@ struct Property {
   QString name;          // upper case, group removed
   QStringList types;     // lower case: TYPE values and 2.1's bare parameters
   bool preferred = false;
+  bool uriValue = false;  // VALUE=uri (4.0): a phone as tel:+1-555-...
   QString value;         // decoded from quoted-printable, escapes still in place
 };
 
@@ -129,6 +130,7 @@ Property parseLine(const QString& line) {
       for (const QString& t : val.split(u',')) p.types << t.trimmed().toLower();
     else if (key == "CHARSET") charset = val.trimmed();
     else if (key == "PREF") p.preferred = true;
+    else if (key == "VALUE") p.uriValue = val.trimmed().compare("uri", Qt::CaseInsensitive) == 0;
   }
   if (p.types.contains("pref")) p.preferred = true;
   const QString raw = line.mid(colon + 1);
@@ -214,7 +216,7 @@ void CardBuilder::takeAddress(const Property& p) {
 
 void CardBuilder::takePhone(const Property& p) {
   QString number = unescape(p.value).trimmed();
-  if (number.startsWith("tel:", Qt::CaseInsensitive)) number = number.mid(4);
+  if (p.uriValue && number.startsWith("tel:", Qt::CaseInsensitive)) number = number.mid(4);
   if (number.isEmpty() || p.types.contains("fax") || p.types.contains("pager")) return;
   std::optional<ContactField> field;
   if (p.types.contains("cell")) field = CPhone;

@@ -46,6 +46,9 @@ TEST(ImportCleaning, TestsDropValuesThatCannotBeWhatTheirColumnSays) {
   EXPECT_FALSE(countryLooksValid("Unit #3"));
   EXPECT_TRUE(centuryLooksValid("20010101"));
   EXPECT_FALSE(centuryLooksValid("18991231"));
+  EXPECT_FALSE(centuryLooksValid("19900230"));  // no 30 February
+  EXPECT_FALSE(centuryLooksValid("1919"));
+  EXPECT_FALSE(centuryLooksValid(birthdateFromUsForm("-  -1919", u'-')));
 }
 
 TEST(ImportCleaning, YahooStepsInTheirOrder) {

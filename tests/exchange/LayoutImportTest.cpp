@@ -183,7 +183,7 @@ TEST(LayoutImport, ModernExportsAreTakenByHeaderName) {
   EXPECT_EQ((*bird.fields)[Birthdate], "19760704");
   EXPECT_TRUE(bird.plan.columnsUsed.contains("Primary Email"));
 
-  // A full name alone is split at its last space; a line without name or e-mail is skipped.
+  // A full name alone is split at its last space; a blank line is skipped.
   const Read full = readOne("Name,E-mail Address", "Mary Ann Lee,mary@example.com");
   ASSERT_TRUE(full.fields);
   EXPECT_EQ((*full.fields)[FName], "Mary Ann");
