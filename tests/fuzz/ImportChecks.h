@@ -9,7 +9,9 @@
 #include "exchange/CsvReader.h"
 #include "printing/PrintDevice.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -35,8 +37,10 @@ struct SilentPlatform : Platform {
   QDate today() override { return QDate(2026, 1, 1); }
 };
 
+// In memory where the system offers it: every run writes and syncs several small files.
 inline QTemporaryDir& workDir() {
-  static QTemporaryDir dir;
+  static QTemporaryDir dir(QFileInfo("/dev/shm").isWritable() ? "/dev/shm/zentrova-fuzz-XXXXXX"
+                                                               : QDir::tempPath() + "/zentrova-fuzz-XXXXXX");
   return dir;
 }
 
