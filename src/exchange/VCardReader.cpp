@@ -1,6 +1,7 @@
 #include "exchange/VCardReader.h"
 
 #include "contacts/CodePage.h"
+#include "core/Text.h"
 
 #include <QStringDecoder>
 
@@ -163,7 +164,7 @@ void CardBuilder::take(const Property& p) {
     const QStringList parts = splitUnescaped(p.value, u';');
     f[LName] = component(parts, 0);
     f[FName] = component(parts, 1);
-    f[MiddleInit] = component(parts, 2).trimmed().left(1);
+    f[MiddleInit] = text::trim(component(parts, 2)).left(1);
     hasN_ = true;
     note("N");
   } else if (p.name == "FN") {
@@ -174,12 +175,12 @@ void CardBuilder::take(const Property& p) {
     takePhone(p);
   } else if (p.name == "EMAIL") {
     if (f[Email].isEmpty() || (p.preferred && !preferredEmail_)) {
-      f[Email] = unescape(p.value).trimmed();
+      f[Email] = text::trim(unescape(p.value));
       preferredEmail_ = p.preferred;
       note("EMAIL");
     }
   } else if (p.name == "BDAY") {
-    f[Birthdate] = unescape(p.value).trimmed();
+    f[Birthdate] = text::trim(unescape(p.value));
     note("BDAY");
   } else if (p.name == "CATEGORIES") {
     QStringList words;
@@ -215,7 +216,7 @@ void CardBuilder::takeAddress(const Property& p) {
 }
 
 void CardBuilder::takePhone(const Property& p) {
-  QString number = unescape(p.value).trimmed();
+  QString number = text::trim(unescape(p.value));
   if (p.uriValue && number.startsWith("tel:", Qt::CaseInsensitive)) number = number.mid(4);
   if (number.isEmpty() || p.types.contains("fax") || p.types.contains("pager")) return;
   std::optional<ContactField> field;

@@ -19,7 +19,8 @@ struct Card {
 bool looksLikeVCard(QStringView text);
 
 // Reads N (FN when a card has no N), ADR (the home address first), TEL (home, cell, work),
-// EMAIL (a preferred one first), BDAY, CATEGORIES and NOTE of every card.
+// EMAIL (a preferred one first), BDAY, CATEGORIES and NOTE of every card. Values lose only
+// the spaces around them, as records do: a no-break space is a character like any other.
 std::vector<Card> readCards(QStringView text);
 
 }  // namespace vcard
