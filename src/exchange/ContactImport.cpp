@@ -70,16 +70,16 @@ bool eachWithProgress(Platform& platform, int total, const std::function<void(in
 ImportResult importCsv(ContactSession& session, Platform& platform, const QString& text) {
   const std::vector<CsvRow> rows = readCsv(text);
   if (rows.empty()) throw AppError{62, "Input past end of file"};
-  const import::ReadingPlan plan = import::recognise(rows[0]);
+  const importing::ReadingPlan plan = importing::recognise(rows[0]);
   ImportResult result;
-  if (plan.kind == import::Recognition::NoLayout) result.outcome = ImportResult::Outcome::NoLayout;
-  if (plan.kind == import::Recognition::NotCompatible) result.outcome = ImportResult::Outcome::NotCompatible;
+  if (plan.kind == importing::Recognition::NoLayout) result.outcome = ImportResult::Outcome::NoLayout;
+  if (plan.kind == importing::Recognition::NotCompatible) result.outcome = ImportResult::Outcome::NotCompatible;
   if (result.outcome != ImportResult::Outcome::Imported) return result;
   result.format = plan.layout ? QString("layout %1").arg(plan.layout->number) : QString("columns by name");
   result.columnsUsed = plan.columnsUsed;
   RecordWriter writer(session);
   const bool finished = eachWithProgress(platform, int(rows.size()) - 1, [&](int i) {
-    if (const auto fields = import::readLine(plan, rows[i + 1])) writer.write(*fields);
+    if (const auto fields = importing::readLine(plan, rows[i + 1])) writer.write(*fields);
   });
   result.outcome = finished ? ImportResult::Outcome::Imported : ImportResult::Outcome::Cancelled;
   result.imported = writer.written();
@@ -94,9 +94,9 @@ ImportResult importVCards(ContactSession& session, Platform& platform, const QSt
   const bool finished = eachWithProgress(platform, int(cards.size()), [&](int i) {
     ContactFields f;
     for (int field = 0; field < kContactFieldCount; ++field)
-      f[field] = import::importedText(cards[i].fields[field]);
-    import::clean(f, import::kByNameCleaning, import::kByNamePhonesTested);
-    import::cutToRecordWidths(f);
+      f[field] = importing::importedText(cards[i].fields[field]);
+    importing::clean(f, importing::kByNameCleaning, importing::kByNamePhonesTested);
+    importing::cutToRecordWidths(f);
     writer.write(f);
     for (const QString& p : cards[i].properties)
       if (!result.columnsUsed.contains(p)) result.columnsUsed << p;

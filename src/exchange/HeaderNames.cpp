@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace import {
+namespace importing {
 namespace {
 
 constexpr std::array<const char*, 6> kAddressParts = {"Street", "Extended Address", "City",
@@ -175,4 +175,4 @@ QStringList NamedColumns::captionsUsed(unsigned fields) const {
   return used;
 }
 
-}  // namespace import
+}  // namespace importing

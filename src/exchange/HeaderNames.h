@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-namespace import {
+namespace importing {
 
 // Header names of each field, best first.
 struct FieldNames {
@@ -70,4 +70,4 @@ class NamedColumns {
   std::vector<Group> phones_, emails_, addresses_;
 };
 
-}  // namespace import
+}  // namespace importing

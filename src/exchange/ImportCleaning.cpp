@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
-namespace import {
+namespace importing {
 namespace {
 
 bool allDigits(QStringView s) {
@@ -134,4 +134,4 @@ void clean(ContactFields& f, std::span<const Clean> steps, unsigned phonesTested
   }
 }
 
-}  // namespace import
+}  // namespace importing

@@ -6,7 +6,7 @@
 
 #include <span>
 
-namespace import {
+namespace importing {
 
 // A cell's text as a record can hold it: line breaks and other control characters as spaces,
 // leading blanks removed, characters outside the code page as the "?" they become.
@@ -36,4 +36,4 @@ QString upperCased(const QString& s);
 // Runs the steps in order over the fields; phonesTested names the phones the phone test sees.
 void clean(ContactFields& fields, std::span<const Clean> steps, unsigned phonesTested);
 
-}  // namespace import
+}  // namespace importing

@@ -9,7 +9,7 @@
 #include <array>
 #include <span>
 
-namespace import {
+namespace importing {
 
 enum class HeaderPrep {
   AsRead,
@@ -155,4 +155,4 @@ constexpr bool layoutsNumberedInTestOrder() {
 }  // namespace detail
 static_assert(detail::layoutsNumberedInTestOrder(), "layouts are tested in the order 1 to 5");
 
-}  // namespace import
+}  // namespace importing

@@ -4,7 +4,7 @@
 #include "core/Text.h"
 #include "exchange/ImportCleaning.h"
 
-namespace import {
+namespace importing {
 namespace {
 
 QString cellAt(const CsvRow& row, qsizetype i) { return i >= 0 && i < row.size() ? row[i] : QString(); }
@@ -189,4 +189,4 @@ std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& lin
   return f;
 }
 
-}  // namespace import
+}  // namespace importing

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace import {
+namespace importing {
 
 enum class Recognition {
   Layout,        // one of the five layouts, read by cell positions
@@ -36,4 +36,4 @@ ReadingPlan recognise(const CsvRow& header);
 // The cleaned fields of one data line, or nothing when the line is skipped.
 std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& line);
 
-}  // namespace import
+}  // namespace importing

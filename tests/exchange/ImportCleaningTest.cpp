@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace import;
+using namespace importing;
 
 TEST(ImportCleaning, BirthdatesBecomeYearMonthDay) {
   const struct {

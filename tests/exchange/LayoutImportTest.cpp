@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace import;
+using namespace importing;
 using namespace exporters;
 
 namespace {
