@@ -12,9 +12,13 @@
 #include "core/Platform.h"
 #include "editing/frmEdDelViewContact.h"
 #include "editing/frmNewContact.h"
+#include "exchange/frmLMExport.h"
+#include "exchange/frmLMImport.h"
+#include "list/frmViewAll.h"
 #include "printing/PrintDevice.h"
 #include "ui_frmEdDelViewContact.h"
 #include "ui_frmLMaker.h"
+#include "ui_frmViewAll.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -112,6 +116,30 @@ QWidget* contactInformation(Stage& s) {
 
 QWidget* about(Stage& s) { return openAbout(s.platform, &s.main); }
 
+QWidget* contactList(Stage& s) {
+  s.openFile();
+  s.main.ui->mnuViewAll->trigger();
+  auto* w = s.child<frmViewAll>();
+  if (w) {  // every contact, sorted by last name
+    w->ui->optSearchAll->setChecked(true);
+    w->ui->optLnameSort->setChecked(true);
+    w->ui->cmdACGetReport->click();
+  }
+  return w;
+}
+
+QWidget* importContacts(Stage& s) {
+  s.openFile();
+  s.main.ui->mnuImport->trigger();
+  return s.child<frmLMImport>();
+}
+
+QWidget* exportContacts(Stage& s) {
+  s.openFile();
+  s.main.ui->mnuExport->trigger();
+  return s.child<frmLMExport>();
+}
+
 struct Picture {
   const char* name;
   QWidget* (*open)(Stage&);
@@ -122,6 +150,9 @@ constexpr Picture kPictures[] = {
     {"add-contact", addContactFromTypedLines},
     {"contact-information", contactInformation},
     {"about", about},
+    {"list-window", contactList},
+    {"import-window", importContacts},
+    {"export-window", exportContacts},
 };
 
 QByteArray png(const QPixmap& picture) {

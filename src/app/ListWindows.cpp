@@ -1,5 +1,9 @@
 #include "app/ListWindows.h"
 
+#include "app/HelpWindows.h"
+#include "app/OptionFocus.h"
+#include "ui_frmViewAll.h"
+
 #include "contacts/ContactSession.h"
 #include "editing/ContactFieldWidgets.h"
 #include "editing/frmEdDelViewContact.h"
@@ -24,6 +28,8 @@ void showChosenContact(const WindowContext& c, int record) {
 
 frmViewAll* openContactList(const WindowContext& c) {
   auto* window = new frmViewAll(c.platform, c.session, c.main, c.parent);
+  connectHelpMenu(c.platform, c.parent, window->ui->mnuVAManual, window->ui->mnuVAAbout);
+  tabLandsOnChosenOption(window);
   QObject::connect(window, &frmViewAll::contactChosen, c.parent,
                    [c](int record) { showChosenContact(c, record); });
   QObject::connect(window, &frmViewAll::contactInformationWanted, c.parent, [c] { openContactInformation(c); });

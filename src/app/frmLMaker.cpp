@@ -14,6 +14,7 @@
 #include "app/OptionFocus.h"
 #include "capture/AddressParser.h"
 #include "app/ListWindows.h"
+#include "app/ExchangeWindows.h"
 #include "printing/Barcode.h"
 #include "labelmaker/EnvelopeSizes.h"
 #include "labelmaker/LabelCapacity.h"
@@ -132,6 +133,8 @@ void frmLMaker::connectHandlers() {
   connectEditMenu(this, ui->mnuLMEdit, ui->mnuLMEditCut, ui->mnuLMEditCopy, ui->mnuLMEditPaste);
   for (QAction* a : {ui->mnuViewAll, ui->mnuSrchContacts})
     connect(a, &QAction::triggered, this, &frmLMaker::mnuViewAll_Click);
+  connect(ui->mnuImport, &QAction::triggered, this, &frmLMaker::mnuImport_Click);
+  connect(ui->mnuExport, &QAction::triggered, this, &frmLMaker::mnuExport_Click);
 }
 
 void frmLMaker::gather() {
@@ -407,4 +410,12 @@ void frmLMaker::cmdFindContact_Click() {
 
 void frmLMaker::mnuViewAll_Click() {
   guard_([&] { openContactList({platform_, session_, *this, this}); });
+}
+
+void frmLMaker::mnuImport_Click() {
+  guard_([&] { openImportContacts({platform_, session_, *this, this}); });
+}
+
+void frmLMaker::mnuExport_Click() {
+  guard_([&] { openExportContacts({platform_, session_, *this, this}); });
 }

@@ -63,6 +63,8 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
   void cmdFindContact_Click();
   // All Contacts and Search Contacts.
   void mnuViewAll_Click();
+  void mnuImport_Click();
+  void mnuExport_Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

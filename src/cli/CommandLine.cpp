@@ -55,6 +55,17 @@ const CliCommand kCommands[] = {
      "  Prints first name, middle initial, last name, street 1 and 2, city, state and zip, one a line,\n"
      "  as the Add Contact command fills them in. Line 1 must contain a space.",
      cliParseAddress},
+    {"import", "append the contacts of a CSV or vCard file to a contact file",
+     "zentrova import FILE.DAT INPUT [--reminders on|off] [--progress]\n"
+     "  INPUT is a CSV file from an e-mail service or address book, this program's own export, or a\n"
+     "  vCard file. Contacts already on file are left out. --reminders sets the reminder flag the\n"
+     "  new records carry (else the file's own); --progress reports lines read on standard error.",
+     cliImport},
+    {"export", "write every contact of a contact file to an export file",
+     "zentrova export FILE.DAT --csv|--txt|--vcf [--folder DIR]\n"
+     "  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the data file's name without .DAT)\n"
+     "  into the Zentrova folder, or into DIR. An earlier file of that name is replaced.",
+     cliExport},
 };
 
 void printHelp(QTextStream& out) {

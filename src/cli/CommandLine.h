@@ -47,3 +47,5 @@ int cliList(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliReport(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliListLabels(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliParseAddress(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliImport(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliExport(const QStringList& args, QTextStream& out, QTextStream& err);

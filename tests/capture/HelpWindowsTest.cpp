@@ -8,6 +8,12 @@
 #include "ui_frmEdDelViewContact.h"
 #include "ui_frmLMAbout.h"
 #include "ui_frmNewContact.h"
+#include "exchange/frmLMExport.h"
+#include "exchange/frmLMImport.h"
+#include "list/frmViewAll.h"
+#include "ui_frmLMExport.h"
+#include "ui_frmLMImport.h"
+#include "ui_frmViewAll.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -161,4 +167,28 @@ TEST_F(HelpWindows, EditMenuGreysCutAndCopyWithoutASelectionAndWorksThroughTheCl
   EXPECT_EQ(states(), (QList<bool>{true, true, true}));
   ui.mnuNewEditCut->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), "Spr");
+}
+
+TEST_F(HelpWindows, ListImportAndExportWindowsOpenTheManualAndAbout) {
+  openFile(contacts({{"Ann", "Lee"}}));
+  const QString manual = capture::shippedDocument(capture::kUserManual, QCoreApplication::applicationDirPath());
+  main->ui->mnuViewAll->trigger();
+  auto* list = window<frmViewAll>();
+  ASSERT_TRUE(list);
+  list->ui->mnuVAManual->trigger();
+  list->ui->mnuVAAbout->trigger();
+  EXPECT_TRUE(about());
+  list->close();
+  settle();
+  main->ui->mnuImport->trigger();
+  auto* import = window<frmLMImport>();
+  ASSERT_TRUE(import);
+  import->ui->mnuITHelpUM->trigger();
+  import->close();
+  settle();
+  main->ui->mnuExport->trigger();
+  auto* exporter = window<frmLMExport>();
+  ASSERT_TRUE(exporter);
+  exporter->ui->mnuETHelpUM->trigger();
+  EXPECT_EQ(fake.shellOpened, (QStringList{manual, manual, manual}));
 }

@@ -1,0 +1,137 @@
+// Import and export at scale. The import is measured with its duplicate test against a file
+// already holding contacts, once growing the lines and once growing the file, so a cost that
+// grows faster than lines x contacts shows up; the export is measured up to 100,000 contacts.
+#include "contacts/ContactFile.h"
+#include "contacts/ContactSession.h"
+#include "core/Platform.h"
+#include "exchange/ContactExport.h"
+#include "exchange/ContactImport.h"
+#include "printing/PrintDevice.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QTemporaryDir& workDir() {
+  static QTemporaryDir dir(QCoreApplication::applicationDirPath() + "/bench-XXXXXX");
+  return dir;
+}
+
+// Answers nothing and shows nothing: the job alone is measured.
+class SilentPlatform : public Platform {
+ public:
+  MsgResult messageBox(const QString&, int, const QString&) override { return MsgResult::OK; }
+  QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+  QString openFileDialog(const FileDialogRequest&) override { return {}; }
+  std::unique_ptr<PrintDevice> printDevice() override { return nullptr; }
+  void printPreview(const std::function<void(PrintDevice&)>&, const PageDecorator&) override {}
+  std::unique_ptr<Progress> progress(const QString&, int) override {
+    struct Silent : Progress {
+      bool step(int) override { return true; }
+    };
+    return std::make_unique<Silent>();
+  }
+  void beep() override {}
+  void shellOpen(const QString&) override {}
+  bool startProgram(const QString&, const QStringList&) override { return false; }
+  QDate today() override { return QDate(2026, 3, 1); }
+};
+
+ContactRecord onFile(int i) {
+  ContactFields f;
+  f[FName] = "Kept" + QString::number(i);
+  f[LName] = "Family" + QString::number(i % 4000);
+  f[FStreet] = QString::number(i) + " Main Street";
+  f[City] = "Springfield";
+  f[State] = "IL";
+  f[Zip] = "62701";
+  f[Email] = "kept" + QString::number(i) + "@example.com";
+  f[Birthdate] = "04/10/1980";
+  return ContactRecord::fromFields(f, true);
+}
+
+QString dataFileOf(int contacts) {
+  const QString path = workDir().filePath(QString("OnFile%1.DAT").arg(contacts));
+  if (!QFile::exists(path)) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    for (int i = 1; i <= contacts; ++i) f.write(onFile(i).bytes());
+  }
+  return path;
+}
+
+// An export-layout CSV of new contacts; every tenth line repeats a contact on file.
+QString csvOf(int lines) {
+  const QString path = workDir().filePath(QString("Import%1.csv").arg(lines));
+  if (!QFile::exists(path)) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(exportHeaderLine(',') + "\r\n");
+    for (int i = 1; i <= lines; ++i) {
+      const QString line = i % 10 == 0 ? QString("Kept%1,,Family%2,,,,,,,,,,,,,").arg(i).arg(i % 4000)
+                                       : QString("New%1,Q,Newcomer%2,%1 Elm Street,,Ames,IA,50010,USA,555-1234,,,"
+                                                 "new%1@example.org,07-04-1976,Golf,")
+                                             .arg(i)
+                                             .arg(i % 3000);
+      f.write(line.toLatin1() + "\r\n");
+    }
+  }
+  return path;
+}
+
+void runImport(benchmark::State& state, int lines, int contacts) {
+  const QString source = dataFileOf(contacts), csv = csvOf(lines);
+  const QString path = workDir().filePath("Target.DAT");
+  SilentPlatform platform;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QFile::remove(path);
+    QFile::copy(source, path);
+    ContactSession session;
+    session.adopt(ContactFile::open(path), path, "Target", false, true);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(importContacts(session, platform, csv).imported);
+  }
+  state.counters["lines"] = lines;
+  state.counters["contacts"] = contacts;
+}
+
+void BM_ImportGrowingLines(benchmark::State& state) {
+  runImport(state, int(state.range(0)), 10000);
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_ImportGrowingFile(benchmark::State& state) {
+  runImport(state, 10000, int(state.range(0)));
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_ExportCsv(benchmark::State& state) {
+  const auto file = ContactFile::openForReading(dataFileOf(int(state.range(0))));
+  for (auto _ : state) exportContacts(*file, ExportFormat::Csv, workDir().path(), "Bench");
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_ExportVCard(benchmark::State& state) {
+  const auto file = ContactFile::openForReading(dataFileOf(int(state.range(0))));
+  for (auto _ : state) exportContacts(*file, ExportFormat::VCard, workDir().path(), "Bench");
+  state.SetComplexityN(state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(BM_ImportGrowingLines)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ImportGrowingFile)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ExportCsv)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ExportVCard)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,25 @@
+#include "app/ExchangeWindows.h"
+
+#include "exchange/frmLMExport.h"
+#include "exchange/frmLMImport.h"
+#include "app/HelpWindows.h"
+#include "app/OptionFocus.h"
+#include "ui_frmLMExport.h"
+#include "ui_frmLMImport.h"
+
+frmLMImport* openImportContacts(const WindowContext& c) {
+  auto* window = new frmLMImport(c.platform, c.session, c.main, c.parent);
+  connectHelpMenu(c.platform, c.parent, window->ui->mnuITHelpUM, window->ui->mnuITHelpAbout);
+  connectEditMenu(window, window->ui->mnuITEdit, window->ui->mnuITEditCut, window->ui->mnuITEditCopy,
+                  window->ui->mnuITEditPaste);
+  window->Form_Load();
+  return window;
+}
+
+frmLMExport* openExportContacts(const WindowContext& c) {
+  auto* window = new frmLMExport(c.platform, c.session, c.main, c.parent);
+  connectHelpMenu(c.platform, c.parent, window->ui->mnuETHelpUM, window->ui->mnuETHelpAbout);
+  tabLandsOnChosenOption(window);
+  window->Form_Load();
+  return window;
+}

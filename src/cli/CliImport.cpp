@@ -1,0 +1,71 @@
+// zentrova import: the contacts of a CSV or vCard file appended to a contact file, as the
+// Import Contacts window appends them.
+#include "cli/CliArgs.h"
+#include "cli/CliPlatform.h"
+#include "cli/CommandLine.h"
+#include "contacts/BirthdayCheck.h"
+#include "contacts/ContactFile.h"
+#include "contacts/ContactSession.h"
+#include "exchange/ContactImport.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The reminder state the imported records carry: the file's own, or the one asked for.
+std::optional<ReminderItems> reminderItems(const CliArgs& a, const ContactFile& file) {
+  const auto asked = a.value("--reminders");
+  if (!asked) return birthdays::reminderItemsOf(file);
+  if (*asked == "on") return ReminderItems{false, true};
+  if (*asked == "off") return ReminderItems{true, false};
+  return std::nullopt;
+}
+
+int report(const ImportResult& r, const QString& input, QTextStream& out, QTextStream& err) {
+  switch (r.outcome) {
+    case ImportResult::Outcome::NoLayout:
+      err << "zentrova import: " << input
+          << ": the header line fits none of the known layouts and names no column to import; nothing was imported"
+          << Qt::endl;
+      return kExitRefused;
+    case ImportResult::Outcome::NotCompatible:
+      err << kNotCompatibleTitle << ": " << kNotCompatibleText << Qt::endl;
+      return kExitRefused;
+    case ImportResult::Outcome::Imported:
+    case ImportResult::Outcome::Cancelled:
+      out << completionText(r).replace("\n\n", "\n") << "\n";
+      return kExitOk;
+  }
+  return kExitFailure;
+}
+
+}  // namespace
+
+int cliImport(const QStringList& args, QTextStream& out, QTextStream& err) {
+  const CliArgs a(args, {"--reminders"}, {"--progress"});
+  if (!a.ok() || a.positional().size() != 2) {
+    err << "zentrova import: " << (a.ok() ? QString("needs a contact file and a file to import") : a.error())
+        << Qt::endl;
+    return kExitFailure;
+  }
+  const QString data = a.positional()[0], input = a.positional()[1];
+  try {
+    ContactSession session;
+    auto file = ContactFile::open(data);
+    const auto items = reminderItems(a, *file);
+    if (!items) {
+      err << "zentrova import: --reminders takes on or off" << Qt::endl;
+      return kExitFailure;
+    }
+    session.adopt(std::move(file), data, QFileInfo(data).completeBaseName(), items->onEnabled, items->offEnabled);
+    CliPlatform platform(out, err);
+    platform.setShowProgress(a.has("--progress"));
+    return report(importContacts(session, platform, input), input, out, err);
+  } catch (const ContactFileRefused& refused) {
+    err << "zentrova import: " << refused.description << Qt::endl;
+    return kExitRefused;
+  } catch (const AppError& e) {
+    err << "zentrova import: " << e.description << " (error " << e.number << ")" << Qt::endl;
+    return kExitFailure;
+  }
+}

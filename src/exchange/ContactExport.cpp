@@ -1,0 +1,111 @@
+#include "exchange/ContactExport.h"
+
+#include "contacts/ContactFile.h"
+#include "core/AppError.h"
+#include "exchange/VCardWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr const char* kHeaderCaptions[] = {"First Name", "MI",         "Last Name",  "Street1", "Street2",
+                                           "City",       "State",      "Zip",        "Country", "Home Phone",
+                                           "Cell Phone", "Work Phone", "Email",      "Birthdate", "Category",
+                                           "Notes"};
+static_assert(std::size(kHeaderCaptions) == kContactFieldCount);
+
+QByteArray trimmed(QByteArray v) {
+  qsizetype b = 0, e = v.size();
+  while (b < e && v[b] == ' ') ++b;
+  while (e > b && v[e - 1] == ' ') --e;
+  return v.mid(b, e - b);
+}
+
+QByteArray quotedIfNeeded(const QByteArray& value, char separator) {
+  if (!value.contains(separator) && !value.contains('"') && !value.contains('\r') && !value.contains('\n'))
+    return value;
+  QByteArray out = value;
+  out.replace("\"", "\"\"");
+  return '"' + out + '"';
+}
+
+// The stored YYYYMMDD as MM-DD-YYYY; a blank birthdate stays empty.
+QByteArray exportedBirthdate(const QByteArray& stored) {
+  if (trimmed(stored).isEmpty()) return {};
+  return trimmed(stored.mid(4, 2) + "-" + stored.right(2) + "-" + stored.left(4));
+}
+
+void writeAll(QSaveFile& out, const QByteArray& bytes) {
+  if (out.write(bytes) != bytes.size()) throw AppError{61, "Disk full"};
+}
+
+}  // namespace
+
+QString exportBaseName(const QString& dataFilePath) {
+  return QFileInfo(dataFilePath).fileName().remove(".DAT").remove(".dat");
+}
+
+QString exportFileName(ExportFormat format, const QString& baseName) {
+  const ExportFormatInfo& info = formatInfo(format);
+  return info.prefix + baseName + info.extension;
+}
+
+QByteArray exportHeaderLine(char separator) {
+  QByteArray line;
+  for (const char* caption : kHeaderCaptions) {
+    if (!line.isEmpty()) line += separator;
+    line += caption;
+  }
+  return line;
+}
+
+QByteArray exportLine(const ContactRecord& record, char separator) {
+  QByteArray line;
+  for (int f = 0; f < kContactFieldCount; ++f) {
+    const MemberLayout& l = layoutOf(memberOf(ContactField(f)));
+    const QByteArray stored = record.bytes().mid(l.offset, l.width);
+    if (f) line += separator;
+    line += quotedIfNeeded(f == Birthdate ? exportedBirthdate(stored) : trimmed(stored), separator);
+  }
+  return line;
+}
+
+ExportResult exportContacts(const ContactFile& file, ExportFormat format, const QString& folder,
+                            const QString& baseName) {
+  ExportResult result;
+  const int count = file.recordCount();
+  if (count == 0) return result;
+  result.path = QDir(folder).filePath(exportFileName(format, baseName));
+  if (!QFileInfo(folder).isDir()) throw AppError{76, "Path not found"};
+  QSaveFile out(result.path);
+  if (!out.open(QIODevice::WriteOnly)) {
+    throw out.error() == QFileDevice::PermissionsError || !QFileInfo(folder).isWritable()
+        ? AppError{70, "Permission denied"}
+        : AppError{75, "Path/File access error"};
+  }
+  const char separator = formatInfo(format).separator;
+  if (separator) writeAll(out, exportHeaderLine(separator) + "\r\n");
+  QByteArray batch;
+  for (int n = 1; n <= count; ++n) {
+    const ContactRecord record = file.read(n);
+    batch += separator ? exportLine(record, separator) + "\r\n" : vcard::cardOf(record.fields());
+    if (batch.size() > (1 << 16)) {
+      writeAll(out, batch);
+      batch.clear();
+    }
+  }
+  writeAll(out, batch);
+  if (!out.commit()) throw AppError{75, "Path/File access error"};
+  result.written = true;
+  result.contacts = count;
+  return result;
+}
+
+QString exportCompletionText(ExportFormat format, const QString& baseName) {
+  const ExportFormatInfo& info = formatInfo(format);
+  return QString("D O N E !  A ") + info.kind +
+         " of contacts has been created and stored in your Zentrova folder.  This file is named " +
+         exportFileName(format, baseName);
+}

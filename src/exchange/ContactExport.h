@@ -1,0 +1,55 @@
+#pragma once
+// Export Contacts: every record of the open file into one text file in the Zentrova folder,
+// comma-separated (ZTVC_name.csv, the layout the import reads back), separated by "|"
+// (ZTVT_name.txt), or as vCards (ZTVV_name.vcf). An existing file of the same name is replaced.
+#include <QByteArray>
+#include <QString>
+
+class ContactFile;
+class ContactRecord;
+
+enum class ExportFormat { Csv, Text, VCard };
+
+struct ExportFormatInfo {
+  ExportFormat format;
+  const char* prefix;     // the file name starts with it
+  const char* extension;
+  char separator;         // 0: not a separated-values file
+  const char* kind;       // "csv file", as the completion message says it
+};
+
+inline constexpr ExportFormatInfo kExportFormats[] = {
+    {ExportFormat::Csv, "ZTVC_", ".csv", ',', "csv file"},
+    {ExportFormat::Text, "ZTVT_", ".txt", '|', "text file"},
+    {ExportFormat::VCard, "ZTVV_", ".vcf", 0, "vCard file"},
+};
+constexpr const ExportFormatInfo& formatInfo(ExportFormat f) { return kExportFormats[static_cast<int>(f)]; }
+
+// The data file's name without its folder and without ".DAT" or ".dat": Family.DAT -> Family.
+QString exportBaseName(const QString& dataFilePath);
+// "ZTVC_Family.csv".
+QString exportFileName(ExportFormat format, const QString& baseName);
+
+// The header line and one record's line, without the line end. Values are trimmed, the
+// birthdate written MM-DD-YYYY; a value holding the separator, a double quote or a line
+// break is quoted, its quotes doubled.
+QByteArray exportHeaderLine(char separator);
+QByteArray exportLine(const ContactRecord& record, char separator);
+
+struct ExportResult {
+  bool written = false;  // false: the file held no contacts, nothing was written
+  QString path;
+  int contacts = 0;
+};
+
+// Writes the file into `folder`; throws AppError when it cannot be written (the folder
+// missing or not writable, a full disk). The file appears whole or not at all.
+ExportResult exportContacts(const ContactFile& file, ExportFormat format, const QString& folder,
+                            const QString& baseName);
+
+// "D O N E !  A csv file of contacts has been created and stored in your Zentrova folder.
+// This file is named ZTVC_Family.csv"
+QString exportCompletionText(ExportFormat format, const QString& baseName);
+inline const QString kExportCreatedTitle = "Export file created";
+inline const QString kNoContactsText = "Export file could not be created.  There were no contacts on file.";
+inline const QString kNoContactsTitle = "Export file not created";

@@ -1,0 +1,127 @@
+#include "exchange/ContactImport.h"
+
+#include "contacts/ContactFile.h"
+#include "contacts/ContactSession.h"
+#include "core/AppError.h"
+#include "core/Platform.h"
+#include "core/Text.h"
+#include "exchange/DuplicateIndex.h"
+#include "exchange/ImportCleaning.h"
+#include "exchange/LayoutImport.h"
+#include "exchange/TextDecoding.h"
+#include "exchange/VCardReader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+namespace {
+
+QByteArray readWhole(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) throw AppError{53, "File not found"};
+  QFile file(path);
+  if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+    if (file.error() == QFileDevice::PermissionsError) throw AppError{70, "Permission denied"};
+    throw AppError{75, "Path/File access error"};
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) throw AppError{57, "Device I/O error"};
+  return bytes;
+}
+
+// Writes each contact that is neither empty nor on file already, counting them.
+class RecordWriter {
+ public:
+  explicit RecordWriter(ContactSession& session) : session_(session), onFile_(session.contacts()) {}
+
+  void write(const ContactFields& fields) {
+    ContactRecord record;
+    bool blank = true;
+    for (int f = 0; f < kContactFieldCount; ++f) {
+      const QString value = text::ltrim(fields[f]);
+      blank = blank && value.trimmed().isEmpty();
+      record.setMember(memberOf(ContactField(f)), value);
+    }
+    record.setReminderFlag(session_.reminderOn());
+    if (blank || onFile_.matches(record)) return;
+    session_.append(record);
+    ++written_;
+  }
+  int written() const { return written_; }
+
+ private:
+  ContactSession& session_;
+  DuplicateIndex onFile_;  // the records on file when the import began
+  int written_ = 0;
+};
+
+// Runs one step per line with the progress shown; false when the user cancelled.
+bool eachWithProgress(Platform& platform, int total, const std::function<void(int)>& step) {
+  const auto progress = platform.progress("Importing contacts", total);
+  for (int i = 0; i < total; ++i) {
+    // A dialog redraw per line would cost more than the line itself.
+    if ((i % 25 == 0) && !progress->step(i)) return false;
+    step(i);
+  }
+  return progress->step(total);
+}
+
+ImportResult importCsv(ContactSession& session, Platform& platform, const QString& text) {
+  const std::vector<CsvRow> rows = readCsv(text);
+  if (rows.empty()) throw AppError{62, "Input past end of file"};
+  const importing::ReadingPlan plan = importing::recognise(rows[0]);
+  ImportResult result;
+  if (plan.kind == importing::Recognition::NoLayout) result.outcome = ImportResult::Outcome::NoLayout;
+  if (plan.kind == importing::Recognition::NotCompatible) result.outcome = ImportResult::Outcome::NotCompatible;
+  if (result.outcome != ImportResult::Outcome::Imported) return result;
+  result.format = plan.layout ? QString("layout %1").arg(plan.layout->number) : QString("columns by name");
+  result.columnsUsed = plan.columnsUsed;
+  RecordWriter writer(session);
+  const bool finished = eachWithProgress(platform, int(rows.size()) - 1, [&](int i) {
+    if (const auto fields = importing::readLine(plan, rows[i + 1])) writer.write(*fields);
+  });
+  result.outcome = finished ? ImportResult::Outcome::Imported : ImportResult::Outcome::Cancelled;
+  result.imported = writer.written();
+  return result;
+}
+
+ImportResult importVCards(ContactSession& session, Platform& platform, const QString& text) {
+  const std::vector<vcard::Card> cards = vcard::readCards(text);
+  ImportResult result;
+  result.format = "vCard";
+  RecordWriter writer(session);
+  const bool finished = eachWithProgress(platform, int(cards.size()), [&](int i) {
+    ContactFields f;
+    for (int field = 0; field < kContactFieldCount; ++field)
+      f[field] = importing::importedText(cards[i].fields[field]);
+    importing::clean(f, importing::kByNameCleaning, importing::kByNamePhonesTested);
+    importing::cutToRecordWidths(f);
+    writer.write(f);
+    for (const QString& p : cards[i].properties)
+      if (!result.columnsUsed.contains(p)) result.columnsUsed << p;
+  });
+  result.outcome = finished ? ImportResult::Outcome::Imported : ImportResult::Outcome::Cancelled;
+  result.imported = writer.written();
+  return result;
+}
+
+}  // namespace
+
+void checkReadable(const QString& path) { readWhole(path); }
+
+ImportResult importContacts(ContactSession& session, Platform& platform, const QString& path) {
+  session.contacts();  // no contact file open fails before the file is read
+  const QByteArray bytes = readWhole(path);
+  if (bytes.isEmpty()) throw AppError{62, "Input past end of file"};
+  const QString text = decodeImportText(bytes).text;
+  return vcard::looksLikeVCard(text) ? importVCards(session, platform, text) : importCsv(session, platform, text);
+}
+
+QString completionText(const ImportResult& result) {
+  QString text = result.outcome == ImportResult::Outcome::Cancelled
+                     ? "Import cancelled.  " + QString::number(result.imported) + " contacts were imported before it stopped."
+                     : "D O N E !  " + QString::number(result.imported) + " contacts successfully imported.";
+  if (!result.columnsUsed.isEmpty()) text += "\n\nColumns used: " + result.columnsUsed.join(", ") + ".";
+  return text;
+}

@@ -1,0 +1,71 @@
+#include "exchange/DuplicateIndex.h"
+
+#include "contacts/ContactFile.h"
+
+#include <algorithm>
+
+namespace {
+
+// A member's bytes without the blanks around them.
+std::string_view trimmedMember(const ContactRecord& record, Member m) {
+  const MemberLayout& l = layoutOf(m);
+  std::string_view v(record.bytes().constData() + l.offset, std::size_t(l.width));
+  while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
+  while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
+  return v;
+}
+
+}  // namespace
+
+void DuplicateIndex::NameText::add(std::string_view name) {
+  starts.push_back(text.size());
+  text.append(name);
+  text.push_back('\n');
+}
+
+template <class F>
+bool DuplicateIndex::NameText::anyContaining(std::string_view needle, F found) const {
+  std::size_t from = 0;
+  while ((from = text.find(needle, from)) != std::string::npos) {
+    // The name the hit lies in; a hit running past its end spans two names and does not count.
+    const auto after = std::upper_bound(starts.begin(), starts.end(), from);
+    const std::size_t i = std::size_t(after - starts.begin()) - 1;
+    const std::size_t end = after == starts.end() ? text.size() - 1 : *after - 1;
+    if (from + needle.size() <= end && found(i)) return true;
+    from = after == starts.end() ? text.size() : *after;
+  }
+  return false;
+}
+
+DuplicateIndex::DuplicateIndex(const ContactFile& file) {
+  const int count = file.recordCount();
+  for (int n = 1; n <= count; ++n) add(file.read(n));
+}
+
+void DuplicateIndex::add(const ContactRecord& record) {
+  const std::string_view email = trimmedMember(record, Member::Email);
+  if (!email.empty()) emails_.emplace(email);
+  const std::string first(trimmedMember(record, Member::FirstName));
+  const std::string last(trimmedMember(record, Member::LastName));
+  auto [at, added] = lastIndex_.try_emplace(last, firstsByLast_.size());
+  if (added) {
+    lastNames_.add(last);
+    firstsByLast_.emplace_back();
+  }
+  auto& firsts = firstsByLast_[at->second];
+  if (std::find(firsts.begin(), firsts.end(), first) == firsts.end()) firsts.push_back(first);
+  if (firstSeen_.insert(first).second) firstNames_.add(first);
+}
+
+bool DuplicateIndex::matches(const ContactRecord& incoming) const {
+  const std::string_view email = trimmedMember(incoming, Member::Email);
+  if (!email.empty() && emails_.count(std::string(email))) return true;
+  const std::string_view first = trimmedMember(incoming, Member::FirstName);
+  const std::string_view last = trimmedMember(incoming, Member::LastName);
+  if (first.empty() && last.empty()) return false;
+  if (last.empty()) return !firstsByLast_.empty() && firstNames_.anyContaining(first, [](std::size_t) { return true; });
+  return lastNames_.anyContaining(last, [&](std::size_t i) {
+    return std::any_of(firstsByLast_[i].begin(), firstsByLast_[i].end(),
+                       [&](const std::string& f) { return f.find(first) != std::string::npos; });
+  });
+}

@@ -1,0 +1,277 @@
+#include "exchange/VCardReader.h"
+
+#include "contacts/CodePage.h"
+#include "core/Text.h"
+
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace vcard {
+namespace {
+
+struct Property {
+  QString name;          // upper case, group removed
+  QStringList types;     // lower case: TYPE values and 2.1's bare parameters
+  bool preferred = false;
+  bool uriValue = false;  // VALUE=uri (4.0): a phone as tel:+1-555-...
+  QString value;         // decoded from quoted-printable, escapes still in place
+};
+
+bool isQuotedPrintable(const QString& params) {
+  return params.contains("QUOTED-PRINTABLE", Qt::CaseInsensitive);
+}
+
+// Physical lines joined into logical ones: a line starting with a blank continues the one
+// before (the blank dropped); a quoted-printable value ending in "=" continues on the next line.
+QStringList unfold(QStringView text) {
+  QStringList lines;
+  QString current;
+  bool softBreak = false;
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  while (i < n) {
+    qsizetype end = i;
+    while (end < n && text[end] != u'\r' && text[end] != u'\n') ++end;
+    const QStringView line = text.mid(i, end - i);
+    i = end < n && text[end] == u'\r' && end + 1 < n && text[end + 1] == u'\n' ? end + 2 : end + 1;
+    if (softBreak) {
+      current += line;
+    } else if (!line.isEmpty() && (line[0] == u' ' || line[0] == u'\t') && !current.isEmpty()) {
+      current += line.mid(1);
+    } else {
+      if (!current.isEmpty()) lines << current;
+      current = line.toString();
+    }
+    const qsizetype colon = current.indexOf(u':');
+    softBreak = colon > 0 && isQuotedPrintable(current.left(colon)) && current.endsWith(u'=');
+    if (softBreak) current.chop(1);
+  }
+  if (!current.isEmpty()) lines << current;
+  return lines;
+}
+
+QByteArray fromQuotedPrintable(const QString& value) {
+  QByteArray out;
+  const QByteArray in = value.toUtf8();
+  for (qsizetype i = 0; i < in.size(); ++i) {
+    if (in[i] == '=' && i + 2 < in.size() && isxdigit(static_cast<unsigned char>(in[i + 1])) &&
+        isxdigit(static_cast<unsigned char>(in[i + 2]))) {
+      out.append(char(QByteArray(in.constData() + i + 1, 2).toInt(nullptr, 16)));
+      i += 2;
+    } else {
+      out.append(in[i]);
+    }
+  }
+  return out;
+}
+
+QString decodeCharset(const QByteArray& bytes, const QString& charset) {
+  const QString cs = charset.toLower();
+  if (cs == "iso-8859-1" || cs == "latin1") return QString::fromLatin1(bytes);
+  if (cs.isEmpty() || cs == "utf-8") {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) return text;
+  }
+  return codepage::fromCp1252(bytes);
+}
+
+// Splits at `separator` where it is not escaped with a backslash; escapes stay for unescape().
+QStringList splitUnescaped(const QString& value, QChar separator) {
+  QStringList parts;
+  QString part;
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    if (value[i] == u'\\' && i + 1 < value.size()) {
+      part += value[i];
+      part += value[++i];
+    } else if (value[i] == separator) {
+      parts << part;
+      part.clear();
+    } else {
+      part += value[i];
+    }
+  }
+  parts << part;
+  return parts;
+}
+
+QString unescape(const QString& value) {
+  QString out;
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    if (value[i] != u'\\' || i + 1 == value.size()) {
+      out += value[i];
+      continue;
+    }
+    const QChar next = value[++i];
+    out += next == u'n' || next == u'N' ? QChar(u'\n') : next;
+  }
+  return out;
+}
+
+Property parseLine(const QString& line) {
+  Property p;
+  // The value starts at the first colon outside a quoted parameter value.
+  qsizetype colon = -1;
+  bool quoted = false;
+  for (qsizetype i = 0; i < line.size() && colon < 0; ++i) {
+    if (line[i] == u'"') quoted = !quoted;
+    else if (line[i] == u':' && !quoted) colon = i;
+  }
+  if (colon < 0) return p;
+  const QStringList params = line.left(colon).split(u';');
+  p.name = params[0].section(u'.', -1).trimmed().toUpper();
+  QString charset;
+  for (qsizetype i = 1; i < params.size(); ++i) {
+    const QString key = params[i].section(u'=', 0, 0).trimmed().toUpper();
+    QString val = params[i].section(u'=', 1);
+    val.remove(u'"');
+    if (!params[i].contains(u'=')) p.types << params[i].trimmed().toLower();  // 2.1: TEL;HOME;VOICE
+    else if (key == "TYPE")
+      for (const QString& t : val.split(u',')) p.types << t.trimmed().toLower();
+    else if (key == "CHARSET") charset = val.trimmed();
+    else if (key == "PREF") p.preferred = true;
+    else if (key == "VALUE") p.uriValue = val.trimmed().compare("uri", Qt::CaseInsensitive) == 0;
+  }
+  if (p.types.contains("pref")) p.preferred = true;
+  const QString raw = line.mid(colon + 1);
+  p.value = isQuotedPrintable(line.left(colon)) ? decodeCharset(fromQuotedPrintable(raw), charset) : raw;
+  return p;
+}
+
+QString component(const QStringList& parts, int i) { return i < parts.size() ? unescape(parts[i]) : QString(); }
+
+class CardBuilder {
+ public:
+  void take(const Property& p);
+  Card finish();
+
+ private:
+  void note(const char* property) {
+    if (!card_.properties.contains(property)) card_.properties << property;
+  }
+  void takeAddress(const Property& p);
+  void takePhone(const Property& p);
+
+  Card card_;
+  bool hasN_ = false, homeAddress_ = false, preferredEmail_ = false;
+  QString fullName_, untypedPhone_;
+};
+
+void CardBuilder::take(const Property& p) {
+  ContactFields& f = card_.fields;
+  if (p.name == "N") {
+    const QStringList parts = splitUnescaped(p.value, u';');
+    f[LName] = component(parts, 0);
+    f[FName] = component(parts, 1);
+    f[MiddleInit] = text::trim(component(parts, 2)).left(1);
+    hasN_ = true;
+    note("N");
+  } else if (p.name == "FN") {
+    fullName_ = unescape(p.value).simplified();
+  } else if (p.name == "ADR") {
+    takeAddress(p);
+  } else if (p.name == "TEL") {
+    takePhone(p);
+  } else if (p.name == "EMAIL") {
+    if (f[Email].isEmpty() || (p.preferred && !preferredEmail_)) {
+      f[Email] = text::trim(unescape(p.value));
+      preferredEmail_ = p.preferred;
+      note("EMAIL");
+    }
+  } else if (p.name == "BDAY") {
+    f[Birthdate] = text::trim(unescape(p.value));
+    note("BDAY");
+  } else if (p.name == "CATEGORIES") {
+    QStringList words;
+    for (const QString& w : splitUnescaped(p.value, u',')) words << unescape(w);
+    f[Category] = words.join(u';');
+    note("CATEGORIES");
+  } else if (p.name == "NOTE") {
+    f[Notes] = unescape(p.value);
+    note("NOTE");
+  }
+}
+
+void CardBuilder::takeAddress(const Property& p) {
+  const bool home = p.types.contains("home");
+  if (homeAddress_ || (!card_.fields[FStreet].isEmpty() && !home)) return;
+  ContactFields& f = card_.fields;
+  const QStringList parts = splitUnescaped(p.value, u';');
+  QString street = component(parts, 2);
+  f[SStreet] = component(parts, 1);
+  // A street of two lines keeps its second line as street 2 when that is free.
+  const qsizetype lineBreak = street.indexOf(u'\n');
+  if (lineBreak >= 0 && f[SStreet].trimmed().isEmpty()) {
+    f[SStreet] = street.mid(lineBreak + 1);
+    street = street.left(lineBreak);
+  }
+  f[FStreet] = street;
+  f[City] = component(parts, 3);
+  f[State] = component(parts, 4);
+  f[Zip] = component(parts, 5);
+  f[Country] = component(parts, 6);
+  homeAddress_ = home;
+  note("ADR");
+}
+
+void CardBuilder::takePhone(const Property& p) {
+  QString number = text::trim(unescape(p.value));
+  if (p.uriValue && number.startsWith("tel:", Qt::CaseInsensitive)) number = number.mid(4);
+  if (number.isEmpty() || p.types.contains("fax") || p.types.contains("pager")) return;
+  std::optional<ContactField> field;
+  if (p.types.contains("cell")) field = CPhone;
+  else if (p.types.contains("work")) field = WPhone;
+  else if (p.types.contains("home")) field = HPhone;
+  if (!field) {  // no kind given: the home phone, unless the card names one
+    if (untypedPhone_.isEmpty()) untypedPhone_ = number;
+    return;
+  }
+  if (card_.fields[*field].isEmpty()) card_.fields[*field] = number;
+  note("TEL");
+}
+
+Card CardBuilder::finish() {
+  ContactFields& f = card_.fields;
+  if (!hasN_ && !fullName_.isEmpty()) {
+    const qsizetype space = fullName_.lastIndexOf(u' ');
+    f[FName] = space < 0 ? QString() : fullName_.left(space);
+    f[LName] = fullName_.mid(space + 1);
+    note("FN");
+  }
+  if (f[HPhone].isEmpty() && !untypedPhone_.isEmpty()) {
+    f[HPhone] = untypedPhone_;
+    note("TEL");
+  }
+  return card_;
+}
+
+}  // namespace
+
+bool looksLikeVCard(QStringView text) {
+  return text.trimmed().startsWith(u"BEGIN:VCARD", Qt::CaseInsensitive);
+}
+
+std::vector<Card> readCards(QStringView text) {
+  std::vector<Card> cards;
+  std::optional<CardBuilder> card;
+  int nested = 0;  // a 2.1 AGENT card inside a card is not a contact of its own
+  for (const QString& line : unfold(text)) {
+    const Property p = parseLine(line);
+    if (p.name == "BEGIN" && p.value.trimmed().compare("VCARD", Qt::CaseInsensitive) == 0) {
+      if (card) ++nested;
+      else card.emplace();
+    } else if (p.name == "END" && p.value.trimmed().compare("VCARD", Qt::CaseInsensitive) == 0) {
+      if (nested) --nested;
+      else if (card) {
+        cards.push_back(card->finish());
+        card.reset();
+      }
+    } else if (card && !nested) {
+      card->take(p);
+    }
+  }
+  return cards;
+}
+
+}  // namespace vcard

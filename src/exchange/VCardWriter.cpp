@@ -1,0 +1,71 @@
+#include "exchange/VCardWriter.h"
+
+#include <QStringList>
+
+namespace vcard {
+namespace {
+
+QString escaped(QString value) {
+  value.replace(u'\\', "\\\\");
+  value.replace(u',', "\\,");
+  value.replace(u';', "\\;");
+  value.replace("\r\n", "\\n");
+  value.replace(u'\n', "\\n");
+  value.replace(u'\r', "\\n");
+  return value;
+}
+
+QString joined(std::initializer_list<QString> components) {
+  QStringList out;
+  for (const QString& c : components) out << escaped(c);
+  return out.join(u';');
+}
+
+// Lines longer than 75 bytes go on in lines starting with a space, never splitting a character.
+void appendFolded(QByteArray& out, const QString& line) {
+  const QByteArray bytes = line.toUtf8();
+  qsizetype start = 0, limit = 75;
+  while (bytes.size() - start > limit) {
+    qsizetype cut = start + limit;
+    while (cut > start && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
+    out += bytes.mid(start, cut - start) + "\r\n ";
+    start = cut;
+    limit = 74;  // the leading space counts
+  }
+  out += bytes.mid(start) + "\r\n";
+}
+
+}  // namespace
+
+QByteArray cardOf(const ContactFields& f) {
+  QByteArray out;
+  auto line = [&](const QString& text) { appendFolded(out, text); };
+  line("BEGIN:VCARD");
+  line("VERSION:3.0");
+  line("N:" + joined({f[LName], f[FName], f[MiddleInit], QString(), QString()}));
+  QStringList full;
+  for (const QString& part : {f[FName], f[MiddleInit], f[LName]})
+    if (!part.isEmpty()) full << part;
+  line("FN:" + escaped(full.isEmpty() ? f[Email] : full.join(u' ')));
+  bool hasAddress = false;
+  for (ContactField a : {FStreet, SStreet, City, State, Zip, Country}) hasAddress = hasAddress || !f[a].isEmpty();
+  if (hasAddress)
+    line("ADR;TYPE=HOME:" + joined({QString(), f[SStreet], f[FStreet], f[City], f[State], f[Zip], f[Country]}));
+  const std::pair<ContactField, const char*> phones[] = {
+      {HPhone, "HOME,VOICE"}, {CPhone, "CELL,VOICE"}, {WPhone, "WORK,VOICE"}};
+  for (const auto& [field, type] : phones)
+    if (!f[field].isEmpty()) line(QString("TEL;TYPE=") + type + ":" + escaped(f[field]));
+  if (!f[Email].isEmpty()) line("EMAIL;TYPE=INTERNET:" + escaped(f[Email]));
+  if (!f[Birthdate].isEmpty())  // MM/DD/YYYY -> YYYY-MM-DD
+    line("BDAY:" + f[Birthdate].mid(6, 4) + "-" + f[Birthdate].left(2) + "-" + f[Birthdate].mid(3, 2));
+  if (!f[Category].isEmpty()) {
+    QStringList words;
+    for (const QString& w : f[Category].split(u';')) words << escaped(w);
+    line("CATEGORIES:" + words.join(u','));
+  }
+  if (!f[Notes].isEmpty()) line("NOTE:" + escaped(f[Notes]));
+  line("END:VCARD");
+  return out;
+}
+
+}  // namespace vcard

@@ -1,0 +1,13 @@
+#pragma once
+// One contact as a vCard 3.0 (UTF-8, CR LF, lines folded at 75 bytes), as address books and
+// phones read it: N, FN, home ADR, TEL (home, cell, work), EMAIL, BDAY, CATEGORIES, NOTE.
+#include "contacts/ContactFields.h"
+
+#include <QByteArray>
+
+namespace vcard {
+
+// fields as every reader shows a record (birthdate MM/DD/YYYY or empty).
+QByteArray cardOf(const ContactFields& fields);
+
+}  // namespace vcard

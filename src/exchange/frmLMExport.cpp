@@ -1,0 +1,80 @@
+#include "exchange/frmLMExport.h"
+
+#include "contacts/ContactSession.h"
+#include "core/MainWindowLink.h"
+#include "core/ProgramFolder.h"
+#include "exchange/ContactExport.h"
+#include "ui_frmLMExport.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+frmLMExport::frmLMExport(Platform& platform, ContactSession& session, MainWindowLink& main, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), ui(new Ui::frmLMExport), platform_(platform), session_(session), main_(main) {
+  ui->setupUi(this);
+  setAttribute(Qt::WA_DeleteOnClose);
+  QFont banner = ui->lblExpBanner->font();
+  banner.setPointSizeF(banner.pointSizeF() * 1.8);
+  banner.setBold(true);
+  ui->lblExpBanner->setFont(banner);
+  connect(ui->optExpCGCSV, &QRadioButton::clicked, this, &frmLMExport::optExpCGCSV_Click);
+  connect(ui->optExpCGTXT, &QRadioButton::clicked, this, &frmLMExport::optExpCGTXT_Click);
+  connect(ui->optExpCGVCF, &QRadioButton::clicked, this, &frmLMExport::optExpCGVCF_Click);
+  connect(ui->cmdExpCreate, &QPushButton::clicked, this, &frmLMExport::cmdExpCreate_Click);
+  connect(ui->cmdExpCancel, &QPushButton::clicked, this, &frmLMExport::cmdExpCancel_Click);
+  connect(ui->mnuETFileExit, &QAction::triggered, this, &frmLMExport::mnuETFileExit_Click);
+}
+
+frmLMExport::~frmLMExport() { delete ui; }
+
+void frmLMExport::Form_Load() {
+  main_.hideMainWindow();
+  setWindowTitle("Export Contacts  [" + session_.title() + "]");
+  for (QRadioButton* option : {ui->optExpCGCSV, ui->optExpCGTXT, ui->optExpCGVCF}) {
+    // Qt keeps one of an exclusive group checked; the window opens with none.
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+  }
+  ui->cmdExpCreate->setEnabled(false);
+  ui->lblExport->setText(
+      "Select type of export file to create, Comma Separated Values (csv) or Text (txt).\n"
+      "Export file will contain First Name, Middle Initial, Last Name, Street Address1,\n"
+      "Street Address 2, City, State, Zip Code, Country, Home Phone, Cell Phone,\n"
+      "Work Phone, Email Address, Birthdate, Category, and Notes.\n"
+      "The export file will be stored in your Zentrova folder.");
+  show();
+  activateWindow();
+}
+
+void frmLMExport::optExpCGCSV_Click() { ui->cmdExpCreate->setEnabled(true); }
+void frmLMExport::optExpCGTXT_Click() { ui->cmdExpCreate->setEnabled(true); }
+void frmLMExport::optExpCGVCF_Click() { ui->cmdExpCreate->setEnabled(true); }
+
+void frmLMExport::cmdExpCreate_Click() {
+  guard_([&] {
+    const ContactFile& file = session_.contacts();
+    const QString base = exportBaseName(session_.path());
+    const ExportFormat format = ui->optExpCGCSV->isChecked()   ? ExportFormat::Csv
+                                : ui->optExpCGTXT->isChecked() ? ExportFormat::Text
+                                                               : ExportFormat::VCard;
+    if (exportContacts(file, format, programFolder(), base).written)
+      platform_.messageBox(exportCompletionText(format, base), mb::OK, kExportCreatedTitle);
+    else
+      platform_.messageBox(kNoContactsText, mb::OK + mb::Information, kNoContactsTitle);
+    ui->cmdExpCancel->setFocus();
+  });
+}
+
+void frmLMExport::cmdExpCancel_Click() { close(); }
+
+void frmLMExport::mnuETFileExit_Click() {
+  session_.close();
+  close();  // the main window shows again as the window closes
+  QCoreApplication::quit();
+}
+
+void frmLMExport::closeEvent(QCloseEvent* event) {
+  main_.returnToMainWindow();
+  event->accept();
+}

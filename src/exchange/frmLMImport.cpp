@@ -1,0 +1,89 @@
+#include "exchange/frmLMImport.h"
+
+#include "contacts/ContactSession.h"
+#include "core/MainWindowLink.h"
+#include "core/ProgramFolder.h"
+#include "exchange/ContactImport.h"
+#include "ui_frmLMImport.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+frmLMImport::frmLMImport(Platform& platform, ContactSession& session, MainWindowLink& main, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), ui(new Ui::frmLMImport), platform_(platform), session_(session), main_(main) {
+  ui->setupUi(this);
+  setAttribute(Qt::WA_DeleteOnClose);
+  connect(ui->cmdCsvOpen, &QPushButton::clicked, this, &frmLMImport::cmdCsvOpen_Click);
+  connect(ui->cmdStartImport, &QPushButton::clicked, this, &frmLMImport::cmdStartImport_Click);
+  connect(ui->cmdImpCancel, &QPushButton::clicked, this, &frmLMImport::cmdImpCancel_Click);
+  connect(ui->mnuITFileExit, &QAction::triggered, this, &frmLMImport::mnuITFileExit_Click);
+}
+
+frmLMImport::~frmLMImport() { delete ui; }
+
+void frmLMImport::Form_Load() {
+  main_.hideMainWindow();
+  setWindowTitle("Import Contacts  [" + session_.title() + "]");
+  ui->txtImpFilename->hide();
+  ui->cmdStartImport->setEnabled(false);
+  ui->lblImpHdr->setText(
+      "First, download contacts (as a csv file) from your email provider or other source, and save to PC.\n"
+      "When ready, click 'Open csv file' to select the file to import.  Click 'Import' to begin importing.");
+  show();
+  activateWindow();
+  ui->cmdCsvOpen->setFocus();
+}
+
+void frmLMImport::cmdCsvOpen_Click() {
+  guard_([&] {
+    const QString chosen = platform_.openFileDialog({"Open", programFolder(), kImportFilter});
+    if (chosen.isEmpty()) return;
+    selectedPath_ = chosen;
+    ui->txtImpFilename->setText(QFileInfo(chosen).fileName());
+    ui->txtImpFilename->show();
+    ui->cmdStartImport->setEnabled(true);
+    checkReadable(chosen);  // a file that cannot be read says so now, not at Import
+  });
+}
+
+void frmLMImport::cmdStartImport_Click() {
+  guard_([&] {
+    session_.contacts();  // no contact file open: the error comes first
+    if (selectedPath_.isEmpty()) {
+      platform_.beep();
+      platform_.messageBox(kNoFileText, mb::OK + mb::Information, kNoFileTitle);
+      return;
+    }
+    const ImportResult result = importContacts(session_, platform_, selectedPath_);
+    switch (result.outcome) {
+      case ImportResult::Outcome::NoLayout: return;  // nothing imported, nothing said
+      case ImportResult::Outcome::NotCompatible:
+        platform_.messageBox(kNotCompatibleText, mb::OK + mb::Information, kNotCompatibleTitle);
+        break;
+      case ImportResult::Outcome::Imported:
+        platform_.messageBox(completionText(result), mb::OK, kImportCompletedTitle);
+        break;
+      case ImportResult::Outcome::Cancelled:
+        platform_.messageBox(completionText(result), mb::OK, kImportCancelledTitle);
+        break;
+    }
+    ui->cmdStartImport->setEnabled(false);
+    ui->cmdImpCancel->setFocus();
+  });
+}
+
+void frmLMImport::cmdImpCancel_Click() { close(); }
+
+void frmLMImport::mnuITFileExit_Click() {
+  // Ends the program at once; the main window does not come back first.
+  session_.close();
+  endingProgram_ = true;
+  close();
+  QCoreApplication::quit();
+}
+
+void frmLMImport::closeEvent(QCloseEvent* event) {
+  if (!endingProgram_) main_.returnToMainWindow();
+  event->accept();
+}

@@ -1,0 +1,73 @@
+// import and export from a script: the same jobs as the windows, messages on the streams,
+// exit codes 0 done, 1 failed, 2 refused.
+#include "support/ContactFiles.h"
+#include "support/PdfWords.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ExchangeCommands : ::testing::Test {
+  QTemporaryDir dir, home;
+  QString data = dir.filePath("Family.DAT");
+  int code = -1;
+  QString err;
+  void SetUp() override { qputenv("ZENTROVA_HOME", home.path().toUtf8()); }
+  void TearDown() override { qunsetenv("ZENTROVA_HOME"); }
+  QString run(const QStringList& args) { return runProgram(ZENTROVA_BINARY, args, &code, &err); }
+  QString input(const QString& name, const QByteArray& bytes) {
+    writeBytes(dir.filePath(name), bytes);
+    return dir.filePath(name);
+  }
+};
+
+const QByteArray kOwnExport =
+    "First Name,MI,Last Name,Street1,Street2,City,State,Zip,Country,Home Phone,Cell Phone,Work Phone,Email,"
+    "Birthdate,Category,Notes\r\n";
+
+}  // namespace
+
+TEST_F(ExchangeCommands, ImportPrintsTheCompletionMessageAndRefusesAnUnknownHeader) {
+  const QString csv = input("in.csv", kOwnExport + "Ann,,Lee,,,,,,,,,,ann@example.com,07-04-1976,,\r\n"
+                                                   "Bo,,Ray,,,,,,,,,,,,,\r\n");
+  const QString out = run({"import", data, csv, "--reminders", "off"});
+  EXPECT_EQ(code, 0) << err.toStdString();
+  EXPECT_EQ(out.section('\n', 0, 0), "D O N E !  2 contacts successfully imported.");
+  EXPECT_TRUE(out.section('\n', 1, 1).startsWith("Columns used: First Name, MI, Last Name"));
+  EXPECT_FALSE(err.contains("Importing contacts"));  // no progress unless asked for
+  const QByteArray b = fileBytes(data);
+  ASSERT_EQ(b.size(), 800);
+  EXPECT_EQ(b[397], '0');
+
+  run({"import", data, csv, "--progress"});
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(err.contains("Importing contacts: 2/2")) << err.toStdString();
+
+  run({"import", data, input("other.csv", "Company,Phone\r\nAcme,555\r\n")});
+  EXPECT_EQ(code, 2);
+  EXPECT_TRUE(err.contains("fits none of the known layouts")) << err.toStdString();
+  run({"import", data, dir.filePath("missing.csv")});
+  EXPECT_EQ(code, 1);
+  EXPECT_TRUE(err.contains("File not found"));
+}
+
+TEST_F(ExchangeCommands, ExportWritesIntoTheZentrovaFolderOrTheOneGiven) {
+  writeBytes(data, recordBytes("Ann", "Lee", "07/04/1976"));
+  const QString out = run({"export", data, "--csv"});
+  EXPECT_EQ(code, 0) << err.toStdString();
+  EXPECT_TRUE(out.startsWith("D O N E !  A csv file of contacts has been created and stored in your Zentrova "
+                             "folder.  This file is named ZTVC_Family.csv\n"));
+  EXPECT_EQ(fileBytes(QDir(home.path()).filePath("ZTVC_Family.csv")),
+            kOwnExport + "Ann,,Lee,,,,,,,,,,,07-04-1976,,\r\n");
+  run({"export", data, "--vcf", "--folder", dir.path()});
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(fileBytes(dir.filePath("ZTVV_Family.vcf")).startsWith("BEGIN:VCARD\r\nVERSION:3.0\r\n"));
+  writeBytes(data, {});
+  run({"export", data, "--txt"});
+  EXPECT_EQ(code, 2);
+  EXPECT_TRUE(err.contains("There were no contacts on file."));
+  run({"export", data, "--csv", "--txt"});
+  EXPECT_EQ(code, 1);
+}

@@ -1,0 +1,120 @@
+// Export files byte for byte, and the round trip through the import.
+#include "exchange/ContactExport.h"
+#include "exchange/ContactImport.h"
+#include "exchange/VCardWriter.h"
+#include "ImportFixture.h"
+
+namespace {
+
+struct ContactExport : ImportFixture {
+  QTemporaryDir folder;
+  ExportResult exportAs(ExportFormat format) {
+    return exportContacts(session.contacts(), format, folder.path(), exportBaseName(dataPath));
+  }
+};
+
+ContactFields everything() {
+  return {"Ann", "M", "Lee", "12 Oak Street", "Apt 4", "Ames", "IA", "50010", "USA", "555-1234", "555-9876",
+          "555-0000", "ann@example.com", "07/04/1976", "Golf;Christmas", "Tea"};
+}
+
+QByteArray recordWith(ContactField field, const QString& value) {
+  ContactFields f;
+  f[field] = value;
+  return ContactRecord::fromFields(f, true).bytes();
+}
+
+}  // namespace
+
+TEST_F(ContactExport, CsvHasTheHeaderOneLinePerRecordAndCrLf) {
+  openData(ContactRecord::fromFields(everything(), true).bytes() + recordWith(FName, "") +
+           recordWith(Notes, "Tea, not coffee") + recordWith(Notes, "say \"hi\""));
+  const ExportResult r = exportAs(ExportFormat::Csv);
+  ASSERT_TRUE(r.written);
+  EXPECT_EQ(QFileInfo(r.path).fileName(), "ZTVC_Friends.csv");
+  EXPECT_EQ(r.contacts, 4);
+  EXPECT_EQ(fileBytes(r.path),
+            "First Name,MI,Last Name,Street1,Street2,City,State,Zip,Country,Home Phone,Cell Phone,Work Phone,Email,"
+            "Birthdate,Category,Notes\r\n"
+            "Ann,M,Lee,12 Oak Street,Apt 4,Ames,IA,50010,USA,555-1234,555-9876,555-0000,ann@example.com,07-04-1976,"
+            "Golf;Christmas,Tea\r\n"
+            ",,,,,,,,,,,,,,,\r\n"
+            ",,,,,,,,,,,,,,,\"Tea, not coffee\"\r\n"
+            ",,,,,,,,,,,,,,,\"say \"\"hi\"\"\"\r\n");
+  EXPECT_EQ(exportCompletionText(ExportFormat::Csv, "Friends"),
+            "D O N E !  A csv file of contacts has been created and stored in your Zentrova folder.  "
+            "This file is named ZTVC_Friends.csv");
+}
+
+TEST_F(ContactExport, TextFileSeparatesWithBarsAndQuotesOnlyWhatHoldsOne) {
+  openData(recordWith(Notes, "Tea, not coffee") + recordWith(Notes, "a|b"));
+  const ExportResult r = exportAs(ExportFormat::Text);
+  EXPECT_EQ(QFileInfo(r.path).fileName(), "ZTVT_Friends.txt");
+  EXPECT_EQ(fileBytes(r.path),
+            "First Name|MI|Last Name|Street1|Street2|City|State|Zip|Country|Home Phone|Cell Phone|Work Phone|Email|"
+            "Birthdate|Category|Notes\r\n"
+            "|||||||||||||||Tea, not coffee\r\n"
+            "|||||||||||||||\"a|b\"\r\n");
+  EXPECT_EQ(exportCompletionText(ExportFormat::Text, "Friends"),
+            "D O N E !  A text file of contacts has been created and stored in your Zentrova folder.  "
+            "This file is named ZTVT_Friends.txt");
+}
+
+TEST_F(ContactExport, BaseNameIsTheDataFilesTitleWhereverItLies) {
+  EXPECT_EQ(exportBaseName("/home/ann/Documents/Zentrova/Family.DAT"), "Family");
+  EXPECT_EQ(exportBaseName("/mnt/usb/club.dat"), "club");
+  EXPECT_EQ(exportBaseName("/tmp/Plain"), "Plain");
+  EXPECT_EQ(exportFileName(ExportFormat::VCard, "Family"), "ZTVV_Family.vcf");
+}
+
+TEST_F(ContactExport, NoContactsWritesNothingAndASecondExportReplacesTheFirst) {
+  openData();
+  EXPECT_FALSE(exportAs(ExportFormat::Csv).written);
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
+  session.close();
+  openData(recordWith(FName, "Ann") + recordWith(FName, "Bo"));
+  const QString path = exportAs(ExportFormat::Csv).path;
+  writeBytes(path, "old and longer than the new file will be, surely longer, much longer");
+  exportAs(ExportFormat::Csv);
+  EXPECT_TRUE(fileBytes(path).startsWith("First Name,MI"));
+  EXPECT_EQ(fileBytes(path).count("\r\n"), 3);
+  EXPECT_THROW(exportContacts(session.contacts(), ExportFormat::Csv, folder.filePath("missing"), "Friends"),
+               AppError);
+}
+
+TEST_F(ContactExport, VCardIsVersionThreeInUtf8) {
+  ContactFields f = everything();
+  f[FName] = QString::fromUtf8("Zoë");
+  f[Notes] = "Tea; not coffee, thanks";
+  EXPECT_EQ(vcard::cardOf(f),
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Zo\xC3\xAB;M;;\r\nFN:Zo\xC3\xAB M Lee\r\n"
+            "ADR;TYPE=HOME:;Apt 4;12 Oak Street;Ames;IA;50010;USA\r\n"
+            "TEL;TYPE=HOME,VOICE:555-1234\r\nTEL;TYPE=CELL,VOICE:555-9876\r\nTEL;TYPE=WORK,VOICE:555-0000\r\n"
+            "EMAIL;TYPE=INTERNET:ann@example.com\r\nBDAY:1976-07-04\r\nCATEGORIES:Golf,Christmas\r\n"
+            "NOTE:Tea\\; not coffee\\, thanks\r\nEND:VCARD\r\n");
+  ContactFields longNote;
+  longNote[Notes] = QString(80, u'é');
+  const QByteArray card = vcard::cardOf(longNote);
+  for (const QByteArray& line : card.split('\n')) EXPECT_LE(line.size(), 76);  // 75 and the CR
+  EXPECT_TRUE(card.contains("\r\n "));
+}
+
+TEST_F(ContactExport, ExportThenImportIntoAnEmptyFileGivesTheSameRecords) {
+  ContactFields odd = everything();
+  odd[Notes] = "He said \"hi\", then left";
+  odd[Category] = "Golf; Tennis,Squash";
+  odd[FName] = QString::fromUtf8("Zoë");
+  const QByteArray original = ContactRecord::fromFields(everything(), true).bytes() +
+                              ContactRecord::fromFields(odd, true).bytes() + recordWith(Email, "x@example.de") +
+                              recordWith(LName, "Only");
+  for (ExportFormat format : {ExportFormat::Csv, ExportFormat::VCard}) {
+    openData(original);
+    const QString exported = exportAs(format).path;
+    session.close();
+    openData();
+    const ImportResult r = importContacts(session, fake, exported);
+    EXPECT_EQ(r.imported, 4) << exported.toStdString();
+    EXPECT_EQ(data(), original) << exported.toStdString();
+    session.close();
+  }
+}

@@ -1,0 +1,136 @@
+// The import job over a real contact file: the bytes it writes, what it leaves out, and how
+// it ends.
+#include "exchange/ContactImport.h"
+#include "ExporterFiles.h"
+#include "ImportFixture.h"
+
+#include <QStringEncoder>
+
+using namespace exporters;
+
+namespace {
+
+struct ContactImport : ImportFixture {
+  ImportResult run(const QString& path) { return importContacts(session, fake, path); }
+};
+
+QByteArray lines(std::initializer_list<QString> l) { return QStringList(l).join("\r\n").toUtf8() + "\r\n"; }
+
+}  // namespace
+
+TEST_F(ContactImport, WritesWholeRecordsWithTheReminderState) {
+  openData();
+  const ImportResult r = run(input("own.csv", lines({kOwnExport, "Ann,M,Lee,12 Oak Street,,Ames,IA,50010,USA,"
+                                                                 "555-1234,,,ann@example.com,07-04-1976,Golf,",
+                                                     "Bo,,Ray,,,,,,,,,,,,,"})));
+  EXPECT_EQ(r.outcome, ImportResult::Outcome::Imported);
+  EXPECT_EQ(r.imported, 2);
+  const QByteArray b = data();
+  ASSERT_EQ(b.size(), 800);
+  for (int n = 1; n <= 2; ++n) {
+    const QByteArray rec = recordOf(b, n);
+    for (int offset : kSeparatorOffsets) EXPECT_EQ(rec[offset], '|') << offset;
+    EXPECT_EQ(rec.mid(kLineEndOffset, 2), "\r\n");
+    EXPECT_EQ(rec[397], '1');  // an empty file: reminders on
+  }
+  EXPECT_EQ(b.left(11), "Ann        ");
+  EXPECT_EQ(b.mid(226, 8), "19760704");
+  EXPECT_TRUE(session.bdayOffEnabled());
+  EXPECT_EQ(completionText(r).section("\n", 0, 0), "D O N E !  2 contacts successfully imported.");
+  EXPECT_TRUE(completionText(r).endsWith("Columns used: First Name, MI, Last Name, Street1, Street2, City, State, "
+                                         "Zip, Country, Home Phone, Cell Phone, Work Phone, Email, Birthdate, "
+                                         "Category, Notes."));
+}
+
+TEST_F(ContactImport, ReminderFlagFollowsTheFilesState) {
+  openData(recordBytes("Zed", "First", {}, false));
+  ASSERT_FALSE(session.reminderOn());
+  run(input("own.csv", lines({kOwnExport, "Ann,,Lee,,,,,,,,,,,,,"})));
+  EXPECT_EQ(recordOf(data(), 2)[397], '0');
+}
+
+TEST_F(ContactImport, ContactsAlreadyOnFileAreLeftOutButRepeatsWithinTheFileAreNot) {
+  openData();
+  const QString file = input("own.csv", lines({kOwnExport, "Ann,,Lee,,,,,,,,,,ann@example.com,,,",
+                                               "Ann,,Lee,,,,,,,,,,ann@example.com,,,", "Bo,,Ray,,,,,,,,,,,,,",
+                                               "Cy,,Day,,,,,,,,,,,,,"}));
+  EXPECT_EQ(run(file).imported, 4);  // nothing on file yet
+  EXPECT_EQ(run(file).imported, 0);  // a second time: every one on file
+  EXPECT_EQ(records(), 4);
+  // A contact on file without e-mail does not turn every line without e-mail into a duplicate.
+  EXPECT_EQ(run(input("more.csv", lines({kOwnExport, "Di,,Fox,,,,,,,,,,,,,"}))).imported, 1);
+}
+
+TEST_F(ContactImport, EncodingsAndLineEndsOfModernExportsAreRead) {
+  const QString text = kOwnExport + "\nZoë,,Brontë,,,,,,,,,,,,,\nÅsa,,Öberg,,,,,,,,,,,,,\n";
+  QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+  const QByteArray variants[] = {text.toUtf8(), "\xEF\xBB\xBF" + text.toUtf8(), QByteArray(utf16.encode(text)),
+                                 QString(text).replace("\n", "\r").toLatin1()};
+  for (const QByteArray& bytes : variants) {
+    openData();
+    EXPECT_EQ(run(input("in.csv", bytes)).imported, 2);
+    EXPECT_EQ(data().left(11), "Zo\xEB        ");  // stored in the Windows code page
+    EXPECT_EQ(fieldsOf(2)[LName], QString::fromUtf8("Öberg"));
+    session.close();
+  }
+}
+
+TEST_F(ContactImport, VCardsOfEveryVersionAreImported) {
+  openData();
+  const QByteArray cards =
+      "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Bront=C3=AB;Zo=C3=AB;;;\r\n"
+      "TEL;CELL;VOICE:555-9876\r\nEMAIL;INTERNET:zoe@example.de\r\nEND:VCARD\r\n"
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;Marie;;\r\nFN:Ann Lee\r\n"
+      "ADR;TYPE=WORK:;;1 Office Park;Des Moines;IA;50309;USA\r\n"
+      "ADR;TYPE=HOME:;Apt 4;12 Oak Street;Ames;ia;50010;USA\r\nBDAY:1976-07-04\r\n"
+      "CATEGORIES:Golf,Christmas\r\nNOTE:Likes tea\\, not coffee\r\nEND:VCARD\r\n"
+      "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Bo Ray\r\nTEL;VALUE=uri;TYPE=\"voice,home\":tel:+1-555-555-1234\r\n"
+      "BDAY:19800410\r\nEND:VCARD\r\n";
+  const ImportResult r = run(input("phone.vcf", cards));
+  EXPECT_EQ(r.imported, 3);
+  EXPECT_EQ(r.format, "vCard");
+  EXPECT_EQ(fieldsOf(1)[FName], QString::fromUtf8("Zoë"));
+  EXPECT_EQ(fieldsOf(1)[CPhone], "555-9876");
+  const ContactFields ann = fieldsOf(2);
+  EXPECT_EQ(ann[MiddleInit], "M");
+  EXPECT_EQ(ann[FStreet], "12 Oak Street");
+  EXPECT_EQ(ann[SStreet], "Apt 4");
+  EXPECT_EQ(ann[State], "IA");
+  EXPECT_EQ(ann[Birthdate], "07/04/1976");
+  EXPECT_EQ(ann[Category], "Golf;Christmas");
+  EXPECT_EQ(ann[Notes], "Likes tea, not coffee");
+  EXPECT_EQ(fieldsOf(3)[LName], "Ray");
+  EXPECT_EQ(fieldsOf(3)[HPhone], "+1-555-555-1234");
+  EXPECT_EQ(fieldsOf(3)[Birthdate], "04/10/1980");
+  EXPECT_EQ(run(input("phone.vcf", cards)).imported, 0);
+}
+
+TEST_F(ContactImport, ProgressIsShownAndCancelKeepsWhatWasWritten) {
+  openData();
+  QStringList l = {kOwnExport};
+  for (int i = 0; i < 100; ++i) l << QString("P%1,,Person,,,,,,,,,,,,,").arg(i);
+  fake.cancelAtStep = 50;
+  const ImportResult r = run(input("many.csv", lines({l.join("\r\n")})));
+  EXPECT_EQ(r.outcome, ImportResult::Outcome::Cancelled);
+  EXPECT_EQ(r.imported, 50);
+  EXPECT_EQ(records(), 50);
+  ASSERT_EQ(fake.progresses.size(), 1u);
+  EXPECT_EQ(fake.progresses[0].total, 100);
+  EXPECT_EQ(fake.progresses[0].text, "Importing contacts");
+  EXPECT_EQ(completionText(r), "Import cancelled.  50 contacts were imported before it stopped.\n\n"
+                               "Columns used: First Name, MI, Last Name, Street1, Street2, City, State, Zip, "
+                               "Country, Home Phone, Cell Phone, Work Phone, Email, Birthdate, Category, Notes.");
+}
+
+TEST_F(ContactImport, FilesThatCannotBeReadFailAndNothingIsWritten) {
+  openData();
+  EXPECT_THROW(run(input("empty.csv", {})), AppError);
+  EXPECT_THROW(run(dir.filePath("missing.csv")), AppError);
+  EXPECT_EQ(run(input("other.csv", "Company,Phone\r\nAcme,555\r\n")).outcome, ImportResult::Outcome::NoLayout);
+  EXPECT_EQ(run(input("other.csv", "Company Name,Phone\r\nAcme,555\r\n")).outcome,
+            ImportResult::Outcome::NotCompatible);
+  EXPECT_EQ(run(input("header.csv", lines({kOwnExport}))).imported, 0);
+  EXPECT_EQ(records(), 0);
+  session.close();
+  EXPECT_THROW(run(input("own.csv", lines({kOwnExport, "Ann,,Lee,,,,,,,,,,,,,"}))), AppError);
+}

@@ -1,0 +1,68 @@
+// The import's reading of text: quoted cells, the three line ends, and the encodings modern
+// and older exporters write.
+#include "exchange/CsvReader.h"
+#include "exchange/TextDecoding.h"
+
+#include <QStringEncoder>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<QStringList> rows(const char* text) { return readCsv(QString::fromUtf8(text)); }
+
+}  // namespace
+
+TEST(CsvReader, QuotedCellsHoldCommasDoubledQuotesAndLineBreaks) {
+  const struct {
+    const char* text;
+    std::vector<QStringList> expected;
+  } cases[] = {
+      {"Ann,\"Smith, Jr\",ann@example.com", {{"Ann", "Smith, Jr", "ann@example.com"}}},
+      {"\"say \"\"hi\"\"\",x", {{"say \"hi\"", "x"}}},
+      {"Bob,\"12 Main St\r\nApt 4\",Ames\r\nCy,,Ames", {{"Bob", "12 Main St\r\nApt 4", "Ames"}, {"Cy", "", "Ames"}}},
+      {"\"\",\"\"\"\"", {{"", "\""}}},
+      // Sloppy exporters: a quote inside an unquoted cell, text after the closing quote.
+      {"Bob \"Jr\" Ray,\"a\"b,c", {{"Bob \"Jr\" Ray", "ab", "c"}}},
+      {"\"never closed,x\r\ny", {{"never closed,x\r\ny"}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rows(c.text), c.expected) << c.text;
+}
+
+TEST(CsvReader, CrLfLfAndCrEachEndALine) {
+  const std::vector<QStringList> expected = {{"a", "1"}, {"b", "2"}, {"c", "3"}};
+  EXPECT_EQ(rows("a,1\r\nb,2\r\nc,3\r\n"), expected);
+  EXPECT_EQ(rows("a,1\nb,2\nc,3\n"), expected);
+  EXPECT_EQ(rows("a,1\rb,2\rc,3"), expected);
+  EXPECT_EQ(rows("a,1\n\nb,2"), (std::vector<QStringList>{{"a", "1"}, {""}, {"b", "2"}}));
+  EXPECT_TRUE(rows("").empty());
+}
+
+TEST(CsvReader, CellTextShowsCellBoundariesOnlyAsCommas) {
+  const QStringList row = {"Last Name", "Birthdate,Category,Notes", "x"};
+  const QString text = cellText(row);
+  EXPECT_FALSE(text.contains("Birthdate,Category,Notes"));
+  EXPECT_TRUE(text.contains("Last Name,Birthdate"));
+  EXPECT_EQ(splitCellText(text), row);
+  EXPECT_EQ(cellText({"Name", "E-mail Address"}), "Name,E-mail Address");
+}
+
+TEST(TextDecoding, MarksUtf8AndWindows1252AreRecognised) {
+  const QString zoe = QString::fromUtf8("Zoë,Brontë");
+  QStringEncoder le(QStringEncoder::Utf16LE), be(QStringEncoder::Utf16BE);
+  const struct {
+    QByteArray bytes;
+    TextEncoding encoding;
+  } cases[] = {
+      {zoe.toUtf8(), TextEncoding::Utf8},
+      {"\xEF\xBB\xBF" + zoe.toUtf8(), TextEncoding::Utf8},
+      {"\xFF\xFE" + QByteArray(le.encode(zoe)), TextEncoding::Utf16LE},
+      {"\xFE\xFF" + QByteArray(be.encode(zoe)), TextEncoding::Utf16BE},
+      {QByteArray("Zo\xEB,Bront\xEB"), TextEncoding::Windows1252},
+  };
+  for (const auto& c : cases) {
+    const DecodedText d = decodeImportText(c.bytes);
+    EXPECT_EQ(d.text, zoe) << c.bytes.toHex().toStdString();
+    EXPECT_EQ(d.encoding, c.encoding);
+  }
+  EXPECT_EQ(decodeImportText("\x93quoted\x94 \x80").text, QString::fromUtf8("“quoted” €"));
+}

@@ -1,0 +1,89 @@
+// The cleaning rules an import applies to the values it takes from a line.
+#include "exchange/ImportCleaning.h"
+
+#include <gtest/gtest.h>
+
+using namespace importing;
+
+TEST(ImportCleaning, BirthdatesBecomeYearMonthDay) {
+  const struct {
+    const char* in;
+    QChar separator;
+    const char* stored;
+  } cases[] = {
+      {"07-04-1976", u'-', "19760704"}, {"7-4-1976", u'-', "19760704"},   {"7/14/1976", u'/', "19760714"},
+      {"12/1/1990", u'/', "19901201"},  {"1/2/1990", u'/', "19900102"},   {"", u'/', ""},
+      {"12/25/1980", u'/', "19801225"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(birthdateFromUsForm(c.in, c.separator), c.stored) << c.in;
+  // An ISO date is no US date: the rearranged text fails the century test and is dropped.
+  for (const char* s : {"1990-12-01"}) {
+    ContactFields f;
+    f[Birthdate] = s;
+    clean(f, std::array{Clean::BirthdateSlash, Clean::CenturyTest}, 0);
+    EXPECT_EQ(f[Birthdate], "") << s;
+    f[Birthdate] = s;
+    clean(f, std::array{Clean::BirthdateDash, Clean::CenturyTest}, 0);
+    EXPECT_EQ(f[Birthdate], "") << s;
+  }
+  for (const char* s : {"1976-07-04", "19760704", "1976-07-04T00:00:00Z", "07/04/1976", "7-4-1976"})
+    EXPECT_EQ(birthdateFromAnyForm(s), "19760704") << s;
+  EXPECT_FALSE(centuryLooksValid(birthdateFromAnyForm("--0704")));
+}
+
+TEST(ImportCleaning, TestsDropValuesThatCannotBeWhatTheirColumnSays) {
+  EXPECT_TRUE(phoneLooksValid("555-1234"));
+  EXPECT_TRUE(phoneLooksValid("+1 (555) 123-4567 "));
+  EXPECT_FALSE(phoneLooksValid("Springfield"));
+  EXPECT_FALSE(phoneLooksValid(""));
+  EXPECT_FALSE(cityLooksValid("Apt 4"));
+  EXPECT_TRUE(cityLooksValid("St. Louis"));
+  EXPECT_TRUE(stateLooksValid("CA"));
+  EXPECT_FALSE(stateLooksValid("CAL"));
+  EXPECT_FALSE(stateLooksValid("#4"));
+  EXPECT_TRUE(zipLooksValid("62701-1234"));
+  EXPECT_FALSE(zipLooksValid("SW1A 1AA"));
+  EXPECT_FALSE(countryLooksValid("Unit #3"));
+  EXPECT_TRUE(centuryLooksValid("20010101"));
+  EXPECT_FALSE(centuryLooksValid("18991231"));
+  EXPECT_FALSE(centuryLooksValid("19900230"));  // no 30 February
+  EXPECT_FALSE(centuryLooksValid("1919"));
+  EXPECT_FALSE(centuryLooksValid(birthdateFromUsForm("-  -1919", u'-')));
+}
+
+TEST(ImportCleaning, YahooStepsInTheirOrder) {
+  ContactFields f;
+  f[Birthdate] = "7/14/1976";
+  f[State] = "ca";
+  f[HPhone] = "";
+  f[WPhone] = "555-1234";
+  f[CPhone] = "n/a";
+  f[FStreet] = "1 Oak";
+  f[City] = "Springfield";
+  f[Zip] = "62701";
+  f[Country] = "USA";
+  clean(f, kImportLayouts[0].cleaning, kImportLayouts[0].phonesTested);
+  EXPECT_EQ(f[Birthdate], "19760714");
+  EXPECT_EQ(f[State], "CA");
+  EXPECT_EQ(f[HPhone], "555-1234");  // the work phone serves as both
+  EXPECT_EQ(f[WPhone], "555-1234");
+  EXPECT_EQ(f[CPhone], "");
+  EXPECT_EQ(f[FStreet], "");  // under six characters
+  EXPECT_EQ(f[City], "Springfield");
+}
+
+TEST(ImportCleaning, ValuesAreWhatARecordCanHoldCutAfterTheCleaning) {
+  EXPECT_EQ(importedText("  first line\r\nsecond\tline"), "first line second line");
+  EXPECT_EQ(importedText(QString::fromUtf8("Łukasz")), "?ukasz");
+  EXPECT_EQ(upperCased(QString::fromUtf8("ÿµ")), QString::fromUtf8("Ÿµ"));
+  ContactFields f;
+  f[Email] = QString(60, u'x');
+  f[HPhone] = "1 515 555-1234";        // fits its 15 characters
+  f[CPhone] = "+1 (515) 555-12345";    // cut, it would end in "5-12"
+  f[WPhone] = "555-0000 ext. 1234";    // work phones are not tested
+  cutToRecordWidths(f);
+  EXPECT_EQ(f[Email], QString(50, u'x'));
+  EXPECT_EQ(f[HPhone], "1 515 555-1234");
+  EXPECT_EQ(f[CPhone], "");
+  EXPECT_EQ(f[WPhone], "555-0000 ext.");
+}

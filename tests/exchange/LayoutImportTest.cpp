@@ -1,0 +1,203 @@
+// One reader for every header layout: which layout a header names, and what each data line
+// of such a file becomes.
+#include "exchange/LayoutImport.h"
+#include "core/AppError.h"
+#include "ExporterFiles.h"
+
+#include <gtest/gtest.h>
+
+using namespace importing;
+using namespace exporters;
+
+namespace {
+
+CsvRow row(const QString& text) { return readCsv(text).front(); }
+
+struct Read {
+  ReadingPlan plan;
+  std::optional<ContactFields> fields;
+};
+
+Read readOne(const QString& header, const QString& line) {
+  Read r{recognise(row(header)), std::nullopt};
+  r.fields = readLine(r.plan, row(line));
+  return r;
+}
+
+int layoutOf(const QString& header) {
+  const ReadingPlan plan = recognise(row(header));
+  return plan.kind == Recognition::Layout ? plan.layout->number : plan.kind == Recognition::ByName ? 0 : -1;
+}
+
+}  // namespace
+
+TEST(LayoutImport, EachExporterIsReadTheWayItsHeaderSays) {
+  EXPECT_EQ(layoutOf(kYahoo), 1);
+  EXPECT_EQ(layoutOf(kGoogleOutlookCsv), 2);
+  EXPECT_EQ(layoutOf(kOutlookExpressChosen), 3);
+  EXPECT_EQ(layoutOf(kOwnExport), 4);
+  EXPECT_EQ(layoutOf(kNamesAndEmail), 5);
+  // Headers a layout's test accepts but whose e-mail column lies elsewhere: taken by name.
+  EXPECT_EQ(layoutOf(kOutlookCom), 0);       // passes the test of layout 2
+  EXPECT_EQ(layoutOf(kWindowsLiveMail), 5);  // "Nickname,E-mail Address": not layout 3 (case counts)
+  EXPECT_EQ(layoutOf(kGoogleCsv), 0);        // layout 5, no e-mail caption
+  EXPECT_EQ(layoutOf(kThunderbird), 0);      // layout 5, "Primary Email"
+  EXPECT_EQ(layoutOf("first name,LAST NAME,email"), 0);
+  EXPECT_EQ(layoutOf("Company,Phone,Fax"), -1);
+}
+
+TEST(LayoutImport, YahooTakesItsColumnsAndKeepsAQuotedCommaInItsCell) {
+  const Read r = readOne(kYahoo, lineFor(kYahoo, {{"First", "Ann"}, {"Middle", "marie"}, {"Last", "Lee, Jr"},
+                                                  {"Email", "ann@example.com"}, {"Category", "Golf"},
+                                                  {"Work", "555-1234"}, {"Mobile", "555-9876"},
+                                                  {"Home Address", "12 Oak Street"}, {"Home City", "Ames"},
+                                                  {"Home State", "ia"}, {"Home ZIP", "50010"},
+                                                  {"Home Country", "USA"}, {"Birthday", "7/4/1976"}}));
+  ASSERT_TRUE(r.fields);
+  const ContactFields& f = *r.fields;
+  EXPECT_EQ(f[FName], "Ann");
+  EXPECT_EQ(f[MiddleInit], "m");  // the import keeps its case
+  EXPECT_EQ(f[LName], "Lee, Jr");
+  EXPECT_EQ(f[Email], "ann@example.com");
+  EXPECT_EQ(f[Category], "Golf");
+  EXPECT_EQ(f[HPhone], "555-1234");
+  EXPECT_EQ(f[WPhone], "555-1234");
+  EXPECT_EQ(f[CPhone], "555-9876");
+  EXPECT_EQ(f[FStreet], "12 Oak Street");
+  EXPECT_EQ(f[City], "Ames");
+  EXPECT_EQ(f[State], "IA");
+  EXPECT_EQ(f[Zip], "50010");
+  EXPECT_EQ(f[Country], "");  // its column is "Home Country", not the "Country" the layout reads
+  EXPECT_EQ(f[Birthdate], "19760704");
+  EXPECT_EQ(r.plan.columnsUsed.first(), "First");
+  // A repeated header line and a short line.
+  EXPECT_FALSE(readLine(r.plan, row(kYahoo)));
+  const auto shortLine = readLine(r.plan, row("\"Bo\",\"\",\"Ray\""));
+  ASSERT_TRUE(shortLine);
+  EXPECT_EQ((*shortLine)[LName], "Ray");
+}
+
+TEST(LayoutImport, GoogleOutlookCsvNeedsALastNameAndAnEmailAndFillsTheAddressByName) {
+  const Read r = readOne(kGoogleOutlookCsv,
+                         lineFor(kGoogleOutlookCsv, {{"First Name", "Ann"}, {"Middle Name", "Marie"},
+                                                     {"Last Name", "Lee"}, {"E-mail Address", "ann@example.com"},
+                                                     {"Home Phone", "+1 (515) 555-1234"}, {"Birthday", "1976-07-04"},
+                                                     {"Home Street", "12 Oak Street"}, {"Home City", "Ames"},
+                                                     {"Home State", "IA"}, {"Home Postal Code", "50010"},
+                                                     {"Business Phone", "515-555-0000"}}));
+  ASSERT_TRUE(r.fields);
+  const ContactFields& f = *r.fields;
+  EXPECT_EQ(f[MiddleInit], "M");
+  EXPECT_EQ(f[HPhone], "1 515 555-1234");
+  EXPECT_EQ(f[Birthdate], "19760704");  // the layout drops an ISO date; the birthday column by name does not
+  EXPECT_EQ(f[FStreet], "12 Oak Street");
+  EXPECT_EQ(f[City], "Ames");
+  EXPECT_EQ(f[Zip], "50010");
+  EXPECT_EQ(f[WPhone], "515-555-0000");
+  EXPECT_TRUE(r.plan.columnsUsed.contains("Home Street"));
+  EXPECT_FALSE(readLine(r.plan, row(lineFor(kGoogleOutlookCsv, {{"First Name", "No"}, {"Last Name", "Mail"}}))));
+  EXPECT_FALSE(readLine(r.plan, row(lineFor(kGoogleOutlookCsv, {{"First Name", "No"}, {"E-mail Address", "x@y.com"}}))));
+}
+
+TEST(LayoutImport, AddressListsEndTheLineAfterTheEmailWhateverItsDomain) {
+  for (const char* email : {"ann@example.de", "ann@example.com", "ann@example.co.uk"}) {
+    const Read r = readOne(kOutlookExpressChosen, QString("Ann,Lee,Marie,%1,555-1234,Ames").arg(email));
+    ASSERT_TRUE(r.fields) << email;
+    EXPECT_EQ((*r.fields)[Email], email);
+    EXPECT_EQ((*r.fields)[MiddleInit], "M");
+    EXPECT_EQ((*r.fields)[HPhone], "555-1234");  // filled by name
+    EXPECT_EQ((*r.fields)[City], "Ames");
+  }
+  const Read five = readOne(kNamesAndEmail, "Ann,Lee,Annie,ann@example.io,555-1234");
+  ASSERT_TRUE(five.fields);
+  EXPECT_EQ((*five.fields)[Email], "ann@example.io");
+  EXPECT_EQ((*five.fields)[HPhone], "555-1234");
+  // No e-mail, or no first or last name: skipped.
+  EXPECT_FALSE(readLine(five.plan, row("Ann,Lee,Annie,,555-1234")));
+  EXPECT_FALSE(readLine(five.plan, row(",Lee,,lee@example.com")));
+  // Layout 5 skips lines that look like another header.
+  EXPECT_FALSE(readLine(five.plan, row("Name,Lee,,lee@example.com")));
+}
+
+TEST(LayoutImport, OwnExportIsReadBackFieldForField) {
+  const Read r = readOne(kOwnExport,
+                         "Ann,M,Lee,12 Oak Street,Apt 4,Ames,ia,50010-1234,usa,555-1234,555-9876,555-0000 x12,"
+                         "ann@example.com,07-04-1976,Golf;Christmas,\"Likes tea, not coffee\"");
+  ASSERT_TRUE(r.fields);
+  const ContactFields expected = {"Ann",          "M",        "Lee",        "12 Oak Street", "Apt 4",
+                                  "Ames",         "IA",       "50010-1234", "usa",           "555-1234",
+                                  "555-9876",     "555-0000 x12", "ann@example.com", "19760704", "Golf;Christmas",
+                                  "Likes tea, not coffee"};
+  EXPECT_EQ(*r.fields, expected);
+  EXPECT_EQ(r.plan.columnsUsed.size(), 16);
+}
+
+TEST(LayoutImport, ModernExportsAreTakenByHeaderName) {
+  const Read outlook = readOne(kOutlookCom, lineFor(kOutlookCom, {{"First Name", "Ann"}, {"Last Name", "Lee"},
+                                                                  {"E-mail Address", "ann@example.com"},
+                                                                  {"Mobile Phone", "555-9876"},
+                                                                  {"Home Street", "12 Oak Street"},
+                                                                  {"Home City", "Ames"}, {"Home State", "IA"},
+                                                                  {"Home Postal Code", "50010"},
+                                                                  {"Birthday", "7/4/1976"}, {"Notes", "Tea"}}));
+  ASSERT_TRUE(outlook.fields);
+  EXPECT_EQ((*outlook.fields)[Email], "ann@example.com");
+  EXPECT_EQ((*outlook.fields)[CPhone], "555-9876");
+  EXPECT_EQ((*outlook.fields)[Zip], "50010");
+  EXPECT_EQ((*outlook.fields)[Birthdate], "19760704");
+  EXPECT_EQ((*outlook.fields)[Notes], "Tea");
+
+  const Read google = readOne(
+      kGoogleCsv, lineFor(kGoogleCsv, {{"First Name", "Zoë"}, {"Last Name", "Brontë"}, {"Birthday", "1976-07-04"},
+                                       {"Labels", "* myContacts ::: Friends ::: Golf"},
+                                       {"E-mail 1 - Label", "* Home"},
+                                       {"E-mail 1 - Value", "zoe@example.com ::: zb@example.org"},
+                                       {"Phone 1 - Label", "Mobile"}, {"Phone 1 - Value", "555-9876"},
+                                       {"Phone 2 - Label", "Home"}, {"Phone 2 - Value", "555-1234"},
+                                       {"Address 1 - Label", "Work"}, {"Address 1 - Street", "1 Office Park"},
+                                       {"Address 1 - City", "Des Moines"}, {"Address 2 - Label", "Home"},
+                                       {"Address 2 - Street", "12 Oak Street"}, {"Address 2 - City", "Ames"},
+                                       {"Address 2 - Region", "IA"}, {"Address 2 - Postal Code", "50010"},
+                                       {"Address 2 - Country", "US"}}));
+  ASSERT_TRUE(google.fields);
+  const ContactFields& g = *google.fields;
+  EXPECT_EQ(g[FName], QString::fromUtf8("Zoë"));
+  EXPECT_EQ(g[Email], "zoe@example.com");
+  EXPECT_EQ(g[CPhone], "555-9876");
+  EXPECT_EQ(g[HPhone], "555-1234");
+  EXPECT_EQ(g[FStreet], "12 Oak Street");  // the home address, though listed second
+  EXPECT_EQ(g[City], "Ames");
+  EXPECT_EQ(g[Country], "US");
+  EXPECT_EQ(g[Category], "Friends;Golf");
+  EXPECT_EQ(g[Birthdate], "19760704");
+
+  const Read bird = readOne(kThunderbird, lineFor(kThunderbird, {{"First Name", "Ann"}, {"Last Name", "Lee"},
+                                                                 {"Primary Email", "ann@example.com"},
+                                                                 {"Mobile Number", "555-9876"},
+                                                                 {"Home ZipCode", "50010"}, {"Birth Year", "1976"},
+                                                                 {"Birth Month", "7"}, {"Birth Day", "4"}}));
+  ASSERT_TRUE(bird.fields);
+  EXPECT_EQ((*bird.fields)[Email], "ann@example.com");
+  EXPECT_EQ((*bird.fields)[CPhone], "555-9876");
+  EXPECT_EQ((*bird.fields)[Zip], "50010");
+  EXPECT_EQ((*bird.fields)[Birthdate], "19760704");
+  EXPECT_TRUE(bird.plan.columnsUsed.contains("Primary Email"));
+
+  // A full name alone is split at its last space; a blank line is skipped.
+  const Read full = readOne("Name,E-mail Address", "Mary Ann Lee,mary@example.com");
+  ASSERT_TRUE(full.fields);
+  EXPECT_EQ((*full.fields)[FName], "Mary Ann");
+  EXPECT_EQ((*full.fields)[LName], "Lee");
+  EXPECT_FALSE(readLine(full.plan, row(",")));
+}
+
+TEST(LayoutImport, AHeaderThatCannotBeReadStopsOrEndsQuietly) {
+  EXPECT_EQ(recognise(row("Company Name,Phone,Fax")).kind, Recognition::NotCompatible);
+  EXPECT_EQ(recognise(row("Company,Phone,Fax")).kind, Recognition::NoLayout);
+  EXPECT_THROW(recognise(row("Nick Name,E-mail Addresses")), AppError);
+  // Missing cells read as empty: a short layout-5 header still reads.
+  const Read r = readOne("First Name,Last Name,Email,Phone", "Ann,Lee,ann@example.com");
+  ASSERT_TRUE(r.fields);
+  EXPECT_EQ(r.plan.layout->number, 5);
+  EXPECT_EQ((*r.fields)[Email], "ann@example.com");
+}

@@ -1,0 +1,16 @@
+// Any text after a vCard's first line: the import writes only whole contact records, and
+// what it wrote, exported and imported again, comes back byte for byte.
+#include "ImportChecks.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Every input is read as vCards, whatever the fuzzer puts first.
+  const QByteArray bytes = "BEGIN:VCARD\r\n" + QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+  const QString input = fuzzcheck::writeFile("input.vcf", bytes);
+  int imported = 0;
+  const QByteArray records = fuzzcheck::importIntoEmptyFile(input, "Imported.DAT", &imported);
+  fuzzcheck::checkRecords(records, imported);
+  fuzzcheck::checkRoundTrip(records);
+  return 0;
+}
