@@ -17,7 +17,8 @@ namespace Ui { class ContactFieldsForm; }
 
 class ContactFieldWidgets : public QObject {
  public:
-  explicit ContactFieldWidgets(QWidget* window);
+  // Each box takes at most its field's width; typing or pasting more beeps (the paste is cut).
+  ContactFieldWidgets(QWidget* window, Platform& platform);
   ~ContactFieldWidgets() override;
 
   // The "?" beside the state field.

@@ -31,7 +31,7 @@ frmEdDelViewContact::frmEdDelViewContact(Platform& platform, ContactSession& ses
       main_(main) {
   ui->setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
-  fields_ = new ContactFieldWidgets(this);
+  fields_ = new ContactFieldWidgets(this, platform_);
   fields_->chainTabOrder(ui->cmdLast, {ui->cmdSave, ui->cmdDelete, ui->cmdPrintLabel, ui->cmdCancel,
                                        ui->cmdPeopleFind, ui->cmdZipFinder});
   fields_->at(Notes)->setToolTip("Notes are limited to 80 characters");
@@ -78,6 +78,7 @@ void frmEdDelViewContact::fillFindList() {
 
 void frmEdDelViewContact::setEditable(bool editable) {
   fields_->setEnabled(editable);
+  ui->lblEditHint->setVisible(!editable);
   ui->cmdSave->setEnabled(editable);
   ui->cmdDelete->setEnabled(editable);
   ui->cmdPrintLabel->setEnabled(editable);
@@ -108,6 +109,8 @@ void frmEdDelViewContact::step(Arrow arrow) {
     showRecord(s.target);
     fillFindList();
     session().CurrentRecord = s.target;
+    // The list names the contact on screen, so choosing it there is the way to edit it.
+    ui->cboFindContact->setCurrentIndex(ui->cboFindContact->findData(s.target));
   });
 }
 

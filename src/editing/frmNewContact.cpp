@@ -15,7 +15,7 @@ frmNewContact::frmNewContact(Platform& platform, ContactSession& session, MainWi
     : QMainWindow(parent, Qt::Window), ui(new Ui::frmNewContact), platform_(platform), session_(session), main_(main) {
   ui->setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
-  fields_ = new ContactFieldWidgets(this);
+  fields_ = new ContactFieldWidgets(this, platform_);
   fields_->chainTabOrder(nullptr, {ui->cmdSave, ui->cmdCancel, ui->cmdPeopleFind, ui->cmdZipFinder});
   connect(ui->cmdSave, &QPushButton::clicked, this, &frmNewContact::cmdSave_Click);
   connect(ui->cmdCancel, &QPushButton::clicked, this, &frmNewContact::cmdCancel_Click);

@@ -3,6 +3,7 @@
 #include "editing/frmNewContact.h"
 #include "ui_frmNewContact.h"
 
+#include <QClipboard>
 #include <QTest>
 
 namespace {
@@ -217,4 +218,17 @@ TEST_F(AddContact, MainWindowComesBackWhereTheUserLeftIt) {
   settle();
   EXPECT_TRUE(main->isVisible());
   EXPECT_EQ(main->geometry(), place);
+}
+
+TEST_F(AddContact, EachBoxStopsAtItsFieldsWidthAndATooLongPasteIsCutWithABeep) {
+  openFile();
+  frmNewContact* w = open();
+  ASSERT_TRUE(w);
+  QApplication::clipboard()->setText("Featherstonehaugh-Smythe");
+  field(w, LName)->setFocus();
+  field(w, LName)->paste();
+  EXPECT_EQ(field(w, LName)->text(), "Featherstonehaug");  // 16, the record's width
+  EXPECT_EQ(fake.beeps, 1);
+  field(w, Birthdate)->setText("04/10/1980x");
+  EXPECT_EQ(field(w, Birthdate)->text(), "04/10/1980");
 }

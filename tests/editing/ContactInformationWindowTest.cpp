@@ -164,7 +164,7 @@ TEST_F(ContactInformation, ArrowsBrowseReadOnlyUntilAChoiceFromTheList) {
   EXPECT_FALSE(w->fields().at(FName)->isEnabled());
   EXPECT_FALSE(w->ui->cmdSave->isEnabled());
   EXPECT_EQ(w->ui->cboFindContact->count(), 5);  // rebuilt, not doubled
-  EXPECT_EQ(w->ui->cboFindContact->currentIndex(), -1);
+  EXPECT_EQ(w->ui->cboFindContact->currentText(), "A4  Lee");  // the list names the contact shown
   EXPECT_TRUE(fake.messages.empty());
 }
 
@@ -224,14 +224,14 @@ TEST_F(ContactInformation, AFailedCheckWritesNothing) {
   const QByteArray before = bytes();
   frmEdDelViewContact* w = open();
   choose(w, "A1  Lee");
-  w->fields().at(State)->setText("ILL");
+  w->fields().at(Email)->setText("ann.example.com");
   w->fields().at(HPhone)->setText("(555) 555-1234");
   w->ui->cmdSave->click();
   EXPECT_EQ(bytes(), before);
   ASSERT_EQ(fake.messages.size(), 1u);
-  EXPECT_EQ(fake.messages[0].text, "State must be 2 character abbreviation.");
-  EXPECT_EQ(QApplication::focusWidget(), w->fields().at(State));
-  w->fields().at(State)->setText("IL");
+  EXPECT_EQ(fake.messages[0].text, "Email address must contain the '@' character.");
+  EXPECT_EQ(QApplication::focusWidget(), w->fields().at(Email));
+  w->fields().at(Email)->setText("ann@example.com");
   w->ui->cmdSave->click();
   EXPECT_EQ(w->fields().at(HPhone)->text(), "555-555-1234");
   EXPECT_EQ(recordOf(bytes(), 1).mid(129, 12), "555-555-1234");
@@ -379,4 +379,17 @@ TEST_F(ContactInformation, AMessageWithoutAnOwnerDoesNotEndTheProgram) {
   QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(7); });  // still running: stop here
   EXPECT_EQ(QApplication::exec(), 7);
   EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(ContactInformation, AfterTheArrowsTheListNamesTheContactAndTheHintSaysHowToEdit) {
+  openNumbered(3);
+  frmEdDelViewContact* w = open();
+  EXPECT_FALSE(w->ui->lblEditHint->isHidden());
+  EXPECT_EQ(w->ui->lblEditHint->text(), "Choose the contact from the list to change it.");
+  w->ui->cmdLast->click();
+  EXPECT_EQ(w->ui->cboFindContact->currentText(), "A3  Lee");
+  EXPECT_FALSE(w->fields().at(FName)->isEnabled());
+  choose(w, "A3  Lee");
+  EXPECT_TRUE(w->fields().at(FName)->isEnabled());
+  EXPECT_TRUE(w->ui->lblEditHint->isHidden());
 }

@@ -74,7 +74,7 @@ class ContactWindowFixture : public ::testing::Test {
       EXPECT_LE(l.right(), b.left()) << kContactFieldTable[f].caption;
       EXPECT_NEAR(l.center().y(), b.center().y(), 2) << kContactFieldTable[f].caption;
       EXPECT_GE(l.width(), label->fontMetrics().horizontalAdvance(label->text())) << kContactFieldTable[f].caption;
-      EXPECT_EQ(box->maxLength(), 32767);  // the checks, not the boxes, limit the lengths
+      EXPECT_EQ(box->maxLength(), typedWidth(static_cast<ContactField>(f)));
     }
     EXPECT_EQ(fields.at(FStreet)->toolTip(), "For help in finding address, click 'People Finder'");
     EXPECT_EQ(fields.at(Zip)->toolTip(), "For help in finding Zip Code, click 'Zip Code Finder'");
