@@ -95,10 +95,10 @@ TEST_F(ContactInformation, FieldsHaveTheirCaptionsHintsAndTabOrder) {
   EXPECT_EQ(w->ui->cmdLast->toolTip(), "Jump to last contact in file");
   EXPECT_EQ(w->ui->cmdPrevious->text(), "<");
   EXPECT_EQ(w->ui->cmdNext->text(), ">");
-  EXPECT_EQ(w->ui->cmdSave->text(), "Save changes");
-  EXPECT_EQ(w->ui->cmdDelete->text(), "Delete contact");
-  EXPECT_EQ(w->ui->cmdPrintLabel->text(), "Print Label");
-  EXPECT_EQ(w->ui->cmdCancel->text(), "Close");
+  EXPECT_EQ(w->ui->cmdSave->text().remove(u'&'), "Save changes");
+  EXPECT_EQ(w->ui->cmdDelete->text().remove(u'&'), "Delete contact");
+  EXPECT_EQ(w->ui->cmdPrintLabel->text().remove(u'&'), "Print Label");
+  EXPECT_EQ(w->ui->cmdCancel->text().remove(u'&'), "Close");
   EXPECT_EQ(w->ui->cmdCancel->toolTip(), "Return to main screen");
   EXPECT_EQ(w->ui->cmdZipFinder->toolTip(), "Look up Zip Code");
   EXPECT_EQ(w->fields().stateButton()->toolTip(), "Look up State abbreviations");
