@@ -96,3 +96,16 @@ void ContactRecord::setReminderFlag(bool on) { bytes_[layoutOf(Member::ReminderF
 bool ContactRecord::isMarkedDeleted() const {
   return std::memcmp(bytes_.constData(), kDeletedMarker, std::strlen(kDeletedMarker)) == 0;
 }
+
+RecordMarks recordMarks(const char* bytes, int length) {
+  RecordMarks m;
+  auto mark = [&](int offset, char expected) {
+    if (offset >= length) return;
+    ++m.inReach;
+    if (bytes[offset] == expected) ++m.right;
+  };
+  for (int offset : kSeparatorOffsets) mark(offset, '|');
+  mark(kLineEndOffset, '\r');
+  mark(kLineEndOffset + 1, '\n');
+  return m;
+}
