@@ -43,13 +43,19 @@ ContactRecord::ContactRecord() : bytes_(kRecordLength, ' ') {
 ContactRecord ContactRecord::fromFields(const ContactFields& f, bool reminderOn) {
   ContactRecord r;
   for (const ContactFieldInfo& info : kContactFieldTable) {
-    QString value = info.field == FName ? text::trim(f[FName]) : text::ltrim(f[info.field]);
-    if (info.upperCased) value = upperCased(value);
+    QString value = writtenText(info.field, f[info.field]);
     if (info.field == Birthdate) value = storedBirthdate(value);
     r.setMember(memberOf(info.field), value);
   }
   r.setReminderFlag(reminderOn);
   return r;
+}
+
+QString ContactRecord::writtenText(ContactField field, const QString& entered) {
+  const QString composed = entered.normalized(QString::NormalizationForm_C);
+  QString value = field == FName ? text::trim(composed) : text::ltrim(composed);
+  if (fieldInfo(field).upperCased) value = upperCased(value);
+  return value;
 }
 
 ContactRecord ContactRecord::fromBytes(const QByteArray& bytes400) {

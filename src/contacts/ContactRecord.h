@@ -90,6 +90,9 @@ class ContactRecord {
   // The writer's rules: leading spaces removed (the first name trimmed both sides), the
   // upper-cased fields in capitals, "MM/DD/YYYY" stored as YYYYMMDD, every value cut to its width.
   static ContactRecord fromFields(const ContactFields& f, bool reminderOn);
+  // The text fromFields stores for a field before the code page has its say: composed
+  // (NFC), trimmed and upper-cased by the writer's rules (a birthdate still as typed).
+  static QString writtenText(ContactField field, const QString& entered);
   // Exactly 400 bytes; anything else throws AppError.
   static ContactRecord fromBytes(const QByteArray& bytes400);
 
