@@ -2,7 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/ProgramFolder.h"
-#include "printing/PainterSurface.h"
+#include "printing/PrinterSurface.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -48,14 +48,18 @@ class QtPrintDevice : public PrintDevice {
     result.copies = std::max(1, printer_.copyCount());
     result.selection = dialog.printRange() == QAbstractPrintDialog::Selection;
     printer_.setCopyCount(1);  // each copy is printed as a document of its own
-    if (printer_.outputFormat() == QPrinter::PdfFormat)
+    if (printer_.outputFormat() == QPrinter::PdfFormat) {
+      // The file appears, whole, when the job ends; a failed job leaves the old one.
       surface_.setOutput(PainterSurface::Output::SingleFile);
+      surface_.writeFile(printer_.outputFileName());
+      surface_.throwIfUnwritable();
+    }
     return result;
   }
 
  private:
   QPrinter printer_;
-  PainterSurface surface_;
+  PrinterSurface surface_;
 };
 
 }  // namespace
