@@ -99,13 +99,13 @@ PdfOutputFile::~PdfOutputFile() {
   if (!writePath_.isEmpty()) ::unlink(nativeFileName(writePath_).constData());
 }
 
-void PdfOutputFile::commit() {
+void PdfOutputFile::commit(bool printed) {
   if (problem_) throw *problem_;
+  if (!printed) return;
   QFile written(writePath_);
   if (!written.open(QIODevice::ReadOnly)) throw OutputFileError(target_, written.errorString());
   const QByteArray pdf = written.readAll();
   written.close();
-  if (pdf.isEmpty()) return;  // nothing was printed
   if (!isCompletePdf(pdf)) throw OutputFileError(target_, whyIncomplete(writePath_));
   if (!targetIsRegular_) return copyIntoTarget(pdf);
 

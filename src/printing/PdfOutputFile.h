@@ -28,8 +28,8 @@ class PdfOutputFile {
   QString writePath() const { return writePath_; }
   const std::optional<OutputFileError>& problem() const { return problem_; }
   // The job has ended: checks that a whole PDF was written, flushes it and puts it in place.
-  // Nothing written at all leaves the target untouched. Throws OutputFileError.
-  void commit();
+  // printed false (no page was begun) leaves the target untouched. Throws OutputFileError.
+  void commit(bool printed);
 
  private:
   void copyIntoTarget(const QByteArray& pdf);

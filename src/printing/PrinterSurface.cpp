@@ -21,10 +21,11 @@ void PrinterSurface::throwIfUnwritable() const {
 
 void PrinterSurface::beginDocument() {
   throwIfUnwritable();
+  began_ = true;
   PainterSurface::beginDocument();
 }
 
 void PrinterSurface::endJob() {
   finish();
-  if (file_) file_->commit();
+  if (file_) file_->commit(began_);
 }

@@ -30,4 +30,5 @@ class PrinterSurface : public PainterSurface {
   QPrinter& printer_;
   std::unique_ptr<PdfOutputFile> file_;
   QString model_;
+  bool began_ = false;  // a document was begun: the PDF file must be there at the end
 };
