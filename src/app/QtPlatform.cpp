@@ -140,6 +140,17 @@ QString QtPlatform::openFileDialog(const FileDialogRequest& request) {
 
 std::unique_ptr<PrintDevice> QtPlatform::printDevice() { return std::make_unique<QtPrintDevice>(); }
 
+QAction* routePreviewPrinting(QPrintPreviewDialog& dialog, const std::function<void()>& onPrint) {
+  const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+  for (QAction* action : dialog.findChildren<QAction*>()) {
+    if (action->text() != print) continue;
+    QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(action, &QAction::triggered, &dialog, [onPrint] { onPrint(); });
+    return action;
+  }
+  return nullptr;
+}
+
 void QtPlatform::printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog dialog(&printer, activeWindow());
@@ -150,8 +161,19 @@ void QtPlatform::printPreview(const std::function<void(PrintDevice&)>& paint, co
     paint(device);
     device.surface_.finish();
   });
+  // Printing from the preview prints what Print prints: the job again, through the print
+  // dialog (printer, file, copies), without the outlines drawn for the screen.
+  bool printAsPrint = false;
+  routePreviewPrinting(dialog, [&] {
+    printAsPrint = true;
+    dialog.accept();
+  });
   dialog.resize(900, 1000);
   dialog.exec();
+  if (printAsPrint) {
+    const auto device = printDevice();
+    paint(*device);
+  }
 }
 
 namespace {

@@ -19,6 +19,14 @@ class QtPlatform : public Platform {
   QDate today() override;
 };
 
+class QPrintPreviewDialog;
+class QAction;
+
+// The preview's own Print button calls onPrint instead of printing the preview's pages
+// (which carry the on-screen outlines and ignore the copies). Returns that button's action,
+// or nullptr when the dialog has none.
+QAction* routePreviewPrinting(QPrintPreviewDialog& dialog, const std::function<void()>& onPrint);
+
 // "Data Files (*.DAT)|*.DAT" -> "Data Files (*.DAT *.dat)": Linux file names are case-sensitive.
 QString qtFileFilter(const QString& classicFilter);
 
