@@ -2,11 +2,13 @@
 
 #include "core/AppError.h"
 #include "core/ProgramFolder.h"
+#include "printing/PdfNames.h"
 #include "printing/PrinterSurface.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -26,13 +28,16 @@ QWidget* activeWindow() { return QApplication::activeWindow(); }
 // how Linux users keep a print, and the only way when no printer is installed.
 class QtPrintDevice : public PrintDevice {
  public:
-  QtPrintDevice() : printer_(QPrinter::HighResolution), surface_(printer_, PainterSurface::Output::JobPerDocument) {
-    // Printing to a file keeps the PDF with the user's other Zentrova files.
-    if (printer_.outputFormat() == QPrinter::PdfFormat || printer_.printerName().isEmpty())
-      printer_.setOutputFileName(QDir(programFolder()).filePath("print.pdf"));
-  }
+  QtPrintDevice() : printer_(QPrinter::HighResolution), surface_(printer_, PainterSurface::Output::JobPerDocument) {}
   PrintSurface& surface() override { return surface_; }
   PrintDialogResult showDialog(const PrintDialogRequest& request) override {
+    // A new name for every job (labels-2026-12-07.pdf, then -2, ...), kept with the user's
+    // other Zentrova files. A system printer is not turned into a file: there the name is
+    // the job's title.
+    const QString offered = nextPdfName(programFolder(), request.documentName, QDate::currentDate());
+    if (printer_.outputFormat() == QPrinter::PdfFormat || printer_.printerName().isEmpty())
+      printer_.setOutputFileName(offered);
+    printer_.setDocName(QFileInfo(offered).completeBaseName());
     QPrintDialog dialog(&printer_, activeWindow());
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
                                                        QAbstractPrintDialog::PrintShowPageSize;

@@ -41,7 +41,7 @@ ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform, Print
       surface.setFontName("Courier New");
       surface.setFontSize(returnaddress::kFontSize);
       // No "no printing to a file" flag: a PDF file is how a print is kept on this platform.
-      const PrintDialogResult answer = device.showDialog(PrintDialogRequest{});
+      const PrintDialogResult answer = device.showDialog(PrintDialogRequest{.documentName = "return-labels"});
       surface.setOrientation(paper::Portrait);
       for (int copy = 1; copy <= answer.copies; ++copy) {
         s.chkBold = false;

@@ -229,6 +229,15 @@ bool barcodeLinesAllowed(MainFormState& s, Platform& platform) {
 
 }  // namespace
 
+namespace {
+
+QString documentNameOf(const MainFormState& s) {
+  if (s.optLMEnvelope) return "envelope";
+  return s.BarcodeMode == 1 ? "barcodes" : "labels";
+}
+
+}  // namespace
+
 JobResult cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& device) {
   // Barcode checks come first, outside the printer error handling.
   if (!barcodeLinesAllowed(s, platform)) return JobResult::Refused;
@@ -244,7 +253,7 @@ JobResult cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& de
     surface.setFontName(s.BarcodeMode == 1 ? kBarcodeFont : kCourier);
     surface.setFontSize(s.BarcodeMode == 1 ? 28 : 10);
     // No "no printing to a file" flag: a PDF file is how a print is kept on this platform.
-    const PrintDialogResult answer = device.showDialog(PrintDialogRequest{});
+    const PrintDialogResult answer = device.showDialog(PrintDialogRequest{.documentName = documentNameOf(s)});
 
     for (int copy = 1; copy <= answer.copies; ++copy) {
       if (positioned && !rereadPositions(s, platform)) return;
