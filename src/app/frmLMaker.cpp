@@ -266,10 +266,7 @@ void frmLMaker::cmdLMClear_Click() { runHandler([&] { labelmaker::cmdLMClear_Cli
 void frmLMaker::cmdBarcode_Click() { runHandler([&] { labelmaker::cmdBarcode_Click(state_); }); }
 
 void frmLMaker::cmdRetAddress_Click() {
-  runHandler([&] {
-    auto device = modal_.printDevice();
-    labelmaker::cmdRetAddress_Click(state_, modal_, *device);
-  });
+  runHandler([&] { labelmaker::cmdRetAddress_Click(state_, modal_); });
 }
 
 void frmLMaker::optLMLabel_Click() { runHandler([&] { labelmaker::selectLabelStock(state_, modal_); }); }

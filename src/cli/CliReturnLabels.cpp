@@ -11,6 +11,5 @@ int cliReturnLabels(const QStringList& args, QTextStream& out, QTextStream& err)
   // The final "another page?" question is answered No by this platform.
   CliPrintSession session(out, err);
   startPrintSession(session, *a);
-  auto device = session.platform.printDevice();
-  return exitCodeOf(labelmaker::cmdRetAddress_Click(session.state, session.platform, *device).result);
+  return exitCodeOf(labelmaker::cmdRetAddress_Click(session.state, session.platform).result);
 }
