@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QUrl>
@@ -58,6 +59,9 @@ class QtPrintDevice : public PrintDevice {
       surface_.setOutput(PainterSurface::Output::SingleFile);
       surface_.writeFile(printer_.outputFileName());
       surface_.throwIfUnwritable();
+    } else {
+      // Some printer models take envelopes differently; the queue's name seldom says which.
+      surface_.setPrinterModel(QPrinterInfo::printerInfo(printer_.printerName()).makeAndModel());
     }
     return result;
   }

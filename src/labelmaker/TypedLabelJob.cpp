@@ -74,7 +74,7 @@ bool setUpPass(MainFormState& s, PrintSurface& surface) {
     surface.setOrientation(paper::Landscape);
     surface.setFontSize(12);
   }
-  const bool special = isSpecialPrinterModel(surface.deviceName());
+  const bool special = isSpecialPrinterModel(surface.deviceName(), surface.printerModel());
   if (special) surface.setPaperSize(envelope ? paper::Envelope10 : paper::Letter);
 
   surface.blankLine();
@@ -187,9 +187,15 @@ int centringSpaces(qsizetype length) {
   return static_cast<int>(text::roundHalfEven(15.0 - static_cast<double>(length) / 2.0));
 }
 
-bool isSpecialPrinterModel(const QString& deviceName) {
-  for (const char* model : kSpecialPrinterModels)
-    if (deviceName.contains(QLatin1String(model), Qt::CaseSensitive)) return true;
+bool isSpecialPrinterModel(const QString& deviceName, const QString& makeAndModel) {
+  for (const char* model : kSpecialPrinterModels) {
+    const QString name = QString::fromLatin1(model);
+    if (deviceName.contains(name, Qt::CaseSensitive)) return true;
+    // "HP DeskJet 640C/642C/648C": the words before the last, then each model number.
+    const qsizetype lastWord = name.lastIndexOf(' ') + 1;
+    for (const QString& number : name.mid(lastWord).split('/'))
+      if (makeAndModel.contains(name.left(lastWord) + number, Qt::CaseInsensitive)) return true;
+  }
   return false;
 }
 
