@@ -17,6 +17,7 @@ int runOnContactFile(const char* command, const QString& path, QTextStream& err,
     return kExitRefused;
   } catch (const AppError& e) {
     err << "zentrova " << command << ": " << path << ": " << e.description << Qt::endl;
-    return kExitFailure;
+    // A file that is not there is a wrong input; one that cannot be read is a failure.
+    return e.number == 53 ? kExitRefused : kExitFailure;
   }
 }

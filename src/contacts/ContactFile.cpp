@@ -1,5 +1,6 @@
 #include "contacts/ContactFile.h"
 
+#include "core/FileNames.h"
 #include "contacts/FileIO.h"
 
 #include <QDir>
@@ -22,7 +23,8 @@ constexpr qint64 kBlockBytes = kBlockRecords * kRecordLength;
 
 QString shownName(const QString& path) { return QDir::toNativeSeparators(path); }
 
-QByteArray nativeNameOf(const QString& path) { return QFile::encodeName(path); }
+// The exact bytes of the name, also when they are not valid UTF-8.
+QByteArray nativeNameOf(const QString& path) { return nativeFileName(path); }
 
 [[noreturn]] void refuseAsNotContactFile(const QString& path, const QString& why) {
   throw ContactFileRefused{321, "Not a contact file",
@@ -74,8 +76,9 @@ struct ContactFile::Edit {
 };
 
 QString ContactFile::lockPathFor(const QString& path) {
-  const QFileInfo info(path);
-  return info.absolutePath() + "/." + info.fileName() + ".lock";
+  const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + "/" + path;
+  const qsizetype slash = absolute.lastIndexOf('/');
+  return absolute.left(slash) + "/." + absolute.mid(slash + 1) + ".lock";
 }
 
 ContactFile::ContactFile(const QString& path, int fd, bool writable)
