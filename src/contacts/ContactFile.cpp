@@ -327,6 +327,7 @@ void ContactFile::changeInPlace(const Edit& edit) {
 
 void ContactFile::removeIncompleteTail() {
   if (tailBytes_ == 0) return;
+  if (!writable_) throw AppError{75, "Path/File access error"};
   checkStillAtPath();
   {
     const QByteArray backup = nativeNameOf(backupPath());
