@@ -1,13 +1,38 @@
 #include "app/ContactWindows.h"
 
+#include "app/HelpWindows.h"
+
 #include "contacts/ContactSession.h"
 #include "core/MainWindowLink.h"
 #include "editing/frmEdDelViewContact.h"
+#include "editing/ContactFieldWidgets.h"
 #include "editing/frmNewContact.h"
+#include "ui_frmEdDelViewContact.h"
+#include "ui_frmNewContact.h"
 
-frmNewContact* openAddContact(const WindowContext& c) {
+#include <QLineEdit>
+
+namespace {
+
+// The services both contact windows offer: the look-ups, "?", the Help and Edit menus.
+template <class Window>
+void connectServices(const WindowContext& c, Window* w, QMenu* edit, std::array<QAction*, 5> items) {
+  connectLookUps(c.platform, w->ui->cmdPeopleFind, w->ui->cmdZipFinder);
+  connectStateButton(c.platform, w->fields().stateButton(), w->fields().at(State));
+  connectEditMenu(w, edit, items[0], items[1], items[2]);
+  connectHelpMenu(c.platform, c.parent, items[3], items[4]);
+}
+
+}  // namespace
+
+frmNewContact* openAddContact(const WindowContext& c, const ContactFields& initial) {
   auto* window = new frmNewContact(c.platform, c.session, c.main, c.parent);
+  const Ui::frmNewContact& ui = *window->ui;
+  connectServices(c, window, ui.mnuNewEdit,
+                  {ui.mnuNewEditCut, ui.mnuNewEditCopy, ui.mnuNewEditPaste, ui.mnuNewManual, ui.mnuNewAbout});
   window->Form_Load();
+  window->fields().setTexts(initial);
+  window->fields().at(FName)->setFocus();
   return window;
 }
 
@@ -25,6 +50,9 @@ frmEdDelViewContact* openContactInformation(const WindowContext& c) {
     c.session.CurrentRecord = 0;
   }
   auto* window = new frmEdDelViewContact(c.platform, c.session, c.main, c.parent);
+  const Ui::frmEdDelViewContact& ui = *window->ui;
+  connectServices(c, window, ui.mnuEDVEdit,
+                  {ui.mnuEDVEditCut, ui.mnuEDVEditCopy, ui.mnuEDVEditPaste, ui.mnuEDVManual, ui.mnuEDVAbout});
   window->Form_Load();
   return window;
 }

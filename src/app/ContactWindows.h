@@ -1,5 +1,7 @@
 #pragma once
 // Opening the two contact windows from the main window (and from the contact list).
+#include "contacts/ContactFields.h"
+
 class ContactSession;
 class MainWindowLink;
 class Platform;
@@ -16,8 +18,9 @@ struct WindowContext {
   QWidget* parent;
 };
 
-// A new, empty Add Contact window; the main window hides.
-frmNewContact* openAddContact(const WindowContext& context);
+// A new Add Contact window, its fields filled with `initial` (empty by default); the main
+// window hides and the cursor stands in the first name.
+frmNewContact* openAddContact(const WindowContext& context, const ContactFields& initial = {});
 
 // The Contact Information window: the one Print Label left hidden comes back as it was;
 // otherwise a new one is loaded. The main window hides.

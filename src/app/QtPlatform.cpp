@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -77,32 +78,63 @@ PreviewDevice::PreviewDevice(QPrinter& printer) : surface_(printer, PainterSurfa
 PrintSurface& PreviewDevice::surface() { return surface_; }
 PrintDialogResult PreviewDevice::showDialog(const PrintDialogRequest&) { return {}; }
 
-MsgResult QtPlatform::messageBox(const QString& text, int flags, const QString& title) {
-  QMessageBox box(activeWindow());
-  box.setWindowTitle(title);
-  box.setText(text);
-  switch (mb::iconOf(flags)) {
-    case mb::Critical: box.setIcon(QMessageBox::Critical); break;
-    case mb::Question: box.setIcon(QMessageBox::Question); break;
-    case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case mb::Information: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
-  }
-  struct B { QMessageBox::StandardButton qt; MsgResult result; };
-  std::vector<B> buttons;
+namespace {
+
+struct BoxButton {
+  QMessageBox::StandardButton qt;
+  MsgResult result;
+};
+
+std::vector<BoxButton> boxButtons(int flags) {
+  using Q = QMessageBox;
   switch (mb::buttonsOf(flags)) {
-    case mb::OKCancel: buttons = {{QMessageBox::Ok, MsgResult::OK}, {QMessageBox::Cancel, MsgResult::Cancel}}; break;
-    case mb::AbortRetryIgnore: buttons = {{QMessageBox::Abort, MsgResult::Abort}, {QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Ignore, MsgResult::Ignore}}; break;
-    case mb::YesNoCancel: buttons = {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}, {QMessageBox::Cancel, MsgResult::Cancel}}; break;
-    case mb::YesNo: buttons = {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}}; break;
-    case mb::RetryCancel: buttons = {{QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Cancel, MsgResult::Cancel}}; break;
-    default: buttons = {{QMessageBox::Ok, MsgResult::OK}}; break;
+    case mb::OKCancel: return {{Q::Ok, MsgResult::OK}, {Q::Cancel, MsgResult::Cancel}};
+    case mb::AbortRetryIgnore:
+      return {{Q::Abort, MsgResult::Abort}, {Q::Retry, MsgResult::Retry}, {Q::Ignore, MsgResult::Ignore}};
+    case mb::YesNoCancel: return {{Q::Yes, MsgResult::Yes}, {Q::No, MsgResult::No}, {Q::Cancel, MsgResult::Cancel}};
+    case mb::YesNo: return {{Q::Yes, MsgResult::Yes}, {Q::No, MsgResult::No}};
+    case mb::RetryCancel: return {{Q::Retry, MsgResult::Retry}, {Q::Cancel, MsgResult::Cancel}};
+    default: return {{Q::Ok, MsgResult::OK}};
   }
+}
+
+QMessageBox::Icon boxIcon(int flags) {
+  switch (mb::iconOf(flags)) {
+    case mb::Critical: return QMessageBox::Critical;
+    case mb::Question: return QMessageBox::Question;
+    case mb::Exclamation: return QMessageBox::Warning;
+    case mb::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, int flags, const QString& title, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(parent);
+  box->setWindowTitle(title);
+  box->setText(text);
+  box->setIcon(boxIcon(flags));
+  const std::vector<BoxButton> buttons = boxButtons(flags);
   QMessageBox::StandardButtons set;
   for (const auto& b : buttons) set |= b.qt;
-  box.setStandardButtons(set);
-  box.setDefaultButton(buttons.front().qt);
-  const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+  box->setStandardButtons(set);
+  const size_t preferred = static_cast<size_t>(mb::defaultButtonOf(flags)) - 1;
+  box->setDefaultButton(buttons[std::min(preferred, buttons.size() - 1)].qt);
+  // A short text would make a box too narrow for its title, which the frame then cuts: keep
+  // room for the title and the frame's own buttons.
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+    grid->addItem(new QSpacerItem(titleWidth + kTitleBarExtraPx, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  return box;
+}
+
+MsgResult QtPlatform::messageBox(const QString& text, int flags, const QString& title) {
+  const auto box = buildMessageBox(text, flags, title, activeWindow());
+  const std::vector<BoxButton> buttons = boxButtons(flags);
+  const auto pressed = static_cast<QMessageBox::StandardButton>(box->exec());
   for (const auto& b : buttons)
     if (b.qt == pressed) return b.result;
   // Closing the box from its frame: Cancel where there is one, else the only button.
@@ -161,6 +193,11 @@ QAction* routePreviewPrinting(QPrintPreviewDialog& dialog, const std::function<v
 }
 
 void QtPlatform::printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate) {
+  printPreviewWithCommand(paint, decorate, {});
+}
+
+void QtPlatform::printPreviewWithCommand(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate,
+                                         const std::function<void()>& printCommand) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog dialog(&printer, activeWindow());
   dialog.setWindowTitle("Print Preview");
@@ -170,8 +207,9 @@ void QtPlatform::printPreview(const std::function<void(PrintDevice&)>& paint, co
     paint(device);
     device.surface_.finish();
   });
-  // Printing from the preview prints what Print prints: the job again, through the print
-  // dialog (printer, file, copies), without the outlines drawn for the screen.
+  // Printing from the preview prints what Print prints: the command's Print, or the job
+  // again through the print dialog (printer, file, copies), without the outlines drawn for
+  // the screen.
   bool printAsPrint = false;
   routePreviewPrinting(dialog, [&] {
     printAsPrint = true;
@@ -179,10 +217,10 @@ void QtPlatform::printPreview(const std::function<void(PrintDevice&)>& paint, co
   });
   dialog.resize(900, 1000);
   dialog.exec();
-  if (printAsPrint) {
-    const auto device = printDevice();
-    paint(*device);
-  }
+  if (!printAsPrint) return;
+  if (printCommand) return printCommand();
+  const auto device = printDevice();
+  paint(*device);
 }
 
 namespace {

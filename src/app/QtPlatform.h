@@ -12,6 +12,8 @@ class QtPlatform : public Platform {
   QString openFileDialog(const FileDialogRequest& request) override;
   std::unique_ptr<PrintDevice> printDevice() override;
   void printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate) override;
+  void printPreviewWithCommand(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate,
+                               const std::function<void()>& printCommand) override;
   std::unique_ptr<Progress> progress(const QString& text, int total) override;
   void beep() override;
   void shellOpen(const QString& target) override;
@@ -26,6 +28,13 @@ class QAction;
 // (which carry the on-screen outlines and ignore the copies). Returns that button's action,
 // or nullptr when the dialog has none.
 QAction* routePreviewPrinting(QPrintPreviewDialog& dialog, const std::function<void()>& onPrint);
+
+class QMessageBox;
+
+// The message box messageBox() shows: title, text, icon, buttons, the default button, and
+// wide enough for its whole title. Room, in pixels, for the frame's icon and buttons beside it.
+inline constexpr int kTitleBarExtraPx = 160;
+std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, int flags, const QString& title, QWidget* parent);
 
 // "Data Files (*.DAT)|*.DAT" -> "Data Files (*.DAT *.dat)": Linux file names are case-sensitive.
 QString qtFileFilter(const QString& classicFilter);

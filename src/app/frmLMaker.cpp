@@ -10,10 +10,15 @@
 #include "core/Platform.h"
 #include "labelmaker/ReturnAddressActions.h"
 #include "app/ContactWindows.h"
+#include "app/HelpWindows.h"
+#include "app/OptionFocus.h"
+#include "capture/AddressParser.h"
 #include "printing/Barcode.h"
 #include "labelmaker/EnvelopeSizes.h"
+#include "labelmaker/LabelCapacity.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SheetOutlines.h"
+#include "labelmaker/ReturnAddressJob.h"
 #include "labelmaker/TypedLabelJob.h"
 #include "ui_frmLMaker.h"
 
@@ -22,6 +27,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSettings>
+#include <QStatusBar>
 
 namespace {
 
@@ -54,18 +60,31 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   ui->lblLMHeader->setFont(header);
   for (const auto& size : kEnvelopeSizes) ui->cboLMEnvelope->addItem(QString::fromLatin1(size.text));
   ui->cboLMEnvelope->setCurrentIndex(-1);
-  // The barcode keeps its room while hidden, and with it the row it shares with the envelope
-  // controls, so the controls below stay where the user last saw them whatever the medium.
-  QSizePolicy keepRoom = ui->lblBarcode->sizePolicy();
-  keepRoom.setRetainSizeWhenHidden(true);
-  ui->lblBarcode->setSizePolicy(keepRoom);
+  // The barcode (beside the title), the line hint and the size list keep their room while
+  // hidden, so the other controls stay where the user last saw them whatever the medium.
+  for (QWidget* w : std::initializer_list<QWidget*>{ui->lblBarcode, ui->lblLMLineHint, ui->cboLMEnvelope}) {
+    QSizePolicy keepRoom = w->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(keepRoom);
+  }
+  // Barcode mode changes what Print does, so it says so for as long as it lasts.
+  auto* barcodeMode = new QLabel("Barcode labels: Line #2 prints as a barcode", this);
+  barcodeMode->setObjectName("lblBarcodeMode");
+  QFont bold = barcodeMode->font();
+  bold.setBold(true);
+  barcodeMode->setFont(bold);
+  statusBar()->addWidget(barcodeMode);
+  barcodeMode->hide();
 
   connect(&session_, &ContactSession::changed, this, &frmLMaker::renderContactState);
   renderContactState();
 
   for (QLineEdit* line : {ui->txtLMLine1, ui->txtLMLine2, ui->txtLMline3, ui->txtLMLine4})
     line->installEventFilter(this);
+  for (QLineEdit* line : {ui->txtLMLine1, ui->txtLMLine2, ui->txtLMline3, ui->txtLMLine4, ui->txtLMLine5})
+    connect(line, &QLineEdit::textChanged, this, [this] { renderLineHint(); });
   connectHandlers();
+  tabLandsOnChosenOption(this);
 
   show();
   labelmaker::Form_Load(state_);
@@ -80,7 +99,7 @@ frmLMaker::~frmLMaker() { delete ui; }
 
 void frmLMaker::connectHandlers() {
   connect(ui->cmdLMStart, &QPushButton::clicked, this, &frmLMaker::cmdLMStart_Click);
-  connect(ui->mnuFilePrint, &QAction::triggered, this, &frmLMaker::cmdLMStart_Click);
+  connect(ui->mnuFilePrint, &QAction::triggered, this, &frmLMaker::mnuFilePrint_Click);
   connect(ui->mnuFilePrintPreview, &QAction::triggered, this, &frmLMaker::mnuFilePrintPreview_Click);
   connect(ui->cmdLMClear, &QPushButton::clicked, this, &frmLMaker::cmdLMClear_Click);
   connect(ui->cmdBarcode, &QPushButton::clicked, this, &frmLMaker::cmdBarcode_Click);
@@ -106,6 +125,10 @@ void frmLMaker::connectHandlers() {
   connect(ui->cmdFindContact, &QPushButton::clicked, this, &frmLMaker::cmdFindContact_Click);
   for (QAction* a : {ui->mnuEdit, ui->mnuFind, ui->mnuDelete, ui->mnuViewOne})
     connect(a, &QAction::triggered, this, &frmLMaker::cmdFindContact_Click);
+  connectLookUps(platform_, ui->cmdPeopleFind, ui->cmdZipFinder);
+  connect(ui->mnuStates, &QAction::triggered, this, [this] { openStateSheet(platform_); });
+  connectHelpMenu(platform_, this, ui->mnuManual, ui->mnuAbout);
+  connectEditMenu(this, ui->mnuLMEdit, ui->mnuLMEditCut, ui->mnuLMEditCopy, ui->mnuLMEditPaste);
 }
 
 void frmLMaker::gather() {
@@ -148,6 +171,8 @@ void frmLMaker::render() {
   ui->lblLMPosition->setText(s.lblLMPosition);
   ui->lblLMPosition->setVisible(s.lblLMPositionVisible);
   renderBarcode();
+  renderLineHint();
+  findChild<QLabel*>("lblBarcodeMode")->setVisible(s.BarcodeMode == 1);
   ui->cmdLMStart->setVisible(s.cmdLMStartVisible);
   ui->cmdRetAddress->setVisible(s.cmdRetAddressVisible);
   ui->lblLMInstruct->setText(s.lblLMInstruct);
@@ -173,11 +198,20 @@ void frmLMaker::renderContactState() {
   setTextIfChanged(ui->txtFileTitle, s.title());
 }
 
-void frmLMaker::hideMainWindow() { hide(); }
+void frmLMaker::hideMainWindow() {
+  placeWhenHidden_ = geometry();
+  hide();
+}
+
+void frmLMaker::showAgain() {
+  // Where the user left it: a window shown again is otherwise placed anew by the system.
+  if (placeWhenHidden_.isValid()) setGeometry(placeWhenHidden_);
+  show();
+}
 
 void frmLMaker::returnToMainWindow() {
   gather();
-  show();
+  showAgain();
   activateWindow();
   state_.focus = "txtLMLine1";
   render();
@@ -186,7 +220,7 @@ void frmLMaker::returnToMainWindow() {
 void frmLMaker::takeLabelLines(const std::array<QString, 5>& lines) {
   gather();
   labelmaker::takeLabelLines(state_, lines);
-  show();
+  showAgain();
   activateWindow();
   render();
 }
@@ -194,6 +228,17 @@ void frmLMaker::takeLabelLines(const std::array<QString, 5>& lines) {
 void frmLMaker::showEvent(QShowEvent* event) {
   renderContactState();
   QMainWindow::showEvent(event);
+}
+
+void frmLMaker::renderLineHint() {
+  // As typed so far: the state takes the lines only when a handler runs.
+  MainFormState typed = state_;
+  typed.lines = {ui->txtLMLine1->text(), ui->txtLMLine2->text(), ui->txtLMline3->text(), ui->txtLMLine4->text(),
+                 ui->txtLMLine5->text()};
+  const LineHint hint = lineHint(typed);
+  ui->lblLMLineHint->setText(hint.text);
+  ui->lblLMLineHint->setVisible(!hint.text.isEmpty());
+  ui->lblLMLineHint->setStyleSheet(hint.warning ? "color: #b00000; font-weight: bold;" : QString());
 }
 
 void frmLMaker::renderBarcode() {
@@ -235,8 +280,15 @@ void frmLMaker::cmdLMStart_Click() {
   });
 }
 
+void frmLMaker::mnuFilePrint_Click() {
+  // While the return-address sheet waits for its lines, Print means that sheet.
+  if (state_.cmdRetAddressVisible) return cmdRetAddress_Click();
+  cmdLMStart_Click();
+}
+
 void frmLMaker::mnuFilePrintPreview_Click() {
   runHandler([&] {
+    if (state_.cmdRetAddressVisible) return previewReturnAddress();
     // The checks run (with their messages) on a copy; the preview itself changes nothing.
     MainFormState probe = state_;
     struct CheckOnly : PrintDevice {
@@ -251,14 +303,28 @@ void frmLMaker::mnuFilePrintPreview_Click() {
       return;
     }
     const MainFormState start = state_;
-    const bool labels = start.optLMLabel;
+    // Label outlines, the ones text runs past in red.
+    const Platform::PageDecorator outlines =
+        start.optLMLabel ? sheetOutlineDecorator(Sheet::Avery5160, overrunLabels(check.recorder, Sheet::Avery5160))
+                         : Platform::PageDecorator{};
     platform_.printPreview(
         [&](PrintDevice& device) {
           MainFormState copy = start;
           labelmaker::cmdLMStart_Click(copy, platform_, device);
         },
-        labels ? sheetOutlineDecorator(Sheet::Avery5160) : Platform::PageDecorator{});
+        outlines);
   });
+}
+
+void frmLMaker::previewReturnAddress() {
+  const std::array<QString, 3> lines{state_.lines[0], state_.lines[1], state_.lines[2]};
+  // The preview paints the sheet alone; its Print button prints as the waiting Print button does.
+  platform_.printPreviewWithCommand(
+      [&](PrintDevice& device) {
+        device.surface().setOrientation(paper::Portrait);
+        returnaddress::printSheet(device.surface(), lines);
+      },
+      sheetOutlineDecorator(Sheet::Avery5167), [this] { labelmaker::cmdRetAddress_Click(state_, modal_); });
 }
 
 void frmLMaker::cmdLMClear_Click() { runHandler([&] { labelmaker::cmdLMClear_Click(state_); }); }
@@ -322,7 +388,12 @@ void frmLMaker::closeEvent(QCloseEvent* event) {
 }
 
 void frmLMaker::cmdAddContact_Click() {
-  fileGuard_([&] { openAddContact({platform_, session_, *this, this}); });
+  // The typed lines become the new contact's parts; line 1 without a blank opens nothing.
+  gather();
+  fileGuard_([&] {
+    if (const auto parts = capture::addressForNewContact(state_.lines, platform_))
+      openAddContact({platform_, session_, *this, this}, *parts);
+  });
 }
 
 void frmLMaker::cmdFindContact_Click() {

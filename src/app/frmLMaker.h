@@ -50,6 +50,7 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
   void optLMLeftjust_Click();
   void optLMCenter_Click();
   void cboLMEnvelope_Click(int index);
+  void mnuFilePrint_Click();
   void mnuFilePrintPreview_Click();
   void mnuFileNew_Click();
   void mnuFileOpen_Click();
@@ -77,12 +78,18 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
     render();
   }
   void connectHandlers();
+  void showAgain();
+  // The 80-label sheet the waiting return-address command will print.
+  void previewReturnAddress();
   void renderBarcode();
+  // Under the lines: how much a label holds, and a flag on a line that will not fit.
+  void renderLineHint();
 
   Platform& platform_;
   MainFormState state_;
   ContactSession session_;
-  QString shownBarcode_;  // what lblBarcode shows now (the picture is made only on a change)
+  QString shownBarcode_;
+  QRect placeWhenHidden_;  // position and size when a secondary window hid this one  // what lblBarcode shows now (the picture is made only on a change)
   // The platform of the print and option handlers: the window is shown as the handler has
   // left it so far whenever a question appears.
   RefreshBeforeModal modal_;

@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     QTextStream out(stdout), err(stderr);
     return runCommand(args, out, err);
   }
+  // The icon lives in the app library's resources, which a static library must bring in.
+  Q_INIT_RESOURCE(zentrova);
   QApplication::setWindowIcon(QIcon(":/zentrova.svg"));
   QtPlatform platform;
   frmLMaker window(platform);

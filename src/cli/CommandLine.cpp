@@ -37,6 +37,11 @@ const CliCommand kCommands[] = {
      "zentrova return-labels [--copies N] --pdf OUT.pdf LINE1 [LINE2 [LINE3]]\n"
      "  Every label of the 80-up sheet carries the same three lines.",
      cliReturnLabels},
+    {"parse-address", "split typed label lines into the parts of a new contact",
+     "zentrova parse-address LINE1 [LINE2 .. LINE5]\n"
+     "  Prints first name, middle initial, last name, street 1 and 2, city, state and zip, one a line,\n"
+     "  as the Add Contact command fills them in. Line 1 must contain a space.",
+     cliParseAddress},
 };
 
 void printHelp(QTextStream& out) {

@@ -43,3 +43,4 @@ int runOnContactFile(const char* command, const QString& path, QTextStream& err,
 int cliEnvelope(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliBarcode(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliReturnLabels(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliParseAddress(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -15,8 +15,11 @@ namespace mb {
 inline constexpr int OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4,
                      RetryCancel = 5;
 inline constexpr int Critical = 16, Question = 32, Exclamation = 48, Information = 64;
+// The second button is the default (Enter presses it): No for a question that destroys data.
+inline constexpr int DefaultButton2 = 256;
 inline constexpr int buttonsOf(int flags) { return flags & 0x7; }
 inline constexpr int iconOf(int flags) { return flags & 0x70; }
+inline constexpr int defaultButtonOf(int flags) { return (flags & DefaultButton2) ? 2 : 1; }
 }  // namespace mb
 
 enum class MsgResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
@@ -48,10 +51,20 @@ class Platform {
   // The printer the next job prints to (dialog and surface).
   virtual std::unique_ptr<PrintDevice> printDevice() = 0;
   // Shows a print preview; paint prints the job into the device it is given (its dialog
-  // answers one copy without showing). decorate draws on every page of the preview only.
-  using PageDecorator = std::function<void(QPainter&, double deviceUnitsPerPt, int orientation)>;
+  // answers one copy without showing). decorate draws on every page of the preview only
+  // (page counts from 0 through the whole preview).
+  using PageDecorator = std::function<void(QPainter&, double deviceUnitsPerPt, int orientation, int page)>;
+  // The preview's own Print button prints what Print prints: the job again, through the
+  // print dialog, without the preview's decoration.
   virtual void printPreview(const std::function<void(PrintDevice&)>& paint,
                             const PageDecorator& decorate) = 0;
+  // The same, for a preview that paints a sheet without its print job: its Print button runs
+  // printCommand, the command's own Print.
+  virtual void printPreviewWithCommand(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate,
+                                       const std::function<void()>& printCommand) {
+    (void)printCommand;
+    printPreview(paint, decorate);
+  }
   // Progress of a job of `total` steps, shown while the returned object lives.
   virtual std::unique_ptr<Progress> progress(const QString& text, int total) = 0;
   virtual void beep() = 0;

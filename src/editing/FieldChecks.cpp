@@ -96,11 +96,15 @@ std::optional<FieldFailure> applyRule(const FieldRule& rule, ContactFields& f, C
 
 }  // namespace
 
-bool isCalendarDate(const QString& s) {
+bool isDateShape(const QString& s) {
   if (s.size() != 10 || s[2] != u'/' || s[5] != u'/') return false;
-  const QString mm = s.mid(0, 2), dd = s.mid(3, 2), yyyy = s.mid(6, 4);
-  if (!isDigits(mm) || !isDigits(dd) || !isDigits(yyyy)) return false;
-  return QDate(yyyy.toInt(), mm.toInt(), dd.toInt()).isValid();
+  return isDigits(s.mid(0, 2)) && isDigits(s.mid(3, 2)) && isDigits(s.mid(6, 4));
+}
+
+bool isCalendarDate(const QString& s) {
+  if (!isDateShape(s)) return false;
+  const int year = s.mid(6, 4).toInt();
+  return year >= 1 && QDate(year, s.mid(0, 2).toInt(), s.mid(3, 2).toInt()).isValid();
 }
 
 QString tidyPhone(const QString& phone) {
@@ -113,11 +117,13 @@ QString tidyPhone(const QString& phone) {
 }
 
 std::optional<FieldFailure> checkContactFields(ContactFields& f, ContactWindowKind kind) {
-  // The birthdate's shape comes first and keeps the cursor where it is. A text of the
-  // right shape that names no day (13/45/1980) would be stored as a value no reader can
-  // use, so it is refused with the same message.
+  // The birthdate comes first and keeps the cursor where it is. A text of the right shape
+  // that names no day (13/45/1980) would be stored as a value no reader can use; it gets a
+  // message of its own, since the format message would not say what is wrong.
   const QString& birth = f[Birthdate];
-  if (!birth.isEmpty() && !isCalendarDate(birth)) return FieldFailure{kDateFormatMessage, 0, "Date error", -1};
+  if (!birth.isEmpty() && !isDateShape(birth)) return FieldFailure{kDateFormatMessage, 0, "Date error", -1};
+  if (!birth.isEmpty() && !isCalendarDate(birth))
+    return FieldFailure{"Birthdate " + birth + " is not a real date.", 0, "Date error", -1};
   for (const FieldRule& rule : kFieldRules)
     if (auto failure = applyRule(rule, f, kind)) return failure;
   f[City] = removed(f[City], ",");

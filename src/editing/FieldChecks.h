@@ -24,6 +24,8 @@ inline const QString kDateFormatMessage =
 // first failure, or nothing when the contact may be written.
 std::optional<FieldFailure> checkContactFields(ContactFields& fields, ContactWindowKind kind);
 
+// True for two digits, "/", two digits, "/", four digits.
+bool isDateShape(const QString& mmddyyyy);
 // True for "MM/DD/YYYY" naming a day that exists.
 bool isCalendarDate(const QString& mmddyyyy);
 

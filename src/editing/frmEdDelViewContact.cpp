@@ -142,7 +142,7 @@ void frmEdDelViewContact::cmdDelete_Click() {
     if (!requireContact()) return;
     const int n = session().CurrentRecord;
     session().contacts().read(n);
-    if (platform_.messageBox(kDeleteQuestion, mb::YesNo, "Confirm deletion.") != MsgResult::Yes) {
+    if (platform_.messageBox(kDeleteQuestion, mb::YesNo + mb::DefaultButton2, "Confirm deletion.") != MsgResult::Yes) {
       platform_.messageBox("Nothing deleted...", mb::OK, "Deletion not performed.");
       ui->cmdCancel->setFocus();
       return;

@@ -94,6 +94,18 @@ bool setUpPass(MainFormState& s, PrintSurface& surface) {
   return special;
 }
 
+// The plain text under a barcode. On the 30-up sheet it is centred under its own symbol; on a
+// landscape page, which matches no sheet, it keeps the offset its label counter gives.
+PrintLine plainTextLine(const MainFormState& s, int L, int j) {
+  const bool centered = s.optLMCenter;
+  if (!s.optPortrait) return typedLine(L + plainTextOffset(j, centered), s.lines[1], centered);
+  const int position = text::toInt16(s.LabelPos);
+  const int labelColumn = ((position - 1) % 3 + 3) % 3;
+  const barcode::SheetSymbol symbol =
+      barcode::sheetSymbol(barcode::encodeCode128(s.lines[1]), labelColumn, centered, s.lines[1].size());
+  return {PrintItem::tab(symbol.textColumn), PrintItem::str(s.lines[1])};
+}
+
 // One label (or the envelope): the typed lines at column L, or a barcode with its plain text.
 void printOneLabel(const MainFormState& s, PrintSurface& surface, int L, int j) {
   const bool centered = s.optLMCenter;
@@ -103,7 +115,7 @@ void printOneLabel(const MainFormState& s, PrintSurface& surface, int L, int j) 
     // The plain text of the barcode, in ordinary type beneath it.
     surface.setFontName(kCourier);
     surface.setFontSize(10);
-    surface.printLine(typedLine(L + plainTextOffset(j, centered), s.lines[1], centered));
+    surface.printLine(plainTextLine(s, L, j));
     surface.setFontName(kBarcodeFont);
     surface.setFontSize(28);
   } else {

@@ -51,35 +51,67 @@ Code128 encodeCode128(const QString& text) {
 
 namespace {
 
-// The right edge of the space a run starting at x may fill.
-double spaceRightPt(double xPt, QSizeF pageSizePt) {
-  const bool letterPortrait = std::abs(pageSizePt.width() - 612) < 1 && std::abs(pageSizePt.height() - 792) < 1;
-  if (letterPortrait) {
-    const SheetGeometry& g = kAvery5160;
-    for (int c = 0; c < g.columns; ++c) {
-      const double right = (g.leftIn + c * g.pitchXIn + g.widthIn) * 72;
-      if (xPt < right) return right;
-    }
-  }
-  return pageSizePt.width() - kPageOriginXPt;
+// Kept clear at each side of a 30-up label, so a symbol never touches the label's edge.
+constexpr double kLabelMarginPt = 4.5;
+
+bool isLetterPortrait(QSizeF pageSizePt) {
+  return std::abs(pageSizePt.width() - 612) < 1 && std::abs(pageSizePt.height() - 792) < 1;
+}
+
+// The 30-up label column (0..2) whose label holds x, or -1.
+int labelColumnAt(double xPt) {
+  const std::vector<QRectF> labels = labelRectangles(Sheet::Avery5160);
+  for (int c = 0; c < kAvery5160.columns; ++c)
+    if (xPt >= labels[c].left() - 1e-6 && xPt < labels[c].right()) return c;
+  return -1;
+}
+
+double fittingModule(double spacePt, const Code128& symbol) {
+  const int total = symbol.modules + 2 * kQuietZoneModules;
+  return total > 0 ? spacePt / total : 0;
 }
 
 }  // namespace
 
+SheetSymbol sheetSymbol(const Code128& symbol, int labelColumn, bool centred, qsizetype textLength) {
+  SheetSymbol out;
+  const QRectF label = labelRectangles(Sheet::Avery5160).at(std::clamp(labelColumn, 0, kAvery5160.columns - 1));
+  const double fitting = fittingModule(label.width() - 2 * kLabelMarginPt, symbol);
+  out.scannable = fitting >= kMinModulePt - 1e-9;
+  out.modulePt = out.scannable ? std::min(kMaxModulePt, fitting) : kMinModulePt;
+  out.barsWidthPt = symbol.modules * out.modulePt;
+  const double quiet = kQuietZoneModules * out.modulePt;
+  const double wanted = centred ? label.center().x() : label.left() + kLabelMarginPt + quiet + out.barsWidthPt / 2;
+  // The plain text goes to the column whose centre is nearest; the symbol follows it there.
+  const double advance = fontMetrics("Courier New").advanceEm * 10;
+  const double textHalf = advance * static_cast<double>(textLength) / 2;
+  out.textColumn = std::max(1, 1 + static_cast<int>(std::lround((wanted - textHalf - kPageOriginXPt) / advance)));
+  const double textCentre = kPageOriginXPt + (out.textColumn - 1) * advance + textHalf;
+  out.barsLeftPt = textCentre - out.barsWidthPt / 2;
+  return out;
+}
+
 Placement placeSymbol(const Code128& symbol, const PrintedRun& run, double lineTopPt, double lineHeightPt,
                       QSizeF pageSizePt) {
   Placement p;
+  const bool centred = run.xPt > run.tabXPt + 1e-6;
+  const double margin = 0.06 * lineHeightPt;
+  const int column = isLetterPortrait(pageSizePt) ? labelColumnAt(run.tabXPt) : -1;
+  if (column >= 0) {
+    const SheetSymbol s = sheetSymbol(symbol, column, centred, run.text.size());
+    p.modulePt = s.modulePt;
+    p.scannable = s.scannable;
+    p.bars = QRectF(s.barsLeftPt, lineTopPt + margin, s.barsWidthPt, lineHeightPt - 2 * margin);
+    return p;
+  }
   const double left = run.tabXPt;
-  const double space = spaceRightPt(run.xPt, pageSizePt) - left;
-  const int total = symbol.modules + 2 * kQuietZoneModules;
-  const double fitting = total > 0 ? space / total : 0;
+  const double space = pageSizePt.width() - kPageOriginXPt - left;
+  const double fitting = fittingModule(space, symbol);
   p.scannable = fitting >= kMinModulePt - 1e-9;
   p.modulePt = p.scannable ? std::min(kMaxModulePt, fitting) : kMinModulePt;
   const double width = symbol.modules * p.modulePt;
-  const bool centred = run.xPt > run.tabXPt + 1e-6;
   double x = left + kQuietZoneModules * p.modulePt;
   if (centred && p.scannable) x = left + (space - width) / 2;
-  const double margin = 0.06 * lineHeightPt;
   p.bars = QRectF(x, lineTopPt + margin, width, lineHeightPt - 2 * margin);
   return p;
 }

@@ -34,11 +34,11 @@ inline constexpr int kQuietZoneModules = 10;
 inline constexpr double kMinModulePt = 0.0075 * 72;
 inline constexpr double kMaxModulePt = 0.015 * 72;
 
-// The symbol of a run printed in the barcode font. The run's space reaches from its Tab
-// column to the right edge of the 30-up label that column lies in (the page's right margin
-// on other pages); the symbol with its quiet zones fills it from the left, or is centred in
-// it when the line was centred (spaces between Tab and text). Bars span the line's height
-// but for a thin margin, so they never touch the plain text line beneath.
+// The symbol of a run printed in the barcode font. On a portrait letter page the run's Tab
+// column names its 30-up label and the symbol goes where sheetSymbol() says (centred when
+// the line was centred: spaces between Tab and text). Elsewhere the run's space reaches from
+// its Tab column to the page's right margin, filled from the left or centred. Bars span the
+// line's height but for a thin margin, so they never touch the plain text line beneath.
 struct Placement {
   QRectF bars;            // points from the paper's top-left corner
   double modulePt = 0;
@@ -46,6 +46,21 @@ struct Placement {
 };
 Placement placeSymbol(const Code128& symbol, const PrintedRun& run, double lineTopPt, double lineHeightPt,
                       QSizeF pageSizePt);
+
+// A symbol on a label of the 30-up sheet (Avery 5160). Every label of a sheet gets the same
+// module width, since the labels are alike: the widest up to 15 mil with which the symbol and
+// its quiet zones fit the label less a small margin at each side. The symbol stands at the
+// label's left margin, or mid-label when centred, then moves by at most half a character so
+// that its plain text, printed beneath in 10 pt Courier New from textColumn, is centred
+// exactly under it.
+struct SheetSymbol {
+  double modulePt = 0;
+  double barsLeftPt = 0;   // from the paper's left edge
+  double barsWidthPt = 0;
+  int textColumn = 1;      // print column of the plain text
+  bool scannable = false;  // the label allowed at least kMinModulePt
+};
+SheetSymbol sheetSymbol(const Code128& symbol, int labelColumn, bool centred, qsizetype textLength);
 
 // The symbol as a picture (black bars, white quiet zones), for the main window.
 QImage symbolImage(const Code128& symbol, int modulePx, int heightPx);

@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 PainterSurface::PainterSurface(QPrinter& printer, Output output)
     : printer_(printer), output_(output) {
@@ -35,11 +36,15 @@ void PainterSurface::applyPageLayout() {
 }
 
 void PainterSurface::decorate() {
-  if (decorator_) decorator_(painter_, printer_.resolution() / 72.0, orientation());
+  if (decorator_) decorator_(painter_, printer_.resolution() / 72.0, orientation(), pagesStarted_ - 1);
 }
 
 void PainterSurface::beginDocument() {
   if (output_ == Output::SingleFile && painter_.isActive()) return;  // page comes in startPage
+  // A queue that is stopped (disabled, out of paper, jammed) would only hold the job: say so
+  // now instead of reporting a print that never comes out.
+  if (printer_.outputFormat() == QPrinter::NativeFormat && QPrinterInfo(printer_).state() == QPrinter::Error)
+    throw AppError{482, "Printer error"};
   applyPageLayout();
   if (!painter_.begin(&printer_)) throw AppError{482, "Printer error"};
 }
@@ -51,6 +56,7 @@ void PainterSurface::startPage(bool firstOfDocument) {
     if (!printer_.newPage()) throw AppError{482, "Printer error"};
   }
   anyPage_ = true;
+  ++pagesStarted_;
   decorate();
 }
 

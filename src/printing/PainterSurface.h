@@ -16,7 +16,7 @@ class PainterSurface : public GridSurface {
     SingleFile,      // a PDF file or the preview: documents follow each other, each on a new page
   };
   // Called at the start of every page, before any text; the preview draws label outlines.
-  using PageDecorator = std::function<void(QPainter&, double deviceUnitsPerPt, int orientation)>;
+  using PageDecorator = std::function<void(QPainter&, double deviceUnitsPerPt, int orientation, int page)>;
 
   PainterSurface(QPrinter& printer, Output output);
   ~PainterSurface() override;
@@ -45,5 +45,6 @@ class PainterSurface : public GridSurface {
   QPainter painter_;
   QString deviceName_;
   PageDecorator decorator_;
-  bool anyPage_ = false;  // SingleFile: a page exists already, so a new document needs a new page
+  bool anyPage_ = false;
+  int pagesStarted_ = 0;  // SingleFile: a page exists already, so a new document needs a new page
 };

@@ -4,6 +4,7 @@
 #include "core/Platform.h"
 
 #include <QRectF>
+#include <set>
 #include <vector>
 
 enum class Sheet { Avery5160, Avery5167 };
@@ -21,5 +22,11 @@ inline constexpr SheetGeometry kAvery5167{4, 20, 9.0 / 32, 0.5, 1.75, 0.5, 2.062
 // Label rectangles in points, left to right then top to bottom, on a portrait letter page.
 std::vector<QRectF> labelRectangles(Sheet sheet);
 
-// Draws the outlines on portrait pages; landscape pages are left alone.
-Platform::PageDecorator sheetOutlineDecorator(Sheet sheet);
+// For each page of a recorded job, the labels (indexes into labelRectangles) in which some
+// text starts but runs past the label's right or bottom edge.
+class RecordingSurface;
+std::vector<std::set<int>> overrunLabels(const RecordingSurface& job, Sheet sheet);
+
+// Draws the outlines on portrait pages; landscape pages are left alone. The labels named for
+// a page are drawn in red: text runs past them.
+Platform::PageDecorator sheetOutlineDecorator(Sheet sheet, std::vector<std::set<int>> overrun = {});

@@ -25,7 +25,10 @@ void startBarcodeJobAndCancel(WindowDriver& d, const char* command) {
 
 TEST(BarcodeWindow, TextOnLineOneIsRefusedAndTheModeStaysOn) {
   WindowDriver d;
+  EXPECT_FALSE(d.shown("lblBarcodeMode"));
   d.click("cmdBarcode");
+  EXPECT_TRUE(d.shown("lblBarcodeMode"));
+  EXPECT_EQ(d.get<QLabel>("lblBarcodeMode")->text(), "Barcode labels: Line #2 prints as a barcode");
   d.type("txtLMLine1", "Name");
   d.type("txtLMLine2", "ZEN-4711");
   d.click("cmdLMStart");
@@ -45,6 +48,7 @@ TEST(BarcodeWindow, TextOnLineOneIsRefusedAndTheModeStaysOn) {
   ASSERT_EQ(d.fake.surface.finishedDocuments(), 1) << d.fake.messageTitles().join(",").toStdString();
   EXPECT_EQ(d.fake.surface.documents()[0].pages[0].lines[2].fontName, "Code 128");
   EXPECT_EQ(d.window.state().BarcodeMode, 0);
+  EXPECT_FALSE(d.shown("lblBarcodeMode"));
 }
 
 TEST(BarcodeWindow, OnScreenBarcodeIsTheSymbolOfLineTwo) {

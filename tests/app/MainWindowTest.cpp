@@ -207,3 +207,26 @@ TEST_F(MainWindow, KeepsItsSizeWhenShownAgain) {
   QApplication::processEvents();
   EXPECT_EQ(window->size(), before);
 }
+
+TEST_F(MainWindow, SaysHowMuchALabelHoldsAndFlagsALongerLineAsItIsTyped) {
+  EXPECT_EQ(ui().lblLMLineHint->text(), "A label holds 30 characters a line.");
+  EXPECT_FALSE(ui().lblLMLineHint->isHidden());
+  ui().txtLMline3->setText("12345 Longwood Boulevard, Apartment 4");
+  EXPECT_EQ(ui().lblLMLineHint->text(), "Line #3 has 37 characters; a label holds 30.");
+  EXPECT_TRUE(ui().lblLMLineHint->styleSheet().contains("color"));
+  ui().optLMEnvelope->click();
+  EXPECT_TRUE(ui().lblLMLineHint->isHidden());  // envelopes have sizes of their own
+}
+
+TEST_F(MainWindow, TabIntoAnOptionGroupLandsOnItsChosenOption) {
+  ui().optLandscape->click();
+  ui().optLMCenter->click();
+  ui().txtLMLine5->setFocus();
+  QStringList walked;
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    walked << QApplication::focusWidget()->objectName();
+  }
+  // No medium is chosen yet, so the group's first option takes the focus.
+  EXPECT_EQ(walked, (QStringList{"optLMLabel", "optLandscape", "optLMCenter", "txtLMLeftPad"}));
+}

@@ -82,3 +82,33 @@ TEST(ReturnAddressWindow, FinalQuestionShowsThePrintButtonBackWithTheOptionsStil
   EXPECT_TRUE(printBackUnderQuestion);
   EXPECT_TRUE(ordinary(d));
 }
+
+TEST(ReturnAddressWindow, WhileWaitingPreviewShowsTheSheetAndAsksForNothingGreyedOut) {
+  WindowDriver d;
+  d.trigger("mnuRetAddress");
+  ASSERT_TRUE(waiting(d));
+  d.type("txtLMLine1", "Ann Lee");
+  d.fake.messages.clear();
+  d.trigger("mnuFilePrintPreview");
+  EXPECT_TRUE(d.fake.messages.empty()) << d.fake.messageTitles().join(", ").toStdString();
+  ASSERT_EQ(d.fake.previews, 1);
+  EXPECT_EQ(d.fake.previewSurface.textAt(0, 0, 6, 3), "Ann Lee");   // first row, first label
+  EXPECT_EQ(d.fake.previewSurface.textAt(0, 0, 6, 97), "Ann Lee");  // fourth label of the row
+  EXPECT_TRUE(waiting(d));
+}
+
+TEST(ReturnAddressWindow, ThePreviewsPrintButtonPrintsAsTheWaitingPrintButtonDoes) {
+  WindowDriver d;
+  d.trigger("mnuRetAddress");
+  d.type("txtLMLine1", "Ann Lee");
+  d.trigger("mnuFilePrintPreview");
+  ASSERT_TRUE(d.fake.previewPrintCommand);
+  d.fake.messages.clear();
+  d.fake.answerPrint(2);
+  d.fake.answerMessage(MsgResult::OK);
+  d.fake.answerMessage(MsgResult::No);
+  d.fake.previewPrintCommand();
+  EXPECT_EQ(d.fake.messageTitles(), QStringList({"Load printer with Avery 5167, 8167, or 18167 label stock", "Completed"}));
+  EXPECT_EQ(d.fake.surface.finishedDocuments(), 2);  // the copies of the print dialog, no outlines
+  EXPECT_EQ(d.fake.surface.textAt(0, 0, 6, 3), "Ann Lee");
+}

@@ -227,3 +227,16 @@ TEST_F(AddContact, LettersTheFileCannotKeepAreShownAndSavedOnlyAfterYes) {
   EXPECT_EQ(bytes().left(11), "Lukasz     ");
   EXPECT_EQ(fake.messageTitles(), QStringList({"Letters replaced", "Letters replaced", "Contact saved to file"}));
 }
+
+TEST_F(AddContact, MainWindowComesBackWhereTheUserLeftIt) {
+  openFile();
+  const QRect place(137, 91, main->width() + 40, main->height() + 30);
+  main->setGeometry(place);
+  frmNewContact* w = open();
+  ASSERT_TRUE(w);
+  main->move(0, 0);  // what the system may do to a hidden window
+  w->ui->cmdCancel->click();
+  settle();
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(main->geometry(), place);
+}

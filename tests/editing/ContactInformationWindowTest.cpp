@@ -249,7 +249,7 @@ TEST_F(ContactInformation, DeletingRecordTwoOfFourKeepsTheOthersInOrder) {
   EXPECT_EQ(fake.messages[0].text,
             "WARNING!  This will delete entire contact from your file.\r\nDo you REALLY want to delete this contact?");
   EXPECT_EQ(fake.messages[0].title, "Confirm deletion.");
-  EXPECT_EQ(fake.messages[0].flags, mb::YesNo);
+  EXPECT_EQ(fake.messages[0].flags, mb::YesNo + mb::DefaultButton2);  // Enter keeps the contact
   EXPECT_EQ(fake.messages[1].text, "Contact deleted!");
   EXPECT_EQ(fake.messages[1].title, "Contact deleted.");
   EXPECT_FALSE(window<frmEdDelViewContact>());

@@ -192,9 +192,13 @@ TEST(FieldChecks, BirthdateShapeIsCheckedFirstWithItsOwnTitle) {
   EXPECT_EQ(failureText(good), "");
 }
 
-TEST(FieldChecks, BirthdateThatNamesNoDayIsRefused) {
-  for (const QString date : {"13/10/1980", "00/10/1980", "04/31/1980", "02/29/1981", "ab/cd/efgh", " 4/10/1980",
-                             "04/10/0000", "04/1x/1980"}) {
+TEST(FieldChecks, BirthdateThatNamesNoDayIsRefusedAsSuch) {
+  for (const QString date : {"13/10/1980", "00/10/1980", "04/31/1980", "02/29/1981", "04/10/0000", "13/45/1980"}) {
+    ContactFields f = withLastName();
+    f[Birthdate] = date;
+    EXPECT_EQ(failureText(f), "Birthdate " + date + " is not a real date.") << date.toStdString();
+  }
+  for (const QString date : {"ab/cd/efgh", " 4/10/1980", "04/1x/1980"}) {
     ContactFields f = withLastName();
     f[Birthdate] = date;
     EXPECT_EQ(failureText(f), kDateFormatMessage) << date.toStdString();

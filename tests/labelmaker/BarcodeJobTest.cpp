@@ -3,12 +3,15 @@
 #include "support/PageImage.h"
 #include "core/AppError.h"
 #include "labelmaker/LabelMakerActions.h"
+#include "printing/Barcode.h"
 #include "printing/SheetOutlines.h"
 #include "labelmaker/TypedLabelJob.h"
 #include "support/FakePlatform.h"
 #include "support/PdfWords.h"
 
 #include <QTemporaryDir>
+#include <map>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,44 +56,49 @@ struct FailingDevice : PrintDevice {
 
 }  // namespace
 
-TEST(BarcodeLabels, CentredFirstRowPutsBarcodesAtTheirTabsAndTextsBeneath) {
-  BarcodeJob job("ZEN-123456", "1-3", true);  // 10 characters: 15 - 5 = 10 spaces
-  ASSERT_TRUE(job.print()) << job.fake.messageTitles().join(", ").toStdString();
-  const auto lines = job.textLines();
-  ASSERT_EQ(lines.size(), 6u) << job.fake.surface.dump().toStdString();
-  const int barcodeTab[3] = {1, 24, 49};  // Tab(0) counts as column 1
-  const int textTab[3] = {5, 35, 68};
-  for (int i = 0; i < 3; ++i) {
-    const PrintedLine& bars = lines[2 * i];
-    const PrintedLine& text = lines[2 * i + 1];
-    // Each label is placed from the top of the page: blank line, no top margin, empty Line #1.
-    EXPECT_EQ(bars.lineOnPage, 3);
-    EXPECT_EQ(bars.fontName, "Code 128");
-    EXPECT_EQ(bars.fontSize, 28);
-    ASSERT_EQ(bars.runs.size(), 1u);
-    EXPECT_EQ(bars.runs[0].column, barcodeTab[i] + 10);
-    EXPECT_EQ(bars.runs[0].text, "ZEN-123456");
-    EXPECT_EQ(text.lineOnPage, 4);
-    EXPECT_EQ(text.fontName, "Courier New");
-    EXPECT_EQ(text.fontSize, 10);
-    ASSERT_EQ(text.runs.size(), 1u);
-    EXPECT_EQ(text.runs[0].column, textTab[i] + 10);
-    EXPECT_EQ(text.runs[0].text, "ZEN-123456");
+TEST(BarcodeLabels, FirstRowPutsBarcodesAtTheirTabsAndTextsCentredBeneath) {
+  struct Case {
+    bool centred;
+    int barcodeColumn[3];  // Tab(0) counts as column 1
+    int spaces;
+  };
+  // "ZEN-123456" has 10 characters: 15 - 5 = 10 spaces when centred.
+  for (const Case& c : {Case{true, {1, 24, 49}, 10}, Case{false, {2, 27, 52}, 0}}) {
+    BarcodeJob job("ZEN-123456", "1-3", c.centred);
+    ASSERT_TRUE(job.print()) << job.fake.messageTitles().join(", ").toStdString();
+    const auto lines = job.textLines();
+    ASSERT_EQ(lines.size(), 6u) << job.fake.surface.dump().toStdString();
+    const auto symbol = barcode::encodeCode128("ZEN-123456");
+    for (int i = 0; i < 3; ++i) {
+      const PrintedLine& bars = lines[2 * i];
+      const PrintedLine& text = lines[2 * i + 1];
+      // Each label is placed from the top of the page: blank line, no top margin, empty Line #1.
+      EXPECT_EQ(bars.lineOnPage, 3);
+      EXPECT_EQ(bars.fontName, "Code 128");
+      EXPECT_EQ(bars.fontSize, 28);
+      ASSERT_EQ(bars.runs.size(), 1u);
+      EXPECT_EQ(bars.runs[0].column, c.barcodeColumn[i] + c.spaces);
+      EXPECT_EQ(bars.runs[0].text, "ZEN-123456");
+      EXPECT_EQ(text.lineOnPage, 4);
+      EXPECT_EQ(text.fontName, "Courier New");
+      EXPECT_EQ(text.fontSize, 10);
+      ASSERT_EQ(text.runs.size(), 1u);
+      EXPECT_EQ(text.runs[0].column, barcode::sheetSymbol(symbol, i, c.centred, 10).textColumn);
+      EXPECT_EQ(text.runs[0].text, "ZEN-123456");
+    }
   }
 }
 
-TEST(BarcodeLabels, LeftJustifiedRowsUseTheBarcodeColumnsAndOffsetsByCounter) {
+TEST(BarcodeLabels, LaterRowsUseTheBarcodeColumnsAndTopMargins) {
   BarcodeJob job("4711", "1-6", false);
   ASSERT_TRUE(job.print());
   const auto lines = job.textLines();
   ASSERT_EQ(lines.size(), 12u) << job.fake.surface.dump().toStdString();
   const int barcodeColumn[3] = {2, 27, 52};
-  const int textOffset[3] = {1, 10, 18};
   for (int i = 0; i < 6; ++i) {
     const int column = i % 3;
     const int row = i / 3;
     EXPECT_EQ(lines[2 * i].runs.at(0).column, barcodeColumn[column]);
-    EXPECT_EQ(lines[2 * i + 1].runs.at(0).column, barcodeColumn[column] + textOffset[column]);
     // Row 2's top margin is 2 lines of the barcode font.
     EXPECT_EQ(lines[2 * i].lineOnPage, row == 0 ? 3 : 5);
   }
@@ -188,8 +196,8 @@ TEST(BarcodeLabels, CancelledDialogAndPrinterErrorKeepTheMode) {
 }
 
 TEST(BarcodeLabels, TextTooLongToScanOnItsLabelIsRefusedBeforeTheDialog) {
-  // Fits the first label's space at 7.5 mil but not the third label's.
-  BarcodeJob job("ABCDEFGHIJKLMNOPQRSTU", "1-3", false);
+  // 27 letters need more than a label's width at 7.5 mil.
+  BarcodeJob job("ABCDEFGHIJKLMNOPQRSTUVWXYZA", "1-3", false);
   EXPECT_FALSE(job.print());
   ASSERT_EQ(job.fake.messageTitles(), QStringList{"Barcode too long"});
   EXPECT_EQ(job.fake.messages[0].icon(), mb::Exclamation);
@@ -198,8 +206,9 @@ TEST(BarcodeLabels, TextTooLongToScanOnItsLabelIsRefusedBeforeTheDialog) {
   EXPECT_TRUE(job.fake.surface.documents().empty());
   EXPECT_EQ(job.s.BarcodeMode, 1);
 
-  BarcodeJob first("ABCDEFGHIJKLMNOPQRSTU", "1", false);
-  EXPECT_TRUE(first.print());
+  // 25 fit every label, the third column's too.
+  BarcodeJob fits("ABCDEFGHIJKLMNOPQRSTUVWXY", "1-3", false);
+  EXPECT_TRUE(fits.print());
 }
 
 TEST(BarcodeLabels, CharacterOutsideCode128IsRefused) {
@@ -215,7 +224,8 @@ TEST(BarcodeLabels, PositionPromptAsksForRangesFromOne) {
   EXPECT_TRUE(job.fake.inputs[0].prompt.startsWith("Enter 1 or range between 1 and 30 on which to print barcodes."));
 }
 
-// The sheet as printed: every symbol and its text inside the label of its position.
+// The sheet as printed: every symbol and its text inside the label of its position, every
+// symbol as wide as the others, each text centred under its symbol, and every symbol scans.
 TEST(BarcodeLabelsOnPaper, FullSheetKeepsEverySymbolAndTextInItsLabel) {
   for (bool centred : {false, true}) {
     QTemporaryDir dir;
@@ -226,28 +236,36 @@ TEST(BarcodeLabelsOnPaper, FullSheetKeepsEverySymbolAndTextInItsLabel) {
       ASSERT_TRUE(job.print());
     }
     const auto labels = labelRectangles(Sheet::Avery5160);
-    const int dpi = 150;
+    const int dpi = 300;
     const QImage page = renderPdfPage(pdf, 1, dpi);
     ASSERT_FALSE(page.isNull());
     const auto symbols = symbolBoxes(page, dpi);
     ASSERT_EQ(symbols.size(), 30u);
-    std::vector<int> symbolLabel, textLabel;
+    std::map<int, QRectF> symbolIn;
     for (const QRectF& box : symbols) {
-      symbolLabel.push_back(holdingRect(labels, box, 0.5));
-      EXPECT_GE(symbolLabel.back(), 0) << "centred " << centred << " symbol at " << box.x() << "," << box.y();
+      const int label = holdingRect(labels, box, 0.5);
+      EXPECT_GE(label, 0) << "centred " << centred << " symbol at " << box.x() << "," << box.y();
+      symbolIn[label] = box;
+      EXPECT_NEAR(box.width(), symbols[0].width(), 0.5) << "label " << label + 1 << " centred " << centred;
     }
-    const PdfContent words = readPdfWords(pdf);
-    for (const PdfWord& w : words.words) {
+    std::set<int> textIn;
+    for (const PdfWord& w : readPdfWords(pdf).words) {
       EXPECT_EQ(w.text, "ZEN-4711");
-      textLabel.push_back(holdingRect(labels, QRectF(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax)), 1.5));
-      EXPECT_GE(textLabel.back(), 0) << "centred " << centred << " text at " << w.xMin << "," << w.yMin;
+      const QRectF box(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax));
+      const int label = holdingRect(labels, box, 1.5);
+      ASSERT_GE(label, 0) << "centred " << centred << " text at " << w.xMin << "," << w.yMin;
+      textIn.insert(label);
+      ASSERT_TRUE(symbolIn.count(label));
+      EXPECT_NEAR(box.center().x(), symbolIn[label].center().x(), 2.0) << "label " << label + 1;
     }
-    std::sort(symbolLabel.begin(), symbolLabel.end());
-    std::sort(textLabel.begin(), textLabel.end());
-    std::vector<int> all(30);
-    std::iota(all.begin(), all.end(), 0);
-    EXPECT_EQ(symbolLabel, all) << "one symbol per label, centred " << centred;
-    EXPECT_EQ(textLabel, all) << "one text per label, centred " << centred;
+    EXPECT_EQ(symbolIn.size(), 30u) << "one symbol per label, centred " << centred;
+    EXPECT_EQ(textIn.size(), 30u) << "one text per label, centred " << centred;
+    for (int i = 0; i < 30; ++i) {
+      const QRectF r = labels[i];
+      const QImage label = page.copy(
+          QRectF(r.x() * dpi / 72, r.y() * dpi / 72, r.width() * dpi / 72, r.height() * dpi / 72).toRect());
+      EXPECT_EQ(decodeSymbols(label).join(","), "CODE-128:ZEN-4711") << "label " << i + 1 << " centred " << centred;
+    }
   }
 }
 

@@ -43,37 +43,49 @@ TEST(Code128, RefusesWhatItCannotCarry) {
   EXPECT_FALSE(euro.error.isEmpty());
 }
 
-TEST(BarcodePlacement, ShortTextGetsWideModulesWithinItsLabel) {
-  const auto symbol = barcode::encodeCode128("A1");
+TEST(BarcodePlacement, EveryLabelOfTheSheetGetsTheSameModuleAndItsTextCentredBeneath) {
   const auto labels = labelRectangles(Sheet::Avery5160);
-  const auto p = barcode::placeSymbol(symbol, runAt(245.4, 245.4, "A1"), 100, 27.5, kLetter);
-  EXPECT_TRUE(p.scannable);
-  EXPECT_DOUBLE_EQ(p.modulePt, barcode::kMaxModulePt);
-  EXPECT_GE(p.bars.left(), 245.4 + barcode::kQuietZoneModules * p.modulePt - 1e-9);
-  EXPECT_LE(p.bars.right(), labels[1].right());
+  for (const QString& text : {QString("A1"), QString("ZEN-123456"), QString("ABCDEFGHIJKLMNOPQRSTUVWXY")}) {
+    const auto symbol = barcode::encodeCode128(text);
+    for (bool centred : {false, true}) {
+      std::vector<double> modules;
+      for (int column = 0; column < 3; ++column) {
+        const auto p = barcode::sheetSymbol(symbol, column, centred, text.size());
+        const QString what = QString("%1 column %2 centred %3").arg(text).arg(column).arg(centred);
+        EXPECT_TRUE(p.scannable) << what.toStdString();
+        modules.push_back(p.modulePt);
+        const double quiet = barcode::kQuietZoneModules * p.modulePt;
+        EXPECT_GE(p.barsLeftPt - quiet, labels[column].left()) << what.toStdString();
+        EXPECT_LE(p.barsLeftPt + p.barsWidthPt + quiet, labels[column].right()) << what.toStdString();
+        const double textLeft = 14 + (p.textColumn - 1) * 6.0;
+        EXPECT_NEAR(textLeft + 3.0 * text.size(), p.barsLeftPt + p.barsWidthPt / 2, 1e-6) << what.toStdString();
+        if (centred) EXPECT_NEAR(p.barsLeftPt + p.barsWidthPt / 2, labels[column].center().x(), 3.01);
+      }
+      EXPECT_EQ(modules[0], modules[1]);
+      EXPECT_EQ(modules[1], modules[2]);
+    }
+  }
+  EXPECT_DOUBLE_EQ(barcode::sheetSymbol(barcode::encodeCode128("A1"), 0, false, 2).modulePt, barcode::kMaxModulePt);
 }
 
 TEST(BarcodePlacement, LongTextShrinksToItsLabelThenStopsBeingScannable) {
-  const auto labels = labelRectangles(Sheet::Avery5160);
-  const QString fits = "ABCDEFGHIJKLMNOP";  // 16 characters from the third label's barcode column
-  const auto p = barcode::placeSymbol(barcode::encodeCode128(fits), runAt(467.9, 467.9, fits), 100, 27.5, kLetter);
+  const QString fits = "ABCDEFGHIJKLMNOPQRSTUVWXY";
+  const auto p = barcode::sheetSymbol(barcode::encodeCode128(fits), 2, false, fits.size());
   EXPECT_TRUE(p.scannable);
   EXPECT_LT(p.modulePt, barcode::kMaxModulePt);
-  EXPECT_LE(p.bars.right() + barcode::kQuietZoneModules * p.modulePt, labels[2].right() + 1e-6);
-
-  const QString tooLong = fits + "QRSTUVW";
-  const auto q =
-      barcode::placeSymbol(barcode::encodeCode128(tooLong), runAt(467.9, 467.9, tooLong), 100, 27.5, kLetter);
+  const QString tooLong = fits + "ZA";
+  const auto q = barcode::sheetSymbol(barcode::encodeCode128(tooLong), 2, false, tooLong.size());
   EXPECT_FALSE(q.scannable);
   EXPECT_DOUBLE_EQ(q.modulePt, barcode::kMinModulePt);
 }
 
-TEST(BarcodePlacement, CentredLineCentresTheSymbolInItsSpace) {
-  const auto labels = labelRectangles(Sheet::Avery5160);
-  // Tab column at the first label's edge, text after some spaces: the symbol sits mid-label.
-  const auto p = barcode::placeSymbol(barcode::encodeCode128("ZEN-1"), runAt(14, 14 + 12 * 8.9, "ZEN-1"), 100, 27.5,
-                                      kLetter);
-  EXPECT_NEAR(p.bars.center().x(), (14 + labels[0].right()) / 2, 0.01);
+TEST(BarcodePlacement, ARunOnTheSheetGoesWhereItsLabelSays) {
+  // A centred run in the second label (tab column at x 227.6, text after spaces).
+  const auto symbol = barcode::encodeCode128("ZEN-1");
+  const auto p = barcode::placeSymbol(symbol, runAt(227.6, 227.6 + 12 * 8.9, "ZEN-1"), 100, 27.5, kLetter);
+  const auto s = barcode::sheetSymbol(symbol, 1, true, 5);
+  EXPECT_DOUBLE_EQ(p.bars.left(), s.barsLeftPt);
+  EXPECT_DOUBLE_EQ(p.modulePt, s.modulePt);
 }
 
 TEST(BarcodePlacement, BarsStayInsideTheirLine) {

@@ -1,0 +1,171 @@
+// Takes a picture of each window, as the program draws it, for the user manual and the
+// README:   zentrova_pictures OUTDIR
+// Every window is opened on the offscreen platform from a main window of its own, over a
+// small contacts file in a temporary Zentrova folder, and grabbed to OUTDIR/NAME.png; a
+// picture that differs from COPYDIR/NAME.png (the README's) replaces it there too.
+// A new window gets one row in kPictures.
+#include "app/ContactWindows.h"
+#include "app/HelpWindows.h"
+#include "app/frmLMaker.h"
+#include "capture/frmLMAbout.h"
+#include "contacts/ContactRecord.h"
+#include "core/Platform.h"
+#include "editing/frmEdDelViewContact.h"
+#include "editing/frmNewContact.h"
+#include "printing/PrintDevice.h"
+#include "ui_frmEdDelViewContact.h"
+#include "ui_frmLMaker.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+// Answers every question the way the pictures need and never shows a dialog.
+class PicturePlatform : public Platform {
+ public:
+  QString contactsFile;
+  MsgResult messageBox(const QString&, int, const QString&) override { return MsgResult::OK; }
+  QString inputBox(const QString&, const QString&, const QString&) override { return "1"; }
+  QString openFileDialog(const FileDialogRequest&) override { return contactsFile; }
+  std::unique_ptr<PrintDevice> printDevice() override { return nullptr; }
+  void printPreview(const std::function<void(PrintDevice&)>&, const PageDecorator&) override {}
+  std::unique_ptr<Progress> progress(const QString&, int) override { return nullptr; }
+  void beep() override {}
+  void shellOpen(const QString&) override {}
+  bool startProgram(const QString&, const QStringList&) override { return false; }
+  QDate today() override { return QDate(2026, 3, 1); }
+};
+
+ContactFields contact(std::initializer_list<std::pair<ContactField, const char*>> values) {
+  ContactFields f;
+  for (const auto& [field, text] : values) f[field] = QString::fromUtf8(text);
+  return f;
+}
+
+// A main window of its own over Friends.DAT, a file of two contacts.
+struct Stage {
+  Stage() {
+    qputenv("ZENTROVA_HOME", home.path().toUtf8());
+    platform.contactsFile = home.filePath("Friends.DAT");
+    QFile file(platform.contactsFile);
+    if (file.open(QIODevice::WriteOnly)) {
+      file.write(ContactRecord::fromFields(contact({{FName, "Ann"}, {MiddleInit, "B"}, {LName, "Lee"},
+                                                    {FStreet, "4 Elm Rd"}, {City, "Springfield"}, {State, "IL"},
+                                                    {Zip, "62701"}, {Country, "USA"}, {HPhone, "217-555-0142"},
+                                                    {Email, "ann.lee@example.com"}, {Birthdate, "04/10/1980"},
+                                                    {Category, "Christmas;Golf"}}),
+                                           true)
+                     .bytes());
+      file.write(ContactRecord::fromFields(contact({{FName, "Bob"}, {LName, "Ray"}, {FStreet, "12 Oak Street"},
+                                                    {City, "Peoria"}, {State, "IL"}, {Zip, "61602"}}),
+                                           true)
+                     .bytes());
+    }
+  }
+  void openFile() { main.ui->mnuFileOpen->trigger(); }
+  void type(std::initializer_list<const char*> lines) {
+    QLineEdit* boxes[] = {main.ui->txtLMLine1, main.ui->txtLMLine2, main.ui->txtLMline3, main.ui->txtLMLine4,
+                          main.ui->txtLMLine5};
+    int i = 0;
+    for (const char* line : lines) boxes[i++]->setText(QString::fromUtf8(line));
+  }
+  template <class W>
+  W* child() {
+    return main.findChild<W*>(QString(), Qt::FindDirectChildrenOnly);
+  }
+
+  QTemporaryDir home;
+  PicturePlatform platform;
+  frmLMaker main{platform};
+};
+
+QWidget* mainWindow(Stage& s) {
+  s.type({"Mr. John Smith", "12 Oak Street", "Springfield, IL  62701"});
+  s.main.ui->txtLMline3->setFocus();
+  return &s.main;
+}
+
+QWidget* addContactFromTypedLines(Stage& s) {
+  s.openFile();
+  s.type({"John Q. Smith", "123 Main street Apt 5", "New York, NY 10001"});
+  s.main.ui->cmdAddContact->click();
+  return s.child<frmNewContact>();
+}
+
+QWidget* contactInformation(Stage& s) {
+  s.openFile();
+  s.main.ui->cmdFindContact->click();
+  auto* w = s.child<frmEdDelViewContact>();
+  if (w) {  // Ann Lee picked from the list
+    w->ui->cboFindContact->setCurrentIndex(0);
+    w->cboFindContact_Click(0);
+  }
+  return w;
+}
+
+QWidget* about(Stage& s) { return openAbout(s.platform, &s.main); }
+
+struct Picture {
+  const char* name;
+  QWidget* (*open)(Stage&);
+};
+
+constexpr Picture kPictures[] = {
+    {"main-window", mainWindow},
+    {"add-contact", addContactFromTypedLines},
+    {"contact-information", contactInformation},
+    {"about", about},
+};
+
+QByteArray png(const QPixmap& picture) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return bytes;
+}
+
+// Writes the file unless it already holds these bytes.
+bool writeIfChanged(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes) return true;
+  file.close();
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  Q_INIT_RESOURCE(zentrova);
+  QApplication::setWindowIcon(QIcon(":/zentrova.svg"));
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: zentrova_pictures OUTDIR [COPYDIR]\n");
+    return 2;
+  }
+  const QString outDir = QString::fromLocal8Bit(argv[1]);
+  const QString copyDir = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+  int failures = 0;
+  for (const Picture& p : kPictures) {
+    Stage stage;
+    QWidget* window = p.open(stage);
+    QApplication::processEvents();
+    const QString file = QString::fromLatin1(p.name) + ".png";
+    const QByteArray bytes = window && window->isVisible() ? png(window->grab()) : QByteArray();
+    if (bytes.isEmpty() || !writeIfChanged(outDir + "/" + file, bytes) ||
+        (!copyDir.isEmpty() && !writeIfChanged(copyDir + "/" + file, bytes))) {
+      std::fprintf(stderr, "zentrova_pictures: no picture of %s\n", p.name);
+      ++failures;
+    }
+    if (window && window != &stage.main) window->close();
+  }
+  return failures ? 1 : 0;
+}

@@ -1,0 +1,45 @@
+#include "app/HelpWindows.h"
+
+#include "capture/EditMenuWidget.h"
+#include "capture/LookUps.h"
+#include "capture/ShippedDocuments.h"
+#include "capture/frmLMAbout.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QKeySequence>
+
+void openUserManual(Platform& platform) { capture::openShippedDocument(capture::kUserManual, platform); }
+
+void openStateSheet(Platform& platform) { capture::openShippedDocument(capture::kStateSheet, platform); }
+
+frmLMAbout* openAbout(Platform& platform, QWidget* owner) {
+  auto* about = owner->findChild<frmLMAbout*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!about) about = new frmLMAbout(platform, owner);
+  about->Form_Load();
+  return about;
+}
+
+void connectHelpMenu(Platform& platform, QWidget* owner, QAction* manual, QAction* about) {
+  manual->setShortcut(QKeySequence::HelpContents);
+  QObject::connect(manual, &QAction::triggered, owner, [&platform] { openUserManual(platform); });
+  QObject::connect(about, &QAction::triggered, owner, [&platform, owner] { openAbout(platform, owner); });
+}
+
+void connectLookUps(Platform& platform, QAbstractButton* peopleFinder, QAbstractButton* zipFinder) {
+  QObject::connect(peopleFinder, &QAbstractButton::clicked, peopleFinder,
+                   [&platform] { capture::openLookUp(capture::LookUp::PeopleFinder, platform); });
+  QObject::connect(zipFinder, &QAbstractButton::clicked, zipFinder,
+                   [&platform] { capture::openLookUp(capture::LookUp::ZipFinder, platform); });
+}
+
+void connectStateButton(Platform& platform, QAbstractButton* button, QWidget* stateField) {
+  QObject::connect(button, &QAbstractButton::clicked, button, [&platform, stateField] {
+    openStateSheet(platform);
+    stateField->setFocus();
+  });
+}
+
+void connectEditMenu(QWidget* window, QMenu* menu, QAction* cut, QAction* copy, QAction* paste) {
+  capture::attachEditMenu(window, {menu, cut, copy, paste});
+}

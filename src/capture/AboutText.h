@@ -1,0 +1,29 @@
+#pragma once
+// What the About window says.
+#include <QString>
+
+namespace capture {
+
+inline const QString kProgramTitle = "Zentrova";
+
+inline const QString kProgramDescription =
+    "Zentrova prints mailing labels on 30-up sheets (Avery 5160 and 8160), return-address labels on "
+    "80-up sheets (Avery 5167), envelopes in seven sizes and Code 128 barcode labels from the lines "
+    "you type, and keeps a contacts file from which it prints labels, a contacts report and "
+    "contact detail pages.";
+
+inline const QString kProgramDisclaimer =
+    "This program is provided as is, without warranty of any kind. Print a test sheet on plain "
+    "paper before printing on label stock or envelopes. Keep a copy of your contacts files.";
+
+// "Version 5.1.0": major, minor and revision as plain decimal numbers.
+inline QString versionText(int major, int minor, int revision) {
+  return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+}
+
+// The version of this build.
+inline QString versionText() {
+  return versionText(ZENTROVA_VERSION_MAJOR, ZENTROVA_VERSION_MINOR, ZENTROVA_VERSION_PATCH);
+}
+
+}  // namespace capture

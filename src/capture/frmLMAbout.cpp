@@ -1,0 +1,39 @@
+#include "capture/frmLMAbout.h"
+
+#include "capture/AboutText.h"
+#include "capture/SystemInfo.h"
+#include "ui_frmLMAbout.h"
+
+#include <QIcon>
+
+frmLMAbout::frmLMAbout(Platform& platform, QWidget* parent)
+    : QDialog(parent, Qt::Window), ui(new Ui::frmLMAbout), platform_(platform) {
+  ui->setupUi(this);
+  setAttribute(Qt::WA_DeleteOnClose);
+  QFont title = ui->lblTitle->font();
+  title.setPointSizeF(title.pointSizeF() * 1.6);
+  title.setBold(true);
+  ui->lblTitle->setFont(title);
+  connect(ui->cmdOK, &QPushButton::clicked, this, &frmLMAbout::cmdOK_Click);
+  connect(ui->cmdSysInfo, &QPushButton::clicked, this, &frmLMAbout::cmdSysInfo_Click);
+}
+
+frmLMAbout::~frmLMAbout() { delete ui; }
+
+void frmLMAbout::Form_Load() {
+  setWindowTitle("About " + capture::kProgramTitle);
+  ui->lblTitle->setText(capture::kProgramTitle);
+  ui->lblVersion->setText(capture::versionText());
+  ui->lblDescription->setText(capture::kProgramDescription);
+  ui->lblDisclaimer->setText(capture::kProgramDisclaimer);
+  // The program's icon (set for the whole application at start), shown at its own size.
+  ui->picIcon->setPixmap(windowIcon().pixmap(64, 64));
+  show();
+  raise();
+  activateWindow();
+  ui->cmdOK->setFocus();
+}
+
+void frmLMAbout::cmdOK_Click() { close(); }
+
+void frmLMAbout::cmdSysInfo_Click() { capture::startSystemInfo(platform_, systemInfoSearchPaths); }
