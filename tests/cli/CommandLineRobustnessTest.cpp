@@ -120,6 +120,7 @@ TEST_F(Robustness, ExitCodesFollowTheHelp) {
       {{"details", data, "--record", "1"}, 2},  // no --pdf: refused as the other print commands refuse it
       {{"labels", "--positions", "1", "Ann"}, 2},
       {{"frobnicate"}, 2},
+      {{"parse-address"}, 2},
       {{"labels", "--positions", "1", "--pdf", "/dev/full", "Ann"}, 1},
       {{"details", data, "--record", "1", "--pdf", "/dev/full"}, 1},
   };
