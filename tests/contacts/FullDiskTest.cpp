@@ -103,6 +103,8 @@ struct FullDisk : ::testing::Test {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LD_PRELOAD", ZENTROVA_SHORT_WRITE);
+    // A sanitizer build wants its runtime first; the preloaded library comes before it here.
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     env.insert("FULL_DISK_DIR", disk);
     env.insert("FULL_DISK_ROOM", QString::number(room));
     env.insert("QT_QPA_PLATFORM", "offscreen");
