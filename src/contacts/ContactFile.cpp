@@ -11,6 +11,7 @@
 #include <climits>
 #include <optional>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -68,8 +69,8 @@ QByteArray resolved(const QByteArray& native) {
 }  // namespace
 
 struct ContactFile::Edit {
-  // Called for each whole record; may change its bytes; false leaves the record out.
-  std::function<bool(int n, QByteArray& record)> perRecord;
+  // Called for each whole record (its 400 bytes); may change them; false leaves it out.
+  std::function<bool(int n, char* record)> perRecord;
   QByteArray appended;         // whole records added after the last one
   bool keepsPositions = true;  // no record left out, so the change can also be made in place
   std::function<void()> beforeReplace;
@@ -190,8 +191,8 @@ void ContactFile::write(int n, const ContactRecord& record) {
   if (n < 1 || n > count + 1) throw AppError{63, "Bad record number"};
   if (n == count + 1) return append(record);
   Edit edit;
-  edit.perRecord = [&](int at, QByteArray& bytes) {
-    if (at == n) bytes = record.bytes();
+  edit.perRecord = [&](int at, char* bytes) {
+    if (at == n) std::memcpy(bytes, record.bytes().constData(), kRecordLength);
     return true;
   };
   change(edit);
@@ -211,7 +212,7 @@ void ContactFile::appendAll(const std::vector<ContactRecord>& records) {
 void ContactFile::setReminderFlags(bool on) {
   const int flagAt = layoutOf(Member::ReminderFlag).offset;
   Edit edit;
-  edit.perRecord = [&](int, QByteArray& bytes) {
+  edit.perRecord = [&](int, char* bytes) {
     bytes[flagAt] = on ? '1' : '0';
     return true;
   };
@@ -225,8 +226,8 @@ void ContactFile::deleteRecord(int n) {
 
 void ContactFile::compact(int alsoDrop, const std::function<void()>& beforeReplace) {
   Edit edit;
-  edit.perRecord = [&](int n, QByteArray& bytes) {
-    return n != alsoDrop && !ContactRecord::fromBytes(bytes).isMarkedDeleted();
+  edit.perRecord = [&](int n, char* bytes) {
+    return n != alsoDrop && std::memcmp(bytes, kDeletedMarker, sizeof kDeletedMarker - 1) != 0;
   };
   edit.keepsPositions = false;
   edit.beforeReplace = beforeReplace;
@@ -255,19 +256,24 @@ void ContactFile::replaceWith(const Edit& edit) {
   struct stat original {};
   if (::fstat(fd_, &original) != 0) throw fileio::errorFor(errno);
   fileio::ReplacementFile out(realPath_, original.st_mode, original.st_uid, original.st_gid);
+  // Block by block: the records of a block are edited where they lie and the kept ones
+  // moved together, so a large file costs a few hundred reads and writes.
   const int count = recordCount();
-  QByteArray batch;
-  batch.reserve(kBlockBytes);
-  for (int n = 1; n <= count; ++n) {
-    QByteArray bytes = read(n).bytes();
-    if (edit.perRecord && !edit.perRecord(n, bytes)) continue;
-    batch += bytes;
-    if (batch.size() >= kBlockBytes) {
-      out.append(batch);
-      batch.clear();
+  const qint64 wholeBytes = qint64(count) * kRecordLength;
+  QByteArray block(kBlockBytes, Qt::Uninitialized);
+  int n = 0;
+  for (qint64 at = 0; at < wholeBytes; at += kBlockBytes) {
+    const qint64 length = std::min(kBlockBytes, wholeBytes - at);
+    if (fileio::readAt(fd_, block.data(), length, at) != length) throw AppError{57, "Device I/O error"};
+    qint64 kept = 0;
+    for (qint64 offset = 0; offset < length; offset += kRecordLength) {
+      char* record = block.data() + offset;
+      if (edit.perRecord && !edit.perRecord(++n, record)) continue;
+      if (kept != offset) std::memmove(block.data() + kept, record, kRecordLength);
+      kept += kRecordLength;
     }
+    out.append(block.constData(), kept);
   }
-  out.append(batch);
   out.append(edit.appended);
   // An incomplete tail the user chose to keep stays after the last record (an append has
   // removed it already).
@@ -301,7 +307,7 @@ void ContactFile::changeInPlace(const Edit& edit) {
     for (int n = 1; n <= count; ++n) {
       const QByteArray before = read(n).bytes();
       QByteArray after = before;
-      if (edit.perRecord) edit.perRecord(n, after);
+      if (edit.perRecord) edit.perRecord(n, after.data());
       if (after == before) continue;
       const qint64 offset = qint64(n - 1) * kRecordLength;
       fileio::writeAt(fd_, after.constData(), kRecordLength, offset);
