@@ -4,8 +4,6 @@
 #include "contacts/FileIO.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <climits>
