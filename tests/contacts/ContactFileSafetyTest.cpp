@@ -228,10 +228,32 @@ TEST_F(ContactFileSystemLock, OldLockFilesAreIgnoredAndRemoved) {
 }
 
 TEST_F(ContactFileSystemLock, AReadOnlyFolderStillLocks) {
-  writeBytes(path, three);
-  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  auto first = ContactFile::open(path);
-  EXPECT_THROW(ContactFile::open(path), ContactFileRefused);
-  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  EXPECT_EQ(folder(), QStringList({"Friends.DAT"}));  // no lock file anywhere
+  // As a user who may not write in the folder (no lock file could be made there), a second
+  // open of the file is still refused.
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                        QFileDevice::ReadOther | QFileDevice::ExeOther);
+  ASSERT_TRUE(QDir(dir.path()).mkdir("shelf"));
+  const QString shelf = dir.filePath("shelf"), inShelf = shelf + "/Friends.DAT";
+  writeBytes(inShelf, three);
+  QFile::setPermissions(inShelf, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                                     QFileDevice::WriteOther);
+  QFile::setPermissions(shelf, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                   QFileDevice::ExeOther);
+  const int result = asOrdinaryUser([&] {
+    if (access(QFile::encodeName(shelf).constData(), W_OK) == 0) return 1;
+    try {
+      auto first = ContactFile::open(inShelf);
+      first->append(ContactRecord::fromFields(person("Dan", "Doe"), true));
+      ContactFile::open(inShelf);
+      return 2;
+    } catch (const ContactFileRefused& e) {
+      return e.title == "Contact file in use" ? 0 : 3;
+    } catch (const AppError& e) {
+      return 4;
+    }
+  });
+  QFile::setPermissions(shelf, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(fileBytes(inShelf), three + recordBytes("Dan", "Doe"));
+  EXPECT_EQ(QDir(shelf).entryList(QDir::Files | QDir::Hidden), QStringList({"Friends.DAT"}));  // no lock file
 }
