@@ -84,23 +84,51 @@ void BM_ScanEveryRecordAsFields(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
-// Open checks every record's separators and line end before accepting the file.
+// Open checks every record's separators and line end (naming the damaged ones).
 void BM_OpenChecksEveryRecord(benchmark::State& state) {
   const QString path = fileOf(int(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(ContactFile::open(path)->recordCount());
   state.SetComplexityN(state.range(0));
 }
 
-void BM_Append(benchmark::State& state) {
+// Add Contact: one record onto a file of N, written as a new file that replaces the old.
+void BM_AppendOne(benchmark::State& state) {
+  const QString source = fileOf(int(state.range(0)));
   const QString path = workDir().filePath("Append.DAT");
   const ContactRecord record = sample(1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    copyFile(source, path);
+    auto file = ContactFile::open(path);
+    state.ResumeTiming();
+    file->append(record);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// An import: N records in one change.
+void BM_AppendMany(benchmark::State& state) {
+  const QString path = workDir().filePath("Import.DAT");
+  std::vector<ContactRecord> records;
+  for (int i = 1; i <= state.range(0); ++i) records.push_back(sample(i));
   for (auto _ : state) {
     state.PauseTiming();
     QFile::remove(path);
     auto file = ContactFile::open(path);
     state.ResumeTiming();
-    for (int i = 0; i < state.range(0); ++i) file->append(record);
+    file->appendAll(records);
   }
+  state.SetComplexityN(state.range(0));
+}
+
+// Save changes: record N/2 of N.
+void BM_SaveChanges(benchmark::State& state) {
+  const QString source = fileOf(int(state.range(0)));
+  const QString path = workDir().filePath("Save.DAT");
+  copyFile(source, path);
+  auto file = ContactFile::open(path);
+  const ContactRecord record = sample(7);
+  for (auto _ : state) file->write(int(state.range(0) / 2), record);
   state.SetComplexityN(state.range(0));
 }
 
@@ -117,7 +145,7 @@ void BM_DeleteOneAndCompact(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
-// Enable / Disable Birthday Reminders rewrites every record in place.
+// Enable / Disable Birthday Reminders: every record's flag, in one change.
 void BM_RewriteEveryFlag(benchmark::State& state) {
   const QString source = fileOf(int(state.range(0)));
   const QString path = workDir().filePath("Flags.DAT");
@@ -125,12 +153,7 @@ void BM_RewriteEveryFlag(benchmark::State& state) {
   auto file = ContactFile::open(path);
   bool on = false;
   for (auto _ : state) {
-    const int count = file->recordCount();
-    for (int n = 1; n <= count; ++n) {
-      ContactRecord r = file->read(n);
-      r.setReminderFlag(on);
-      file->write(n, r);
-    }
+    file->setReminderFlags(on);
     on = !on;
   }
   state.SetComplexityN(state.range(0));
@@ -142,7 +165,9 @@ BENCHMARK(BM_ReadBytesFromPageCache)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(
 BENCHMARK(BM_ScanEveryRecord)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_ScanEveryRecordAsFields)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_OpenChecksEveryRecord)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_Append)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_AppendOne)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_AppendMany)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SaveChanges)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_DeleteOneAndCompact)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_RewriteEveryFlag)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 

@@ -7,6 +7,7 @@
 #include "contacts/ContactFile.h"
 #include "labelmaker/LabelMakerActions.h"
 #include "labelmaker/ReturnAddressActions.h"
+#include "labelmaker/ReturnAddressJob.h"
 #include "labelmaker/TypedLabelJob.h"
 #include "list/ListLabelsJob.h"
 #include "printing/FontMetrics.h"
@@ -112,12 +113,8 @@ RecordingDevice* recordReturnSheet() {
   static std::unique_ptr<RecordingDevice> device;
   if (!device) {
     device = std::make_unique<RecordingDevice>();
-    Streams s;
-    CliPlatform platform(s.out, s.err);
-    MainFormState state;
-    labelmaker::Form_Load(state);
-    state.lines = {kTypedLines[0], kTypedLines[1], kTypedLines[3], "", ""};
-    labelmaker::cmdRetAddress_Click(state, platform, *device);
+    // One sheet as the return-address command prints it.
+    returnaddress::printSheet(device->surface(), {kTypedLines[0], kTypedLines[1], kTypedLines[3]});
   }
   return device.get();
 }

@@ -2,11 +2,13 @@
 
 #include "core/AppError.h"
 #include "core/ProgramFolder.h"
-#include "printing/PainterSurface.h"
+#include "printing/PdfNames.h"
+#include "printing/PrinterSurface.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QFileDialog>
@@ -15,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QUrl>
@@ -27,13 +30,16 @@ QWidget* activeWindow() { return QApplication::activeWindow(); }
 // how Linux users keep a print, and the only way when no printer is installed.
 class QtPrintDevice : public PrintDevice {
  public:
-  QtPrintDevice() : printer_(QPrinter::HighResolution), surface_(printer_, PainterSurface::Output::JobPerDocument) {
-    // Printing to a file keeps the PDF with the user's other Zentrova files.
-    if (printer_.outputFormat() == QPrinter::PdfFormat || printer_.printerName().isEmpty())
-      printer_.setOutputFileName(QDir(programFolder()).filePath("print.pdf"));
-  }
+  QtPrintDevice() : printer_(QPrinter::HighResolution), surface_(printer_, PainterSurface::Output::JobPerDocument) {}
   PrintSurface& surface() override { return surface_; }
   PrintDialogResult showDialog(const PrintDialogRequest& request) override {
+    // A new name for every job (labels-2026-12-07.pdf, then -2, ...), kept with the user's
+    // other Zentrova files. A system printer is not turned into a file: there the name is
+    // the job's title.
+    const QString offered = nextPdfName(programFolder(), request.documentName, QDate::currentDate());
+    if (printer_.outputFormat() == QPrinter::PdfFormat || printer_.printerName().isEmpty())
+      printer_.setOutputFileName(offered);
+    printer_.setDocName(QFileInfo(offered).completeBaseName());
     QPrintDialog dialog(&printer_, activeWindow());
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
                                                        QAbstractPrintDialog::PrintShowPageSize;
@@ -49,14 +55,21 @@ class QtPrintDevice : public PrintDevice {
     result.copies = std::max(1, printer_.copyCount());
     result.selection = dialog.printRange() == QAbstractPrintDialog::Selection;
     printer_.setCopyCount(1);  // each copy is printed as a document of its own
-    if (printer_.outputFormat() == QPrinter::PdfFormat)
+    if (printer_.outputFormat() == QPrinter::PdfFormat) {
+      // The file appears, whole, when the job ends; a failed job leaves the old one.
       surface_.setOutput(PainterSurface::Output::SingleFile);
+      surface_.writeFile(printer_.outputFileName());
+      surface_.throwIfUnwritable();
+    } else {
+      // Some printer models take envelopes differently; the queue's name seldom says which.
+      surface_.setPrinterModel(QPrinterInfo::printerInfo(printer_.printerName()).makeAndModel());
+    }
     return result;
   }
 
  private:
   QPrinter printer_;
-  PainterSurface surface_;
+  PrinterSurface surface_;
 };
 
 }  // namespace
@@ -168,7 +181,23 @@ QString QtPlatform::openFileDialog(const FileDialogRequest& request) {
 
 std::unique_ptr<PrintDevice> QtPlatform::printDevice() { return std::make_unique<QtPrintDevice>(); }
 
+QAction* routePreviewPrinting(QPrintPreviewDialog& dialog, const std::function<void()>& onPrint) {
+  const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+  for (QAction* action : dialog.findChildren<QAction*>()) {
+    if (action->text() != print) continue;
+    QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(action, &QAction::triggered, &dialog, [onPrint] { onPrint(); });
+    return action;
+  }
+  return nullptr;
+}
+
 void QtPlatform::printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate) {
+  printPreviewWithCommand(paint, decorate, {});
+}
+
+void QtPlatform::printPreviewWithCommand(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate,
+                                         const std::function<void()>& printCommand) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog dialog(&printer, activeWindow());
   dialog.setWindowTitle("Print Preview");
@@ -178,8 +207,20 @@ void QtPlatform::printPreview(const std::function<void(PrintDevice&)>& paint, co
     paint(device);
     device.surface_.finish();
   });
+  // Printing from the preview prints what Print prints: the command's Print, or the job
+  // again through the print dialog (printer, file, copies), without the outlines drawn for
+  // the screen.
+  bool printAsPrint = false;
+  routePreviewPrinting(dialog, [&] {
+    printAsPrint = true;
+    dialog.accept();
+  });
   dialog.resize(900, 1000);
   dialog.exec();
+  if (!printAsPrint) return;
+  if (printCommand) return printCommand();
+  const auto device = printDevice();
+  paint(*device);
 }
 
 namespace {

@@ -12,12 +12,22 @@ class QtPlatform : public Platform {
   QString openFileDialog(const FileDialogRequest& request) override;
   std::unique_ptr<PrintDevice> printDevice() override;
   void printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate) override;
+  void printPreviewWithCommand(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate,
+                               const std::function<void()>& printCommand) override;
   std::unique_ptr<Progress> progress(const QString& text, int total) override;
   void beep() override;
   void shellOpen(const QString& target) override;
   bool startProgram(const QString& program, const QStringList& arguments) override;
   QDate today() override;
 };
+
+class QPrintPreviewDialog;
+class QAction;
+
+// The preview's own Print button calls onPrint instead of printing the preview's pages
+// (which carry the on-screen outlines and ignore the copies). Returns that button's action,
+// or nullptr when the dialog has none.
+QAction* routePreviewPrinting(QPrintPreviewDialog& dialog, const std::function<void()>& onPrint);
 
 class QMessageBox;
 

@@ -17,6 +17,11 @@ class RefreshBeforeModal : public Platform {
   // The device's print dialog refreshes the window first too.
   std::unique_ptr<PrintDevice> printDevice() override;
   void printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate) override;
+  void printPreviewWithCommand(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate,
+                               const std::function<void()>& printCommand) override {
+    refresh_();
+    inner_.printPreviewWithCommand(paint, decorate, printCommand);
+  }
   std::unique_ptr<Progress> progress(const QString& text, int total) override {
     refresh_();
     return inner_.progress(text, total);

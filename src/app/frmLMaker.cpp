@@ -324,12 +324,13 @@ void frmLMaker::mnuFilePrintPreview_Click() {
 
 void frmLMaker::previewReturnAddress() {
   const std::array<QString, 3> lines{state_.lines[0], state_.lines[1], state_.lines[2]};
-  platform_.printPreview(
+  // The preview paints the sheet alone; its Print button prints as the waiting Print button does.
+  platform_.printPreviewWithCommand(
       [&](PrintDevice& device) {
         device.surface().setOrientation(paper::Portrait);
         returnaddress::printSheet(device.surface(), lines);
       },
-      sheetOutlineDecorator(Sheet::Avery5167));
+      sheetOutlineDecorator(Sheet::Avery5167), [this] { labelmaker::cmdRetAddress_Click(state_, modal_); });
 }
 
 void frmLMaker::cmdLMClear_Click() { runHandler([&] { labelmaker::cmdLMClear_Click(state_); }); }
@@ -337,10 +338,7 @@ void frmLMaker::cmdLMClear_Click() { runHandler([&] { labelmaker::cmdLMClear_Cli
 void frmLMaker::cmdBarcode_Click() { runHandler([&] { labelmaker::cmdBarcode_Click(state_); }); }
 
 void frmLMaker::cmdRetAddress_Click() {
-  runHandler([&] {
-    auto device = modal_.printDevice();
-    labelmaker::cmdRetAddress_Click(state_, modal_, *device);
-  });
+  runHandler([&] { labelmaker::cmdRetAddress_Click(state_, modal_); });
 }
 
 void frmLMaker::optLMLabel_Click() { runHandler([&] { labelmaker::selectLabelStock(state_, modal_); }); }

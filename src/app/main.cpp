@@ -3,17 +3,21 @@
 #include "app/QtPlatform.h"
 #include "app/frmLMaker.h"
 #include "cli/CommandLine.h"
+#include "core/FileNames.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char** argv) {
+  // Arguments keep their exact bytes: a file name need not be valid UTF-8.
   QStringList args;
-  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-  // Commands need no display.
+  for (int i = 1; i < argc; ++i) args << fileNameFromNative(argv[i]);
+  // Commands need no display, and their words are theirs: Qt must not take "-platform" or
+  // "-style" among them for its own options.
   if (!args.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = args.isEmpty() ? argc : 1;
 
-  QApplication app(argc, argv);
+  QApplication app(qtArgc, argv);
   QApplication::setOrganizationName("Zentrova");
   QApplication::setApplicationName("Zentrova");
   if (!args.isEmpty()) {

@@ -9,7 +9,7 @@ int cliBarcode(const QStringList& args, QTextStream& out, QTextStream& err) {
   const auto positions = a ? a->value("--positions") : std::nullopt;
   if (!positions) {
     if (a) err << "zentrova barcode: needs --positions" << Qt::endl;
-    return kExitFailure;
+    return kExitRefused;
   }
 
   CliPrintSession session(out, err);

@@ -10,14 +10,14 @@ int cliBirthdays(const QStringList& args, QTextStream& out, QTextStream& err) {
   const CliArgs a(args, {"--today"}, {});
   if (!a.ok() || a.positional().size() != 1) {
     err << "zentrova birthdays: " << (a.ok() ? QString("needs one contact file") : a.error()) << Qt::endl;
-    return kExitFailure;
+    return kExitRefused;
   }
   QDate today = QDate::currentDate();
   if (const auto given = a.value("--today")) {
     today = QDate::fromString(*given, Qt::ISODate);
     if (!today.isValid()) {
       err << "zentrova birthdays: --today takes a date as YYYY-MM-DD" << Qt::endl;
-      return kExitFailure;
+      return kExitRefused;
     }
   }
   return runOnContactFile("birthdays", a.positional()[0], err, [&](const ContactFile& file) {

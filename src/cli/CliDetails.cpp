@@ -11,14 +11,15 @@ int cliDetails(const QStringList& args, QTextStream& out, QTextStream& err) {
   const CliArgs a(args, {"--record", "--copies", "--pdf"}, {});
   if (!a.ok()) {
     err << "zentrova details: " << a.error() << Qt::endl;
-    return kExitFailure;
+    return kExitRefused;
   }
   const auto pdf = a.value("--pdf");
   const auto record = a.value("--record");
   const auto copies = parseInt(a.value("--copies").value_or("1"), 1, 999);
-  if (!pdf || !record || !copies || a.positional().size() != 1) {
-    err << "zentrova details: needs one data file, --record and --pdf, and --copies from 1 to 999" << Qt::endl;
-    return kExitFailure;
+  if (!pdf || pdf->isEmpty() || !record || !copies || a.positional().size() != 1) {
+    err << "zentrova details: needs one data file, --record and --pdf (a file name), and --copies from 1 to 999"
+        << Qt::endl;
+    return kExitRefused;
   }
 
   return runOnContactFile("details", a.positional()[0], err, [&](const ContactFile& file) {

@@ -9,12 +9,12 @@ int cliEnvelope(const QStringList& args, QTextStream& out, QTextStream& err) {
   const auto a = readPrintOptions("envelope", args, {"--size", "--left", "--top", "--printer-name"},
                                   {"--bold", "--portrait", "--centered"}, 0, 5, err,
                                   "needs --pdf, at most five lines, and --copies from 1 to 999");
-  if (!a) return kExitFailure;
+  if (!a) return kExitRefused;
   // Without a size the window's own check refuses ("Select Envelope size").
   const auto size = a->has("--size") ? parseInt(*a->value("--size"), 1, 7) : std::optional<int>(0);
   if (!size) {
     err << "zentrova envelope: --size must be 1 to 7" << Qt::endl;
-    return kExitFailure;
+    return kExitRefused;
   }
 
   CliPrintSession session(out, err);

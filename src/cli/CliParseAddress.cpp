@@ -19,7 +19,7 @@ constexpr PartCaption kParts[] = {
 int cliParseAddress(const QStringList& args, QTextStream& out, QTextStream& err) {
   if (args.isEmpty() || args.size() > 5) {
     err << "zentrova parse-address: needs one to five lines" << Qt::endl;
-    return kExitFailure;
+    return kExitRefused;
   }
   std::array<QString, 5> lines;
   for (qsizetype i = 0; i < args.size(); ++i) lines[size_t(i)] = args[i];

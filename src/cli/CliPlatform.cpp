@@ -1,7 +1,7 @@
 #include "cli/CliPlatform.h"
 
 #include "core/AppError.h"
-#include "printing/PainterSurface.h"
+#include "printing/PrinterSurface.h"
 #include "printing/PdfPrintDevice.h"
 
 

@@ -14,6 +14,10 @@ std::optional<CliArgs> readPrintOptions(const char* command, const QStringList& 
     return std::nullopt;
   }
   const qsizetype lines = a.positional().size();
+  if (a.value("--pdf") && a.value("--pdf")->isEmpty()) {
+    err << "zentrova " << command << ": --pdf needs a file name" << Qt::endl;
+    return std::nullopt;
+  }
   if (!a.value("--pdf") || !parseInt(a.value("--copies").value_or("1"), 1, 999) || lines < minLines ||
       lines > maxLines) {
     err << "zentrova " << command << ": " << usage << Qt::endl;

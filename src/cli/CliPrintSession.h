@@ -15,7 +15,8 @@ struct CliPrintSession {
 
 // Reads the options of a print command (--pdf and --copies are added to `valued`) and
 // checks that there are minLines to maxLines positional lines. On a mistake, says so on
-// err (with `usage` for a missing --pdf or a wrong count) and returns nothing.
+// err (with `usage` for a missing --pdf or a wrong count) and returns nothing: the command
+// then exits kExitRefused.
 std::optional<CliArgs> readPrintOptions(const char* command, const QStringList& args, QSet<QString> valued,
                                         const QSet<QString>& flags, int minLines, int maxLines, QTextStream& err,
                                         const QString& usage);

@@ -6,11 +6,10 @@
 int cliReturnLabels(const QStringList& args, QTextStream& out, QTextStream& err) {
   const auto a = readPrintOptions("return-labels", args, {}, {}, 1, 3, err,
                                   "needs --pdf and one to three lines, and --copies from 1 to 999");
-  if (!a) return kExitFailure;
+  if (!a) return kExitRefused;
 
   // The final "another page?" question is answered No by this platform.
   CliPrintSession session(out, err);
   startPrintSession(session, *a);
-  auto device = session.platform.printDevice();
-  return exitCodeOf(labelmaker::cmdRetAddress_Click(session.state, session.platform, *device).result);
+  return exitCodeOf(labelmaker::cmdRetAddress_Click(session.state, session.platform).result);
 }

@@ -5,11 +5,26 @@
 
 namespace {
 
+// Control characters as escapes (\x1b, \r, \n, \t, ...): a stored field can neither move the
+// terminal's cursor nor forge a line of the listing.
+QString escapedControls(const QString& field) {
+  QString out;
+  out.reserve(field.size());
+  for (const QChar c : field) {
+    if (c.category() != QChar::Other_Control) out += c;
+    else if (c == u'\n') out += "\\n";
+    else if (c == u'\r') out += "\\r";
+    else if (c == u'\t') out += "\\t";
+    else out += QString("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
+  }
+  return out;
+}
+
 void printRecord(const ContactFile& file, int n, QTextStream& out) {
   const ContactFields fields = file.read(n).fields();
   out << "Record " << n << "\n";
   for (const ContactFieldInfo& f : kContactFieldTable)
-    out << "  " << QString(f.member).leftJustified(10) << " " << fields[f.field] << "\n";
+    out << "  " << QString(f.member).leftJustified(10) << " " << escapedControls(fields[f.field]) << "\n";
 }
 
 }  // namespace
@@ -20,7 +35,7 @@ int cliShow(const QStringList& args, QTextStream& out, QTextStream& err) {
   if (!a.ok() || words.isEmpty() || words.size() > 2) {
     err << "zentrova show: " << (a.ok() ? QString("needs a contact file and at most one record number") : a.error())
         << Qt::endl;
-    return kExitFailure;
+    return kExitRefused;
   }
   return runOnContactFile("show", words[0], err, [&](const ContactFile& file) {
     const int count = file.recordCount();

@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "core/AppError.h"
+
 
 namespace {
 
@@ -73,8 +75,8 @@ void printHelp(QTextStream& out) {
          "Usage:\n  zentrova                 start the window\n";
   for (const auto& c : kCommands)
     out << "  zentrova " << QString(c.name).leftJustified(15) << " " << c.summary << "\n";
-  out << "\nzentrova COMMAND --help explains a command. Exit codes: 0 done, 1 failure, "
-         "2 input refused (the reason is on standard error).\n";
+  out << "\nzentrova COMMAND --help explains a command. Exit codes: 0 done, 1 failed (input/output, "
+         "printer), 2 input refused (the reason is on standard error).\n";
 }
 
 }  // namespace
@@ -91,8 +93,18 @@ int runCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
       out << c.summary << "\n\nUsage:\n  " << c.usage << "\n";
       return kExitOk;
     }
-    return c.run(rest, out, err);
+    // Whatever goes wrong inside, the command ends with a message and its exit code.
+    try {
+      return c.run(rest, out, err);
+    } catch (const AppError& e) {
+      err << "zentrova " << c.name << ": " << e.description << Qt::endl;
+    } catch (const std::exception& e) {
+      err << "zentrova " << c.name << ": " << e.what() << Qt::endl;
+    } catch (...) {
+      err << "zentrova " << c.name << ": an unexpected error occurred" << Qt::endl;
+    }
+    return kExitFailure;
   }
   err << "zentrova: unknown command " << args[0] << " (see zentrova --help)" << Qt::endl;
-  return kExitFailure;
+  return kExitRefused;
 }

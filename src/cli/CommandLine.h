@@ -36,8 +36,8 @@ int cliBirthdays(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliShow(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliDetails(const QStringList& args, QTextStream& out, QTextStream& err);
 
-// Opens a contact file read-only for a command and runs body on it; a file that cannot be
-// read or is not a contact file is reported on err (exit 1 or 2).
+// Opens a contact file read-only for a command and runs body on it; a file that is missing or
+// not a contact file (exit 2) or cannot be read (exit 1) is reported on err.
 int runOnContactFile(const char* command, const QString& path, QTextStream& err,
                      const std::function<int(const ContactFile&)>& body);
 int cliEnvelope(const QStringList& args, QTextStream& out, QTextStream& err);

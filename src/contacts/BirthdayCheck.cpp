@@ -35,13 +35,8 @@ QDate birthdayIn(int year, const MonthDay& md) {
 
 // Rewrites every record's flag, says so, and leaves available the command that undoes it.
 void switchReminders(ContactSession& session, Platform& platform, bool on) {
-  ContactFile& file = session.contacts();
-  const int count = file.recordCount();
-  for (int n = 1; n <= count; ++n) {
-    ContactRecord r = file.read(n);
-    r.setReminderFlag(on);
-    file.write(n, r);
-  }
+  // Every flag or none: a file with mixed flags would announce some birthdays and not others.
+  session.contacts().setReminderFlags(on);
   platform.messageBox(on ? "Birthday Reminders have been turned on." : "Birthday Reminders have been turned off.",
                       mb::OK + mb::Information, on ? "Birthday reminders enabled" : "Birthday reminders disabled");
   session.setReminderItems(!on, on);

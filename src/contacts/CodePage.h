@@ -6,8 +6,14 @@
 
 namespace codepage {
 
-// Characters outside Windows-1252 become "?" (a surrogate pair counts as one character).
+// The text is first composed (NFC: an "e" and a combining accent become one "é"). Letters
+// outside Windows-1252 are then stored as the plain letters of kTransliterations (Ł as L),
+// an accent left over with no letter of its own is dropped, and only what remains becomes
+// "?" (a surrogate pair counts as one character). Bytes stay those every copy of the
+// program reads.
 QByteArray toCp1252(const QString& text);
+// The text as a record will keep it (toCp1252 read back): what the user will see again.
+QString storedText(const QString& text);
 QString fromCp1252(const char* bytes, qsizetype length);
 // The same into room for `length` characters, for a text built from several pieces at once.
 void fromCp1252(const char* bytes, qsizetype length, QChar* out);

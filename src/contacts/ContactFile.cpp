@@ -1,13 +1,17 @@
 #include "contacts/ContactFile.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
+#include "core/FileNames.h"
+#include "contacts/FileIO.h"
 
+#include <QDir>
+
+#include <cerrno>
 #include <climits>
+#include <optional>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,141 +22,148 @@ constexpr qint64 kBlockBytes = kBlockRecords * kRecordLength;
 
 QString shownName(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// The exact bytes of the name, also when they are not valid UTF-8.
+QByteArray nativeNameOf(const QString& path) { return nativeFileName(path); }
+
 [[noreturn]] void refuseAsNotContactFile(const QString& path, const QString& why) {
   throw ContactFileRefused{321, "Not a contact file",
                            shownName(path) + " is not a contact file: " + why +
                                "\n\nThe file was not opened and has not been changed."};
 }
 
-// Makes a finished rename durable; a failure here loses nothing, so it is not reported.
-void syncFolder(const QString& folder) {
-  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-// Qt reports every failed open alike; tell a missing folder from a file or folder the user
-// may not write in, so the message points at the real cause. newFileInFolder: the failure
-// was making a new file beside path (a compaction), so the folder's rights count too.
-AppError accessError(const QString& path, bool newFileInFolder) {
-  const QFileInfo file(path);
-  const QFileInfo folder(file.absolutePath());
-  if (!folder.isDir()) return AppError{76, "Path not found"};
-  if (file.exists() && !file.isWritable()) return AppError{70, "Permission denied"};
-  if ((newFileInFolder || !file.exists()) && !folder.isWritable()) return AppError{70, "Permission denied"};
-  return AppError{75, "Path/File access error"};
-}
-
 // Devices, pipes and sockets open without complaint but keep nothing written to them.
-void refuseUnlessRegularFile(const QString& path) {
-  const QFileInfo info(path);
-  if (info.exists() && !info.isDir() && !info.isFile())
-    refuseAsNotContactFile(path, "it is a device, pipe or socket, not a file on disk.");
+void refuseUnlessRegularFile(const QString& path, const QByteArray& native) {
+  struct stat info {};
+  if (::stat(native.constData(), &info) != 0) return;
+  if (S_ISDIR(info.st_mode)) throw AppError{75, "Path/File access error"};
+  if (!S_ISREG(info.st_mode)) refuseAsNotContactFile(path, "it is a device, pipe or socket, not a file on disk.");
+}
+
+struct FileId {
+  quint64 device = 0, inode = 0;
+  bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> idOfPath(const QByteArray& native) {
+  struct stat s {};
+  if (::stat(native.constData(), &s) != 0) return std::nullopt;
+  return FileId{s.st_dev, s.st_ino};
+}
+
+FileId idOfDescriptor(int fd) {
+  struct stat s {};
+  ::fstat(fd, &s);
+  return FileId{s.st_dev, s.st_ino};
+}
+
+QByteArray resolved(const QByteArray& native) {
+  char* real = ::realpath(native.constData(), nullptr);
+  if (!real) return native;
+  const QByteArray out(real);
+  std::free(real);
+  return out;
 }
 
 }  // namespace
 
+struct ContactFile::Edit {
+  // Called for each whole record (its 400 bytes); may change them; false leaves it out.
+  std::function<bool(int n, char* record)> perRecord;
+  QByteArray appended;         // whole records added after the last one
+  bool keepsPositions = true;  // no record left out, so the change can also be made in place
+  std::function<void()> beforeReplace;
+};
+
 QString ContactFile::lockPathFor(const QString& path) {
-  const QFileInfo info(path);
-  return info.absolutePath() + "/." + info.fileName() + ".lock";
+  const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + "/" + path;
+  const qsizetype slash = absolute.lastIndexOf('/');
+  return absolute.left(slash) + "/." + absolute.mid(slash + 1) + ".lock";
 }
 
-ContactFile::ContactFile(const QString& path, std::unique_ptr<QLockFile> lock)
-    : path_(path), lock_(std::move(lock)), file_(path) {}
+ContactFile::ContactFile(const QString& path, int fd, bool writable)
+    : path_(path), nativePath_(nativeNameOf(path)), fd_(fd), writable_(writable) {
+  realPath_ = resolved(nativePath_);
+  const FileId id = idOfDescriptor(fd_);
+  openDevice_ = id.device;
+  openInode_ = id.inode;
+}
 
-ContactFile::~ContactFile() = default;
+ContactFile::~ContactFile() {
+  if (fd_ >= 0) ::close(fd_);  // and with it the lock
+}
 
-std::unique_ptr<ContactFile> ContactFile::open(const QString& path) {
-  if (QFileInfo(path).isDir()) throw AppError{75, "Path/File access error"};
-  refuseUnlessRegularFile(path);
-  auto lock = std::make_unique<QLockFile>(lockPathFor(path));
-  lock->setStaleLockTime(0);  // held for as long as the file is open; only a dead owner frees it
-  if (!lock->tryLock(0)) {
-    if (lock->error() == QLockFile::LockFailedError)
+int ContactFile::openLocked(const QString& path, const QByteArray& native) {
+  // A copy that replaces the file between our open and our lock leaves us holding the old
+  // one: then the path names another file than ours, and we try again.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) throw fileio::errorFor(errno);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+      ::close(fd);
       throw ContactFileRefused{70, "Contact file in use",
                                shownName(path) + " is open in another copy of Zentrova.\n\n"
                                                  "Close it there, then open it here again."};
-    // A folder where no lock can be made (read only): open without one.
-    lock.reset();
+    }
+    // (A file system without locks opens the file unlocked, as it always did.)
+    if (idOfPath(native) == idOfDescriptor(fd)) return fd;
+    ::close(fd);
   }
-  std::unique_ptr<ContactFile> f(new ContactFile(path, std::move(lock)));
-  f->openHandle(QIODevice::ReadWrite);
-  f->checkIsContactFile();
+  throw AppError{75, "Path/File access error"};
+}
+
+std::unique_ptr<ContactFile> ContactFile::open(const QString& path) {
+  const QByteArray native = nativeNameOf(path);
+  refuseUnlessRegularFile(path, native);
+  std::unique_ptr<ContactFile> f(new ContactFile(path, openLocked(path, native), true));
+  f->scan();
+  // Ours now: a lock file of an earlier version, and what an interrupted change left.
+  ::unlink(nativeNameOf(lockPathFor(path)).constData());
+  fileio::removeLeftoverReplacements(f->realPath_);
   return f;
 }
 
 std::unique_ptr<ContactFile> ContactFile::openForReading(const QString& path) {
-  if (QFileInfo(path).isDir()) throw AppError{75, "Path/File access error"};
-  refuseUnlessRegularFile(path);
-  if (!QFileInfo(path).isFile()) throw AppError{53, "File not found"};
-  std::unique_ptr<ContactFile> f(new ContactFile(path, nullptr));
-  f->openHandle(QIODevice::ReadOnly);
-  f->checkIsContactFile();
+  const QByteArray native = nativeNameOf(path);
+  refuseUnlessRegularFile(path, native);
+  const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw errno == ENOENT ? AppError{53, "File not found"} : fileio::errorFor(errno);
+  std::unique_ptr<ContactFile> f(new ContactFile(path, fd, false));
+  f->scan();
   return f;
 }
 
-void ContactFile::openHandle(QIODevice::OpenMode mode) {
-  file_.setFileName(path_);
-  if (!file_.open(mode | QIODevice::Unbuffered)) fail();
-  blockStart_ = -1;
-  nativePath_ = QFile::encodeName(path_);
-  struct stat held {};
-  if (::fstat(file_.handle(), &held) == 0) {
-    openDevice_ = held.st_dev;
-    openInode_ = held.st_ino;
-  }
+qint64 ContactFile::size() const {
+  struct stat s {};
+  if (::fstat(fd_, &s) != 0) throw fileio::errorFor(errno);
+  return s.st_size;
 }
 
-[[noreturn]] void ContactFile::fail() const {
-  switch (file_.error()) {
-    case QFileDevice::ResourceError: throw AppError{61, "Disk full"};
-    case QFileDevice::PermissionsError: throw AppError{70, "Permission denied"};
-    case QFileDevice::OpenError: throw accessError(path_, false);
-    default: throw AppError{57, "Device I/O error"};
-  }
-}
-
-void ContactFile::checkIsContactFile() const {
-  const qint64 size = file_.size();
-  if (size % kRecordLength != 0)
-    refuseAsNotContactFile(path_, QString("its length of %1 bytes is not a whole number of %2-byte records.")
-                                      .arg(size).arg(kRecordLength));
+void ContactFile::scan() {
+  const qint64 bytes = size();
+  tailBytes_ = bytes % kRecordLength;
+  damaged_.clear();
   const int count = recordCount();
-  for (int n = 1; n <= count; ++n) {
-    const ContactRecord record = read(n);
-    const QByteArray& bytes = record.bytes();
-    bool ok = bytes[kLineEndOffset] == '\r' && bytes[kLineEndOffset + 1] == '\n';
-    for (int offset : kSeparatorOffsets) ok = ok && bytes[offset] == '|';
-    if (!ok)
-      refuseAsNotContactFile(path_, QString("record %1 lacks the field separators or the line end of a contact record.")
-                                        .arg(n));
-  }
+  // The first record (or what there is of it) decides whether this is a contact file at all.
+  QByteArray first(std::min<qint64>(bytes, kRecordLength), Qt::Uninitialized);
+  fileio::readAt(fd_, first.data(), first.size(), 0);
+  if (bytes > 0 && !recordMarks(first.constData(), int(first.size())).likeAContact())
+    refuseAsNotContactFile(path_, "its first record lacks the field separators and the line end of a contact record.");
+  for (int n = 1; n <= count; ++n)
+    if (!recordMarks(read(n).bytes().constData()).allRight()) damaged_.push_back(n);
 }
 
-bool ContactFile::stillAtPath() const {
-  struct stat named {};
-  if (::stat(nativePath_.constData(), &named) != 0) return false;
-  return named.st_dev == openDevice_ && named.st_ino == openInode_;
-}
+bool ContactFile::stillAtPath() const { return idOfPath(nativePath_) == FileId{openDevice_, openInode_}; }
 
-void ContactFile::checkStillAtPath(bool everyWrite) const {
-  // A file deleted or replaced behind our back would swallow the record unseen. Before each
-  // record it is enough to ask the handle whether its file still has a name (one cheap call;
-  // a file replaced by a rename has none either); a compaction checks the path itself.
-  bool there = false;
-  if (everyWrite) {
-    struct stat held {};
-    there = ::fstat(file_.handle(), &held) == 0 && held.st_nlink > 0;
-  } else {
-    there = stillAtPath();
-  }
-  if (!there) throw AppError{53, "File not found: " + shownName(path_) + " was removed or replaced while it was open"};
+void ContactFile::checkStillAtPath() const {
+  // A file deleted or replaced behind our back would swallow the change unseen, and our
+  // replacement would land on someone else's file.
+  if (!stillAtPath())
+    throw AppError{53, "File not found: " + shownName(path_) + " was removed or replaced while it was open"};
 }
 
 int ContactFile::recordCount() const {
-  // Whole records only: a torn tail (never written by this program) is not a record.
-  return static_cast<int>(std::min<qint64>(file_.size() / kRecordLength, INT_MAX));
+  // Whole records only: an incomplete tail is not a record.
+  return static_cast<int>(std::min<qint64>(size() / kRecordLength, INT_MAX));
 }
 
 ContactRecord ContactFile::read(int n) const {
@@ -160,10 +171,9 @@ ContactRecord ContactFile::read(int n) const {
   const qint64 offset = qint64(n - 1) * kRecordLength;
   if (!blockHolds(offset)) {
     blockStart_ = -1;
-    if (!file_.seek(offset)) fail();
-    block_ = file_.read(kBlockBytes);
-    if (file_.error() != QFileDevice::NoError) fail();
-    block_.truncate(block_.size() - block_.size() % kRecordLength);
+    block_.resize(kBlockBytes);
+    const qint64 got = fileio::readAt(fd_, block_.data(), kBlockBytes, offset);
+    block_.truncate(got - got % kRecordLength);
     if (block_.isEmpty()) throw AppError{63, "Bad record number"};
     blockStart_ = offset;
   }
@@ -175,20 +185,37 @@ bool ContactFile::blockHolds(qint64 offset) const {
 }
 
 void ContactFile::write(int n, const ContactRecord& record) {
-  const qint64 offset = qint64(n - 1) * kRecordLength;
-  // A record held in the block exists; only others need the file's length.
-  const bool held = n >= 1 && blockHolds(offset);
-  if (!held && (n < 1 || n > recordCount() + 1)) throw AppError{63, "Bad record number"};
-  checkStillAtPath(true);
-  if (!file_.seek(offset)) fail();
-  if (file_.write(record.bytes()) != kRecordLength) {
-    blockStart_ = -1;
-    fail();
-  }
-  if (held) std::memcpy(block_.data() + (offset - blockStart_), record.bytes().constData(), kRecordLength);
+  const int count = recordCount();
+  if (n < 1 || n > count + 1) throw AppError{63, "Bad record number"};
+  if (n == count + 1) return append(record);
+  Edit edit;
+  edit.perRecord = [&](int at, char* bytes) {
+    if (at == n) std::memcpy(bytes, record.bytes().constData(), kRecordLength);
+    return true;
+  };
+  change(edit);
 }
 
-void ContactFile::append(const ContactRecord& record) { write(recordCount() + 1, record); }
+void ContactFile::append(const ContactRecord& record) { appendAll({record}); }
+
+void ContactFile::appendAll(const std::vector<ContactRecord>& records) {
+  Edit edit;
+  for (const ContactRecord& r : records) edit.appended += r.bytes();
+  if (edit.appended.isEmpty()) return;
+  // The new records take the place of an incomplete tail; it is kept in the copy first.
+  if (tailBytes_ > 0) removeIncompleteTail();
+  change(edit);
+}
+
+void ContactFile::setReminderFlags(bool on) {
+  const int flagAt = layoutOf(Member::ReminderFlag).offset;
+  Edit edit;
+  edit.perRecord = [&](int, char* bytes) {
+    bytes[flagAt] = on ? '1' : '0';
+    return true;
+  };
+  change(edit);
+}
 
 void ContactFile::deleteRecord(int n) {
   if (n < 1 || n > recordCount()) throw AppError{63, "Bad record number"};
@@ -196,30 +223,132 @@ void ContactFile::deleteRecord(int n) {
 }
 
 void ContactFile::compact(int alsoDrop, const std::function<void()>& beforeReplace) {
-  // QSaveFile writes into a new file in the data file's own folder (so the rename never
-  // crosses volumes), syncs it to disk and renames it over the data file on commit. Until
-  // then the data file is untouched; an abandoned temporary file is discarded, never read.
-  checkStillAtPath(false);  // else the rename would put our records over someone else's file
-  QSaveFile out(path_);
-  out.setDirectWriteFallback(false);
-  if (!out.open(QIODevice::WriteOnly)) throw accessError(path_, true);
-  const int count = recordCount();
-  QByteArray batch;
-  batch.reserve(kBlockBytes);
-  for (int n = 1; n <= count; ++n) {
-    const ContactRecord r = read(n);
-    if (n == alsoDrop || r.isMarkedDeleted()) continue;
-    batch.append(r.bytes());
-    if (batch.size() >= kBlockBytes) {
-      if (out.write(batch) != batch.size()) throw AppError{61, "Disk full"};
-      batch.clear();
-    }
+  Edit edit;
+  edit.perRecord = [&](int n, char* bytes) {
+    return n != alsoDrop && std::memcmp(bytes, kDeletedMarker, sizeof kDeletedMarker - 1) != 0;
+  };
+  edit.keepsPositions = false;
+  edit.beforeReplace = beforeReplace;
+  change(edit);
+}
+
+void ContactFile::change(const Edit& edit) {
+  if (!writable_) throw AppError{75, "Path/File access error"};
+  checkStillAtPath();
+  // A file made read-only since it was opened says: leave it as it is (a replacement would
+  // not need the right, so ask for it here).
+  if (::access(realPath_.constData(), W_OK) != 0) throw fileio::errorFor(errno);
+  blockStart_ = -1;
+  try {
+    replaceWith(edit);
+  } catch (const AppError& e) {
+    // A folder without write rights takes no new file; the data file itself may still take
+    // the change in place. A delete cannot be made that way.
+    if (!fileio::folderRefusesNewFiles(e) || !edit.keepsPositions || ::access(fileio::folderOf(realPath_).constData(), W_OK) == 0)
+      throw;
+    changeInPlace(edit);
   }
-  if (!batch.isEmpty() && out.write(batch) != batch.size()) throw AppError{61, "Disk full"};
-  if (beforeReplace) beforeReplace();
-  if (!out.commit()) throw accessError(path_, true);
-  syncFolder(QFileInfo(path_).absolutePath());
-  // Our handle still reads the replaced file; from here on it must read the new one.
-  file_.close();
-  openHandle(QIODevice::ReadWrite);
+}
+
+void ContactFile::replaceWith(const Edit& edit) {
+  struct stat original {};
+  if (::fstat(fd_, &original) != 0) throw fileio::errorFor(errno);
+  fileio::ReplacementFile out(realPath_, original.st_mode, original.st_uid, original.st_gid);
+  // Block by block: the records of a block are edited where they lie and the kept ones
+  // moved together, so a large file costs a few hundred reads and writes.
+  const int count = recordCount();
+  const qint64 wholeBytes = qint64(count) * kRecordLength;
+  QByteArray block(kBlockBytes, Qt::Uninitialized);
+  int n = 0;
+  for (qint64 at = 0; at < wholeBytes; at += kBlockBytes) {
+    const qint64 length = std::min(kBlockBytes, wholeBytes - at);
+    if (fileio::readAt(fd_, block.data(), length, at) != length) throw AppError{57, "Device I/O error"};
+    qint64 kept = 0;
+    for (qint64 offset = 0; offset < length; offset += kRecordLength) {
+      char* record = block.data() + offset;
+      if (edit.perRecord && !edit.perRecord(++n, record)) continue;
+      if (kept != offset) std::memmove(block.data() + kept, record, kRecordLength);
+      kept += kRecordLength;
+    }
+    out.append(block.constData(), kept);
+  }
+  out.append(edit.appended);
+  // An incomplete tail the user chose to keep stays after the last record (an append has
+  // removed it already).
+  if (tailBytes_ > 0) {
+    QByteArray tail(tailBytes_, Qt::Uninitialized);
+    fileio::readAt(fd_, tail.data(), tailBytes_, qint64(count) * kRecordLength);
+    out.append(tail);
+  }
+  if (edit.beforeReplace) edit.beforeReplace();
+  adoptDescriptor(out.commit());
+}
+
+void ContactFile::adoptDescriptor(int fd) {
+  ::close(fd_);
+  fd_ = fd;
+  blockStart_ = -1;
+  const FileId id = idOfDescriptor(fd_);
+  openDevice_ = id.device;
+  openInode_ = id.inode;
+}
+
+void ContactFile::changeInPlace(const Edit& edit) {
+  const qint64 oldSize = size();
+  const int count = recordCount();
+  struct Patch {
+    qint64 offset;
+    QByteArray before;
+  };
+  std::vector<Patch> done;
+  try {
+    for (int n = 1; n <= count; ++n) {
+      const QByteArray before = read(n).bytes();
+      QByteArray after = before;
+      if (edit.perRecord) edit.perRecord(n, after.data());
+      if (after == before) continue;
+      const qint64 offset = qint64(n - 1) * kRecordLength;
+      fileio::writeAt(fd_, after.constData(), kRecordLength, offset);
+      done.push_back({offset, before});
+    }
+    if (!edit.appended.isEmpty()) fileio::writeAt(fd_, edit.appended.constData(), edit.appended.size(), oldSize);
+    if (::fdatasync(fd_) != 0) throw fileio::errorFor(errno);
+  } catch (...) {
+    // Back to the old content: records rewritten undone, anything appended cut off.
+    for (auto it = done.rbegin(); it != done.rend(); ++it)
+      try {
+        fileio::writeAt(fd_, it->before.constData(), kRecordLength, it->offset);
+      } catch (const AppError&) {
+      }
+    if (::ftruncate(fd_, oldSize) != 0) {
+      // Nothing more can be done; the error below is what the user sees.
+    }
+    blockStart_ = -1;
+    throw;
+  }
+  blockStart_ = -1;
+}
+
+void ContactFile::removeIncompleteTail() {
+  if (tailBytes_ == 0) return;
+  if (!writable_) throw AppError{75, "Path/File access error"};
+  checkStillAtPath();
+  {
+    const QByteArray backup = nativeNameOf(backupPath());
+    struct stat original {};
+    ::fstat(fd_, &original);
+    fileio::ReplacementFile copy(resolved(backup), original.st_mode, original.st_uid, original.st_gid);
+    const qint64 bytes = size();
+    QByteArray chunk;
+    for (qint64 at = 0; at < bytes; at += kBlockBytes) {
+      chunk.resize(std::min(kBlockBytes, bytes - at));
+      chunk.truncate(fileio::readAt(fd_, chunk.data(), chunk.size(), at));
+      copy.append(chunk);
+    }
+    ::close(copy.commit());
+  }
+  if (::ftruncate(fd_, qint64(recordCount()) * kRecordLength) != 0 || ::fdatasync(fd_) != 0)
+    throw fileio::errorFor(errno);
+  tailBytes_ = 0;
+  blockStart_ = -1;
 }

@@ -4,11 +4,10 @@
 #include "core/AppError.h"
 #include "contacts/ContactRecord.h"
 
-#include <QFile>
+#include <QByteArray>
 #include <functional>
 #include <memory>
-
-class QLockFile;
+#include <vector>
 
 // Open refuses a file it must not touch (not a contact file, open in another copy of the
 // program). The file is left as it was; the caller shows the text in a message box with
@@ -21,9 +20,10 @@ struct ContactFileRefused : AppError {
 
 class ContactFile {
  public:
-  // Opens for reading and writing, creating a missing file empty. Holds a lock beside the
-  // file while open, so a second copy of the program cannot write to it at the same time.
-  // Throws ContactFileRefused (malformed file, locked) or AppError (cannot be opened).
+  // Opens for reading and writing, creating a missing file empty. Holds the system's lock
+  // on the file itself while open, so a second copy of the program (or this one, through
+  // another name or a link) cannot write to it at the same time; the lock dies with the
+  // program. Throws ContactFileRefused (not a contact file, in use) or AppError.
   static std::unique_ptr<ContactFile> open(const QString& path);
   // Read only, no lock, never creates: for inspecting a file from the command line.
   static std::unique_ptr<ContactFile> openForReading(const QString& path);
@@ -31,47 +31,73 @@ class ContactFile {
   ContactFile(const ContactFile&) = delete;
   ContactFile& operator=(const ContactFile&) = delete;
 
-  // File length / 400, taken from the file each call.
+  // Whole records: file length / 400, taken from the file each call.
   int recordCount() const;
   // 1-based; AppError 63 on a number outside 1..count.
   ContactRecord read(int n) const;
-  // Replaces record n in place; n == count + 1 appends.
+
+  // Every change below is all or nothing: the new content is written to a new file beside
+  // the data file, flushed to disk and renamed over it, so at every moment (a crash, a full
+  // disk, a killed program) the path holds the old file or the new one, whole. A full disk
+  // is AppError 61 "Disk full" and leaves the file as it was. In a folder that takes no new
+  // file the change is made in place instead, and undone if it cannot be completed.
+
+  // Replaces record n; n == count + 1 appends.
   void write(int n, const ContactRecord& record);
   void append(const ContactRecord& record);
+  // Many records in one change (an import).
+  void appendAll(const std::vector<ContactRecord>& records);
+  // Every record's ReminderFlag.
+  void setReminderFlags(bool on);
   // Removes record n (and any record already carrying the deletion marker); later records
   // move down by one. See compact().
   void deleteRecord(int n);
   // Rewrites the file without the records marked deleted (and without record `alsoDrop`
-  // when given). The survivors are written to a fresh file in the same folder, flushed to
-  // disk, and renamed over the data file in one step: at every moment the path holds either
-  // the old file or the new one, whole. beforeReplace runs after the new file is complete
-  // and before the rename; if it throws, the data file is left exactly as it was.
+  // when given). beforeReplace runs once the new file is complete, before it takes the data
+  // file's place; if it throws, the data file is left exactly as it was.
   void compact(int alsoDrop = 0, const std::function<void()>& beforeReplace = {});
+
+  // What opening found. Bytes after the last whole record (an append cut short by an
+  // earlier crash or another program), and the records whose separators or line end are
+  // not where a contact record has them; those are read as stored.
+  qint64 incompleteTailBytes() const { return tailBytes_; }
+  const std::vector<int>& damagedRecords() const { return damaged_; }
+  // Copies the file to NAME.bak, then cuts the incomplete bytes off.
+  void removeIncompleteTail();
+  QString backupPath() const { return path_ + ".bak"; }
 
   QString path() const { return path_; }
   // The path still names the file this handle has open (not removed, renamed or replaced
-  // since it was opened). Writes refuse to go anywhere else.
+  // since it was opened). Changes refuse to go anywhere else.
   bool stillAtPath() const;
 
-  // Where the lock of a data file lives (beside it, hidden).
+  // Where earlier versions kept a lock file (beside the data file, hidden). Opening removes
+  // such a file: the lock is now the system's own.
   static QString lockPathFor(const QString& path);
 
  private:
-  ContactFile(const QString& path, std::unique_ptr<QLockFile> lock);
-  void openHandle(QIODevice::OpenMode mode);
-  void checkIsContactFile() const;
-  void checkStillAtPath(bool everyWrite) const;
+  struct Edit;
+  ContactFile(const QString& path, int fd, bool writable);
+  static int openLocked(const QString& path, const QByteArray& native);
+  void scan();
+  void change(const Edit& edit);
+  void replaceWith(const Edit& edit);
+  void changeInPlace(const Edit& edit);
+  void adoptDescriptor(int fd);
+  void checkStillAtPath() const;
   bool blockHolds(qint64 offset) const;
-  [[noreturn]] void fail() const;
+  qint64 size() const;
 
   QString path_;
-  std::unique_ptr<QLockFile> lock_;
-  mutable QFile file_;
+  QByteArray nativePath_;  // the path as the system takes it
+  QByteArray realPath_;    // the file itself, links resolved: where a replacement goes
+  int fd_ = -1;
+  bool writable_ = false;
+  quint64 openDevice_ = 0, openInode_ = 0;
+  qint64 tailBytes_ = 0;
+  std::vector<int> damaged_;
   // Records are read a block at a time: a full scan costs a few hundred system calls, not
-  // one per record. Writes patch the block, so it never disagrees with the file.
+  // one per record. Every change drops the block.
   mutable QByteArray block_;
   mutable qint64 blockStart_ = -1;
-  // The path as the system takes it, and which file the handle holds (device, inode).
-  QByteArray nativePath_;
-  quint64 openDevice_ = 0, openInode_ = 0;
 };

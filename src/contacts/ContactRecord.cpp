@@ -43,13 +43,19 @@ ContactRecord::ContactRecord() : bytes_(kRecordLength, ' ') {
 ContactRecord ContactRecord::fromFields(const ContactFields& f, bool reminderOn) {
   ContactRecord r;
   for (const ContactFieldInfo& info : kContactFieldTable) {
-    QString value = info.field == FName ? text::trim(f[FName]) : text::ltrim(f[info.field]);
-    if (info.upperCased) value = upperCased(value);
+    QString value = writtenText(info.field, f[info.field]);
     if (info.field == Birthdate) value = storedBirthdate(value);
     r.setMember(memberOf(info.field), value);
   }
   r.setReminderFlag(reminderOn);
   return r;
+}
+
+QString ContactRecord::writtenText(ContactField field, const QString& entered) {
+  const QString composed = entered.normalized(QString::NormalizationForm_C);
+  QString value = field == FName ? text::trim(composed) : text::ltrim(composed);
+  if (fieldInfo(field).upperCased) value = upperCased(value);
+  return value;
 }
 
 ContactRecord ContactRecord::fromBytes(const QByteArray& bytes400) {
@@ -95,4 +101,17 @@ void ContactRecord::setReminderFlag(bool on) { bytes_[layoutOf(Member::ReminderF
 
 bool ContactRecord::isMarkedDeleted() const {
   return std::memcmp(bytes_.constData(), kDeletedMarker, std::strlen(kDeletedMarker)) == 0;
+}
+
+RecordMarks recordMarks(const char* bytes, int length) {
+  RecordMarks m;
+  auto mark = [&](int offset, char expected) {
+    if (offset >= length) return;
+    ++m.inReach;
+    if (bytes[offset] == expected) ++m.right;
+  };
+  for (int offset : kSeparatorOffsets) mark(offset, '|');
+  mark(kLineEndOffset, '\r');
+  mark(kLineEndOffset + 1, '\n');
+  return m;
 }

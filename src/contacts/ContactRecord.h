@@ -69,6 +69,16 @@ constexpr std::array<int, kContactFieldCount> separatorOffsets() {
 inline constexpr std::array<int, kContactFieldCount> kSeparatorOffsets = detail::separatorOffsets();
 inline constexpr int kLineEndOffset = layoutOf(Member::LineEnd).offset;
 
+// The record's eighteen marks (the sixteen "|" and CR LF) within its first `length` bytes:
+// how many lie there and how many are right. A damaged record misses a few; a text or any
+// other file that is not a contact file has hardly any.
+struct RecordMarks {
+  int inReach = 0, right = 0;
+  bool allRight() const { return right == inReach; }
+  bool likeAContact() const { return right >= 1 && 2 * right >= inReach; }
+};
+RecordMarks recordMarks(const char* bytes, int length = kRecordLength);
+
 // The first name a delete writes over the record it removes.
 inline constexpr char kDeletedMarker[] = "*DELETED*";
 
@@ -80,6 +90,9 @@ class ContactRecord {
   // The writer's rules: leading spaces removed (the first name trimmed both sides), the
   // upper-cased fields in capitals, "MM/DD/YYYY" stored as YYYYMMDD, every value cut to its width.
   static ContactRecord fromFields(const ContactFields& f, bool reminderOn);
+  // The text fromFields stores for a field before the code page has its say: composed
+  // (NFC), trimmed and upper-cased by the writer's rules (a birthdate still as typed).
+  static QString writtenText(ContactField field, const QString& entered);
   // Exactly 400 bytes; anything else throws AppError.
   static ContactRecord fromBytes(const QByteArray& bytes400);
 

@@ -38,6 +38,13 @@ void ContactSession::append(const ContactRecord& record) {
   emit changed(Change::Added);
 }
 
+void ContactSession::appendAll(const std::vector<ContactRecord>& records) {
+  if (records.empty()) return;
+  contacts().appendAll(records);
+  for (const ContactRecord& r : records) noteReminderWritten(r.reminderFlag() == u'1');
+  emit changed(Change::Added);
+}
+
 void ContactSession::rewrite(int n, const ContactRecord& record) {
   contacts().write(n, record);
   noteReminderWritten(record.reminderFlag() == u'1');

@@ -39,6 +39,8 @@ class ContactSession : public QObject {
   // Record writers: the file changes, then the windows hear of it. A record written with the
   // flag on makes reminders visibly on.
   void append(const ContactRecord& record);
+  // Many records in one change of the file (an import): one Added announcement.
+  void appendAll(const std::vector<ContactRecord>& records);
   void rewrite(int n, const ContactRecord& record);
   void remove(int n);
   void setReminderItems(bool bdayOnEnabled, bool bdayOffEnabled);

@@ -3,6 +3,7 @@
 #include "core/Platform.h"
 #include "contacts/ContactFile.h"
 #include "contacts/BirthdayCheck.h"
+#include "contacts/FileReview.h"
 #include "contacts/ContactSession.h"
 
 #include <QDir>
@@ -47,6 +48,7 @@ bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const
       platform.messageBox(refused.description, mb::OK + mb::Exclamation, refused.title);
       return false;
     }
+    filereview::reviewOpenedFile(*opened, platform);
   }
   const ContactFile& file = opened ? *opened : session.contacts();
   const ReminderItems items = kind == Kind::New ? ReminderItems{false, true} : birthdays::reminderItemsOf(file);

@@ -54,8 +54,17 @@ class Platform {
   // answers one copy without showing). decorate draws on every page of the preview only
   // (page counts from 0 through the whole preview).
   using PageDecorator = std::function<void(QPainter&, double deviceUnitsPerPt, int orientation, int page)>;
+  // The preview's own Print button prints what Print prints: the job again, through the
+  // print dialog, without the preview's decoration.
   virtual void printPreview(const std::function<void(PrintDevice&)>& paint,
                             const PageDecorator& decorate) = 0;
+  // The same, for a preview that paints a sheet without its print job: its Print button runs
+  // printCommand, the command's own Print.
+  virtual void printPreviewWithCommand(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate,
+                                       const std::function<void()>& printCommand) {
+    (void)printCommand;
+    printPreview(paint, decorate);
+  }
   // Progress of a job of `total` steps, shown while the returned object lives.
   virtual std::unique_ptr<Progress> progress(const QString& text, int total) = 0;
   virtual void beep() = 0;

@@ -1,6 +1,8 @@
 #include "editing/ContactWriting.h"
 
+#include "core/Platform.h"
 #include "contacts/ContactSession.h"
+#include "contacts/StoredDifferences.h"
 
 namespace {
 
@@ -9,6 +11,14 @@ ContactRecord recordFor(const ContactSession& session, const ContactFields& fiel
 }
 
 }  // namespace
+
+bool confirmStoredText(Platform& platform, const ContactFields& fields) {
+  const auto differences = storedDifferences(fields);
+  if (differences.empty()) return true;
+  const QString text = "Some letters cannot be stored in a contact file and will be replaced:\n\n" +
+                       storedDifferencesText(differences) + "\n\nSave anyway?";
+  return platform.messageBox(text, mb::YesNo + mb::Question, "Letters replaced") == MsgResult::Yes;
+}
 
 void appendContact(ContactSession& session, const ContactFields& fields) {
   const ContactRecord record = recordFor(session, fields);

@@ -4,6 +4,11 @@
 #include "contacts/ContactFields.h"
 
 class ContactSession;
+class Platform;
+
+// Save asks first when a field cannot be stored as typed (a letter the code page lacks),
+// showing what will be stored. True: go on and save; false: the user said No.
+bool confirmStoredText(Platform& platform, const ContactFields& fields);
 
 // Appends the fields as record count + 1.
 void appendContact(ContactSession& session, const ContactFields& fields);

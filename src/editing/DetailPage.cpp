@@ -73,7 +73,7 @@ JobResult printContactDetails(Platform& platform, PrintDevice& device, const Det
         surface.setFontName(kCourier);
         surface.setFontSize(12);
         surface.setOrientation(paper::Portrait);
-        const PrintDialogResult answer = device.showDialog(PrintDialogRequest{});
+        const PrintDialogResult answer = device.showDialog(PrintDialogRequest{.documentName = "details"});
         if (answer.selection) {
           if (!request.selectedText) return;
           surface.setFontName(kCourier);

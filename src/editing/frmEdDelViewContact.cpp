@@ -134,6 +134,7 @@ void frmEdDelViewContact::cmdSave_Click() {
     const auto failure = checkContactFields(f, ContactWindowKind::ContactInformation);
     fields_->setTexts(f);
     if (failure) return fields_->showFailure(platform_, *failure);
+    if (!confirmStoredText(platform_, f)) return;
     rewriteContact(session(), session().CurrentRecord, f);
     platform_.messageBox("S A V E D", mb::OK, "Changes saved");
   });

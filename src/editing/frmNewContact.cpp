@@ -37,6 +37,7 @@ void frmNewContact::cmdSave_Click() {
     const auto failure = checkContactFields(f, ContactWindowKind::AddContact);
     fields_->setTexts(f);
     if (failure) return fields_->showFailure(platform_, *failure);
+    if (!confirmStoredText(platform_, f)) return;
     appendContact(session_, f);
     platform_.messageBox("S A V E D", mb::OK, "Contact saved to file");
     close();

@@ -30,7 +30,8 @@ QByteArray readWhole(const QString& path) {
   return bytes;
 }
 
-// Writes each contact that is neither empty nor on file already, counting them.
+// Writes each contact that is neither empty nor on file already, counting them. Each change
+// of the file rewrites it whole, so records go in batches.
 class RecordWriter {
  public:
   explicit RecordWriter(ContactSession& session) : session_(session), onFile_(session.contacts()) {}
@@ -45,14 +46,23 @@ class RecordWriter {
     }
     record.setReminderFlag(session_.reminderOn());
     if (blank || onFile_.matches(record)) return;
-    session_.append(record);
+    waiting_.push_back(record);
     ++written_;
+    if (waiting_.size() >= kBatch) flush();
+  }
+  // Writes what waits; the import calls it once more at its end, finished or cancelled.
+  void flush() {
+    if (waiting_.empty()) return;
+    session_.appendAll(waiting_);
+    waiting_.clear();
   }
   int written() const { return written_; }
 
  private:
+  static constexpr size_t kBatch = 5000;
   ContactSession& session_;
   DuplicateIndex onFile_;  // the records on file when the import began
+  std::vector<ContactRecord> waiting_;
   int written_ = 0;
 };
 
@@ -81,6 +91,7 @@ ImportResult importCsv(ContactSession& session, Platform& platform, const QStrin
   const bool finished = eachWithProgress(platform, int(rows.size()) - 1, [&](int i) {
     if (const auto fields = importing::readLine(plan, rows[i + 1])) writer.write(*fields);
   });
+  writer.flush();
   result.outcome = finished ? ImportResult::Outcome::Imported : ImportResult::Outcome::Cancelled;
   result.imported = writer.written();
   return result;
@@ -101,6 +112,7 @@ ImportResult importVCards(ContactSession& session, Platform& platform, const QSt
     for (const QString& p : cards[i].properties)
       if (!result.columnsUsed.contains(p)) result.columnsUsed << p;
   });
+  writer.flush();
   result.outcome = finished ? ImportResult::Outcome::Imported : ImportResult::Outcome::Cancelled;
   result.imported = writer.written();
   return result;

@@ -17,7 +17,7 @@ void enterWaitingState(MainFormState& s) {
 
 }  // namespace
 
-ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform, PrintDevice& device) {
+ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform) {
   ReturnAddressRun run;
   for (;;) {
     platform.messageBox("Prints 80 return address labels on Avery 5167 [1/2 inch x 1 3/4 inch] labels",
@@ -36,12 +36,13 @@ ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform, Print
       return run;
     }
 
-    PrintSurface& surface = device.surface();
+    const auto device = platform.printDevice();
+    PrintSurface& surface = device->surface();
     const JobResult round = runPrintJob(platform, surface, [&] {
       surface.setFontName("Courier New");
       surface.setFontSize(returnaddress::kFontSize);
       // No "no printing to a file" flag: a PDF file is how a print is kept on this platform.
-      const PrintDialogResult answer = device.showDialog(PrintDialogRequest{});
+      const PrintDialogResult answer = device->showDialog(PrintDialogRequest{.documentName = "return-labels"});
       surface.setOrientation(paper::Portrait);
       for (int copy = 1; copy <= answer.copies; ++copy) {
         s.chkBold = false;

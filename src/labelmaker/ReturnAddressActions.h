@@ -6,7 +6,6 @@
 #include "printing/JobResult.h"
 
 class Platform;
-class PrintDevice;
 
 namespace labelmaker {
 
@@ -15,6 +14,9 @@ struct ReturnAddressRun {
   int sheets = 0;                         // each copy of each round counts
 };
 
-ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform, PrintDevice& device);
+// Each round ("print another page?") takes a printer of its own from the platform, so each
+// print dialog's choice (printer or file, copies) is honoured, and each round's sheets are
+// finished (a PDF file written) before the question is asked.
+ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform);
 
 }  // namespace labelmaker

@@ -74,7 +74,7 @@ bool setUpPass(MainFormState& s, PrintSurface& surface) {
     surface.setOrientation(paper::Landscape);
     surface.setFontSize(12);
   }
-  const bool special = isSpecialPrinterModel(surface.deviceName());
+  const bool special = isSpecialPrinterModel(surface.deviceName(), surface.printerModel());
   if (special) surface.setPaperSize(envelope ? paper::Envelope10 : paper::Letter);
 
   surface.blankLine();
@@ -199,9 +199,15 @@ int centringSpaces(qsizetype length) {
   return static_cast<int>(text::roundHalfEven(15.0 - static_cast<double>(length) / 2.0));
 }
 
-bool isSpecialPrinterModel(const QString& deviceName) {
-  for (const char* model : kSpecialPrinterModels)
-    if (deviceName.contains(QLatin1String(model), Qt::CaseSensitive)) return true;
+bool isSpecialPrinterModel(const QString& deviceName, const QString& makeAndModel) {
+  for (const char* model : kSpecialPrinterModels) {
+    const QString name = QString::fromLatin1(model);
+    if (deviceName.contains(name, Qt::CaseSensitive)) return true;
+    // "HP DeskJet 640C/642C/648C": the words before the last, then each model number.
+    const qsizetype lastWord = name.lastIndexOf(' ') + 1;
+    for (const QString& number : name.mid(lastWord).split('/'))
+      if (makeAndModel.contains(name.left(lastWord) + number, Qt::CaseInsensitive)) return true;
+  }
   return false;
 }
 
@@ -241,6 +247,15 @@ bool barcodeLinesAllowed(MainFormState& s, Platform& platform) {
 
 }  // namespace
 
+namespace {
+
+QString documentNameOf(const MainFormState& s) {
+  if (s.optLMEnvelope) return "envelope";
+  return s.BarcodeMode == 1 ? "barcodes" : "labels";
+}
+
+}  // namespace
+
 JobResult cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& device) {
   // Barcode checks come first, outside the printer error handling.
   if (!barcodeLinesAllowed(s, platform)) return JobResult::Refused;
@@ -256,7 +271,7 @@ JobResult cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& de
     surface.setFontName(s.BarcodeMode == 1 ? kBarcodeFont : kCourier);
     surface.setFontSize(s.BarcodeMode == 1 ? 28 : 10);
     // No "no printing to a file" flag: a PDF file is how a print is kept on this platform.
-    const PrintDialogResult answer = device.showDialog(PrintDialogRequest{});
+    const PrintDialogResult answer = device.showDialog(PrintDialogRequest{.documentName = documentNameOf(s)});
 
     for (int copy = 1; copy <= answer.copies; ++copy) {
       if (positioned && !rereadPositions(s, platform)) return;

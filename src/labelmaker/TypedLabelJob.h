@@ -16,7 +16,10 @@ JobResult cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& de
 // Spaces that centre a text of this length around column L + 15 (half to even).
 int centringSpaces(qsizetype length);
 
-// True for the printer models that take envelopes on the #10 paper size.
-bool isSpecialPrinterModel(const QString& deviceName);
+// True for the printer models that take envelopes on the #10 paper size, named in the
+// printer's name (a driver name, exactly) or in the print queue's make and model (any case;
+// "HP DeskJet 640C/642C/648C" stands for each of the three models). Queue names cannot hold
+// the model names, so on this platform the make and model is what usually tells.
+bool isSpecialPrinterModel(const QString& deviceName, const QString& makeAndModel = {});
 
 }  // namespace labelmaker

@@ -1,14 +1,14 @@
 #include "printing/PdfPrintDevice.h"
 
-#include "printing/PainterSurface.h"
+#include "printing/PrinterSurface.h"
 
 #include <QPrinter>
 
 PdfPrintDevice::PdfPrintDevice(const QString& path, int copies, bool selection)
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   printer_->setOutputFormat(QPrinter::PdfFormat);
-  printer_->setOutputFileName(path);
-  surface_ = std::make_unique<PainterSurface>(*printer_, PainterSurface::Output::SingleFile);
+  surface_ = std::make_unique<PrinterSurface>(*printer_, PainterSurface::Output::SingleFile);
+  surface_->writeFile(path);
   answer_.copies = copies;
   answer_.selection = selection;
 }
@@ -17,4 +17,7 @@ PdfPrintDevice::~PdfPrintDevice() { surface_.reset(); }
 
 PrintSurface& PdfPrintDevice::surface() { return *surface_; }
 
-PrintDialogResult PdfPrintDevice::showDialog(const PrintDialogRequest&) { return answer_; }
+PrintDialogResult PdfPrintDevice::showDialog(const PrintDialogRequest&) {
+  surface_->throwIfUnwritable();
+  return answer_;
+}

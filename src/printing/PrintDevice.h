@@ -9,6 +9,7 @@ class PrintSurface;
 struct PrintDialogRequest {
   int flags = 0;           // 4: Selection choice disabled
   int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;  // 0: no page range
+  QString documentName = "print";  // what is printed: the start of the PDF file name offered
 };
 
 // What the print dialog answered. Cancelling never returns: it raises kCancelError.

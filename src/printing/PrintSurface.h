@@ -34,6 +34,8 @@ class PrintSurface {
   virtual void setOrientation(int orientation) = 0;  // paper::Portrait / paper::Landscape
   virtual void setPaperSize(int size) = 0;           // paper::Letter / paper::Envelope10
   virtual QString deviceName() const = 0;
+  // The printer's make and model as the print system reports it; "" when not known.
+  virtual QString printerModel() const { return {}; }
   virtual void setCurrentX(int twips) = 0;
   virtual void setCurrentY(int twips) = 0;
   virtual void printLine(const PrintLine& items) = 0;
@@ -41,4 +43,7 @@ class PrintSurface {
   virtual void newPage() = 0;
   virtual void endDoc() = 0;
   virtual void killDoc() = 0;
+  // The job has printed all it will (runPrintJob calls this): output held back until now, a
+  // PDF file, is completed and put in place. Throws AppError when that fails.
+  virtual void endJob() {}
 };

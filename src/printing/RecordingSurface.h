@@ -21,6 +21,8 @@ class RecordingSurface : public GridSurface {
       : deviceName_(std::move(deviceName)) {}
   QString deviceName() const override { return deviceName_; }
   void setDeviceName(const QString& name) { deviceName_ = name; }
+  QString printerModel() const override { return printerModel_; }
+  void setPrinterModel(const QString& makeAndModel) { printerModel_ = makeAndModel; }
 
   const std::vector<RecordedDocument>& documents() const { return documents_; }
   // Documents released to the printer (ended, not killed).
@@ -41,5 +43,6 @@ class RecordingSurface : public GridSurface {
 
  private:
   QString deviceName_;
+  QString printerModel_;
   std::vector<RecordedDocument> documents_;
 };

@@ -96,3 +96,19 @@ TEST(ReturnAddressWindow, WhileWaitingPreviewShowsTheSheetAndAsksForNothingGreye
   EXPECT_EQ(d.fake.previewSurface.textAt(0, 0, 6, 97), "Ann Lee");  // fourth label of the row
   EXPECT_TRUE(waiting(d));
 }
+
+TEST(ReturnAddressWindow, ThePreviewsPrintButtonPrintsAsTheWaitingPrintButtonDoes) {
+  WindowDriver d;
+  d.trigger("mnuRetAddress");
+  d.type("txtLMLine1", "Ann Lee");
+  d.trigger("mnuFilePrintPreview");
+  ASSERT_TRUE(d.fake.previewPrintCommand);
+  d.fake.messages.clear();
+  d.fake.answerPrint(2);
+  d.fake.answerMessage(MsgResult::OK);
+  d.fake.answerMessage(MsgResult::No);
+  d.fake.previewPrintCommand();
+  EXPECT_EQ(d.fake.messageTitles(), QStringList({"Load printer with Avery 5167, 8167, or 18167 label stock", "Completed"}));
+  EXPECT_EQ(d.fake.surface.finishedDocuments(), 2);  // the copies of the print dialog, no outlines
+  EXPECT_EQ(d.fake.surface.textAt(0, 0, 6, 3), "Ann Lee");
+}

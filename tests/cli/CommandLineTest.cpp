@@ -57,7 +57,7 @@ TEST(CommandLine, HelpAndUnknownCommands) {
   EXPECT_EQ(code, 0);
   QString err;
   run({"frobnicate"}, &code, &err);
-  EXPECT_EQ(code, 1);
+  EXPECT_EQ(code, 2);
   run({"labels", "--positions"}, &code, &err);
-  EXPECT_EQ(code, 1);
+  EXPECT_EQ(code, 2);
 }

@@ -32,14 +32,14 @@ TEST_F(ContactCommandLine, BirthdaysPrintsOneLinePerAnnouncement) {
 TEST_F(ContactCommandLine, BirthdaysRefusesABadDateOrAFileThatIsNotAContactFile) {
   writeBytes(path, recordBytes("Ann", "Lee"));
   run({"birthdays", path, "--today", "28/12/2025"});
-  EXPECT_EQ(code, 1);
+  EXPECT_EQ(code, 2);
   EXPECT_TRUE(err.contains("YYYY-MM-DD"));
   writeBytes(path, "not contacts");
   run({"birthdays", path});
   EXPECT_EQ(code, 2);
   EXPECT_TRUE(err.contains("is not a contact file"));
   run({"birthdays", dir.filePath("missing.DAT")});
-  EXPECT_EQ(code, 1);
+  EXPECT_EQ(code, 2);
   EXPECT_FALSE(QFile::exists(dir.filePath("missing.DAT")));  // inspecting never creates
 }
 

@@ -54,11 +54,11 @@ TEST_F(DetailsCommand, ARecordOutsideTheFileIsRefused) {
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
-TEST_F(DetailsCommand, AMissingFileFailsAndCreatesNothing) {
+TEST_F(DetailsCommand, AMissingFileIsRefusedAndCreatesNothing) {
   int code = -1;
   QString err;
   run({"details", dir.filePath("none.DAT"), "--record", "1", "--pdf", pdf}, &code, &err);
-  EXPECT_EQ(code, 1);
+  EXPECT_EQ(code, 2);
   EXPECT_FALSE(QFile::exists(dir.filePath("none.DAT")));
   EXPECT_FALSE(QFile::exists(pdf));
 }

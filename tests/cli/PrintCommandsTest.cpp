@@ -58,7 +58,7 @@ TEST(EnvelopeCommand, RefusalsGoToStandardErrorWithExitCode2) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_TRUE(r.err.contains("Missing Data: No information entered")) << r.err.toStdString();
   r = zentrova({"envelope", "--size", "8", "--pdf", pdf, "x"});
-  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.exitCode, 2);
 }
 
 TEST(BarcodeCommand, PrintsAScannableRow) {

@@ -34,22 +34,6 @@ struct ContactFileFixture : ::testing::Test {
   }
 };
 
-// Runs body as a user without special rights (root may write anywhere, which would hide the
-// permission checks) and returns what it returned; -1 when that user cannot be taken on.
-int asOrdinaryUser(const std::function<int()>& body) {
-  if (geteuid() != 0) return body();
-  const pid_t child = fork();
-  if (child < 0) return -1;
-  if (child == 0) {
-    constexpr uid_t kNobody = 65534;
-    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(255);
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) != 255 ? WEXITSTATUS(status) : -1;
-}
-
 // The error number opening path raises (0 when it opens).
 int openError(const QString& path) {
   try {
@@ -151,12 +135,14 @@ TEST_F(ContactFileRecords, WriteReplacesInPlaceAndCountPlusOneAppends) {
 }
 
 TEST_F(ContactFileRecords, CountFollowsTheFileLengthEveryCall) {
-  auto f = ContactFile::open(path);
+  makeFile(1);
   auto reader = ContactFile::openForReading(path);
-  EXPECT_EQ(reader->recordCount(), 0);
-  f->append(ContactRecord());
-  f->append(ContactRecord());
-  EXPECT_EQ(reader->recordCount(), 2);
+  EXPECT_EQ(reader->recordCount(), 1);
+  QFile other(path);  // another program appending to the same file
+  ASSERT_TRUE(other.open(QIODevice::Append));
+  other.write(recordBytes("Bob", "Ray") + recordBytes("Cy", "Ray"));
+  other.close();
+  EXPECT_EQ(reader->recordCount(), 3);
 }
 
 TEST_F(ContactFileRecords, ScanAcrossManyBlocksReadsEveryRecord) {
@@ -248,8 +234,8 @@ TEST_F(ContactFileDelete, FailureBeforeTheRenameLeavesTheOriginalIntact) {
   auto f = ContactFile::open(path);
   EXPECT_THROW(f->compact(2, [] { throw AppError{61, "Disk full"}; }), AppError);
   EXPECT_EQ(fileBytes(path), before);
-  // Nothing but the data file (and its lock) is left in the folder.
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({".Friends.DAT.lock", "Friends.DAT"}));
+  // Nothing but the data file is left in the folder.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Friends.DAT"}));
   // And the open file still works.
   EXPECT_EQ(f->read(2).fields()[FName], "A2");
   f->deleteRecord(2);
@@ -307,32 +293,6 @@ TEST_F(ContactFileDelete, KeepsTheFilePermissions) {
   f->deleteRecord(1);
   EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther),
             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
-
-TEST_F(ContactFileRefusal, LengthNotAWholeNumberOfRecords) {
-  const QByteArray junk = recordBytes("Ann", "Lee") + "trailing";
-  writeBytes(path, junk);
-  try {
-    ContactFile::open(path);
-    FAIL() << "opened";
-  } catch (const ContactFileRefused& e) {
-    EXPECT_EQ(e.title, "Not a contact file");
-    EXPECT_TRUE(e.description.contains(path));
-  }
-  EXPECT_EQ(fileBytes(path), junk);
-}
-
-TEST_F(ContactFileRefusal, MissingSeparatorOrLineEnd) {
-  QByteArray second = recordBytes("Bob", "Ray");
-  second[174] = ' ';
-  writeBytes(path, recordBytes("Ann", "Lee") + second);
-  EXPECT_THROW(ContactFile::open(path), ContactFileRefused);
-  QByteArray unixEnd = recordBytes("Ann", "Lee");
-  unixEnd[398] = '\n';
-  writeBytes(path, unixEnd);
-  EXPECT_THROW(ContactFile::open(path), ContactFileRefused);
-  EXPECT_THROW(ContactFile::openForReading(path), ContactFileRefused);
-  EXPECT_EQ(fileBytes(path), unixEnd);
 }
 
 TEST_F(ContactFileRefusal, TextFileOfTheRightLength) {

@@ -1,6 +1,8 @@
 #include "support/ContactFiles.h"
 #include "core/AppError.h"
 #include "contacts/ContactRecord.h"
+#include "contacts/CodePage.h"
+#include "contacts/StoredDifferences.h"
 
 #include <gtest/gtest.h>
 
@@ -150,4 +152,43 @@ TEST(RecordMembers, DeletionMarkerIsTheFirstNineCharacters) {
 
 TEST(RecordMembers, WrongLengthIsRefused) {
   EXPECT_THROW(ContactRecord::fromBytes(QByteArray(399, ' ')), AppError);
+}
+
+TEST(RecordEncoding, ComposedFirstThenTransliteratedAndOnlyTheRestBecomesAQuestionMark) {
+  const struct {
+    const char* entered;
+    QByteArray stored;
+  } cases[] = {
+      {"Jose\u0301", "Jos\xe9"},                 // decomposed: an e and a combining acute
+      {"\u0141\u00f3d\u017a", "L\xf3" "dz"},     // Łódź: ó is in the code page, Ł and ź are not
+      {"\u0105\u0119\u0151\u015f\u021b", "aeost"},  // ą ę ő ş ț
+      {"\u0160koda \u017d", "\x8akoda \x8e"},   // Š and Ž are in the code page: kept
+      {"\u0133s", "ijs"},                        // a ligature: two letters
+      {"q\u0303", "q"},                          // an accent with no letter of its own is dropped
+      {"\u0394\u03b9 \u4e2d", "?? ?"},           // Greek and Chinese have no plain letters here
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entered);
+    EXPECT_EQ(codepage::toCp1252(QString::fromUtf8(c.entered)), c.stored);
+    EXPECT_EQ(codepage::storedText(QString::fromUtf8(c.entered)), codepage::fromCp1252(c.stored));
+  }
+  // A capital the code page lacks still upper-cases through its plain letter.
+  ContactFields f = person("Ann", "Lee");
+  f[State] = QString::fromUtf8("\u0142\u00f3");
+  EXPECT_EQ(ContactRecord::fromFields(f, true).bytes().mid(95, 2), QByteArray("L\xd3"));
+}
+
+TEST(RecordEncoding, StoredDifferencesNameEachFieldWithWhatItKeeps) {
+  ContactFields f = person(QString::fromUtf8("Jose\u0301"), QString::fromUtf8("\u0141ukasiewicz"));
+  f[City] = QString::fromUtf8("Krak\u00f3w");
+  f[State] = "ny";                                      // upper-cased: the writer's rule, not a loss
+  f[Notes] = QString::fromUtf8("  \u0219i \u2603");  // ș and a snowman
+  const auto d = storedDifferences(f);
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0].field, LName);
+  EXPECT_EQ(d[0].stored, "Lukasiewicz");
+  EXPECT_EQ(d[1].field, Notes);
+  EXPECT_EQ(d[1].stored, "si ?");
+  EXPECT_EQ(storedDifferencesText(d), QString::fromUtf8("Last Name: \"\u0141ukasiewicz\" is stored as \"Lukasiewicz\"\n"
+                                                        "Notes: \"  \u0219i \u2603\" is stored as \"si ?\""));
 }

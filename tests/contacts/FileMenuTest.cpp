@@ -340,3 +340,15 @@ TEST_F(FileMenu, ExitClosesTheOtherWindows) {
   ui().mnuFileExit->trigger();
   EXPECT_FALSE(other.isVisible());
 }
+
+TEST_F(FileMenu, AnIncompleteLastContactIsOfferedForRemovalAndTheFileOpens) {
+  const QByteArray torn = recordBytes("Ann", "Lee") + recordBytes("Bob", "Ray").left(100);
+  writeBytes(inHome("Torn.DAT"), torn);
+  fake.answerMessage(MsgResult::Yes);
+  openFile(inHome("Torn.DAT"));
+  EXPECT_EQ(fake.messageTitles(), QStringList({"Incomplete contact"}));
+  EXPECT_EQ(window->windowTitle(), "Zentrova  [Torn]");
+  EXPECT_TRUE(contactCommandsEnabled(true));
+  EXPECT_EQ(fileBytes(inHome("Torn.DAT.bak")), torn);
+  EXPECT_EQ(fileBytes(inHome("Torn.DAT")), recordBytes("Ann", "Lee"));
+}

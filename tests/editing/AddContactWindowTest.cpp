@@ -207,6 +207,28 @@ TEST_F(AddContact, RunTimeErrorRetryKeepsTheWindowCancelClosesIt) {
   EXPECT_TRUE(main->isVisible());
 }
 
+TEST_F(AddContact, LettersTheFileCannotKeepAreShownAndSavedOnlyAfterYes) {
+  openFile();
+  frmNewContact* w = open();
+  field(w, FName)->setText(QString::fromUtf8("\u0141ukasz"));
+  field(w, LName)->setText("Nowak");
+  fake.answerMessage(MsgResult::No);
+  w->ui->cmdSave->click();
+  settle();
+  ASSERT_EQ(fake.messageTitles(), QStringList({"Letters replaced"}));
+  EXPECT_EQ(fake.messages[0].text, QString::fromUtf8("Some letters cannot be stored in a contact file and will be "
+                                                     "replaced:\n\nFirst Name: \"\u0141ukasz\" is stored as \"Lukasz\""
+                                                     "\n\nSave anyway?"));
+  EXPECT_EQ(fake.messages[0].flags, mb::YesNo + mb::Question);
+  EXPECT_EQ(bytes().size(), 0);
+  ASSERT_TRUE(window<frmNewContact>());
+  fake.answerMessage(MsgResult::Yes);
+  w->ui->cmdSave->click();
+  settle();
+  EXPECT_EQ(bytes().left(11), "Lukasz     ");
+  EXPECT_EQ(fake.messageTitles(), QStringList({"Letters replaced", "Letters replaced", "Contact saved to file"}));
+}
+
 TEST_F(AddContact, MainWindowComesBackWhereTheUserLeftIt) {
   openFile();
   const QRect place(137, 91, main->width() + 40, main->height() + 30);

@@ -74,7 +74,8 @@ TEST(ImportCleaning, YahooStepsInTheirOrder) {
 
 TEST(ImportCleaning, ValuesAreWhatARecordCanHoldCutAfterTheCleaning) {
   EXPECT_EQ(importedText("  first line\r\nsecond\tline"), "first line second line");
-  EXPECT_EQ(importedText(QString::fromUtf8("Łukasz")), "?ukasz");
+  EXPECT_EQ(importedText(QString::fromUtf8("Łukasz")), "Lukasz");  // the transliteration every writer uses
+  EXPECT_EQ(importedText(QString::fromUtf8("中")), "?");
   EXPECT_EQ(upperCased(QString::fromUtf8("ÿµ")), QString::fromUtf8("Ÿµ"));
   ContactFields f;
   f[Email] = QString(60, u'x');

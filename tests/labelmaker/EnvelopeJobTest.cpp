@@ -231,3 +231,29 @@ TEST(EnvelopePrint, LabelStockAfterAnEnvelopeGoesBackToLetterOnSpecialModels) {
   EXPECT_EQ(docs[1].paperSize, paper::Letter);
   EXPECT_EQ(docs[1].orientation, paper::Portrait);
 }
+
+TEST(EnvelopePrint, SpecialModelsAreKnownByTheQueuesMakeAndModelToo) {
+  const struct {
+    const char* queue;
+    const char* makeAndModel;
+    bool special;
+  } printers[] = {
+      {"HP DeskJet 640C/642C/648C", "", true},     // a driver name as the printer's name
+      {"hp-deskjet-640c", "", false},               // a queue name cannot hold the model's text
+      {"desk", "HP Deskjet 642c, hpcups 3.22.10", true},
+      {"desk", "HP DeskJet 648C Foomatic/hpijs", true},
+      {"office", "HP Officejet Pro 8600, hpcups 3.22.10", true},
+      {"office", "HP DeskJet 6400", false},
+      {"office", "HP LaserJet 1320", false},
+  };
+  for (const auto& p : printers) {
+    SCOPED_TRACE(std::string(p.queue) + " / " + p.makeAndModel);
+    EXPECT_EQ(labelmaker::isSpecialPrinterModel(p.queue, p.makeAndModel), p.special);
+  }
+  // And the envelope job asks the surface for both.
+  EnvelopeJob job(0);
+  job.fake.surface.setDeviceName("desk");
+  job.fake.surface.setPrinterModel("HP Deskjet 640c, hpcups 3.22.10");
+  ASSERT_TRUE(job.print());
+  EXPECT_EQ(job.fake.surface.documents().at(0).paperSize, paper::Envelope10);
+}

@@ -1,5 +1,6 @@
 // The Print command on label stock: its checks in order, the copies, and where every line
 // of every label lands on the recorded page.
+#include "labelmaker/EnvelopeActions.h"
 #include "labelmaker/LabelMakerActions.h"
 #include "labelmaker/TypedLabelJob.h"
 #include "support/FakePlatform.h"
@@ -186,4 +187,16 @@ TEST_F(LabelJob, AFullSheetStaysOnOnePage) {
   ASSERT_TRUE(print());
   ASSERT_EQ(doc(0).pages.size(), 1u);
   EXPECT_EQ(fake.surface.textAt(0, 0, 65 + 4, 68), "E");
+}
+
+TEST_F(LabelJob, ThePdfNameOfferedSaysWhatIsPrinted) {
+  s.lines = {"John Smith", "", "", "", ""};
+  chooseLabels("1");
+  ASSERT_TRUE(print());
+  labelmaker::selectEnvelope(s);
+  labelmaker::cboLMEnvelope_Click(s, 0);
+  ASSERT_TRUE(print());
+  ASSERT_EQ(fake.printDialogs.size(), 2u);
+  EXPECT_EQ(fake.printDialogs[0].documentName, "labels");
+  EXPECT_EQ(fake.printDialogs[1].documentName, "envelope");
 }

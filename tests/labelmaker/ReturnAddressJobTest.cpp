@@ -25,8 +25,7 @@ struct ReturnLabels {
     s.lines = lines;
   }
   int click() {
-    auto device = fake.printDevice();
-    return labelmaker::cmdRetAddress_Click(s, fake, *device).sheets;
+    return labelmaker::cmdRetAddress_Click(s, fake).sheets;
   }
   bool waiting() const {
     return s.cmdRetAddressVisible && !s.cmdLMStartVisible && !s.optLMLabelEnabled && !s.optLMEnvelopeEnabled;
@@ -164,14 +163,13 @@ TEST(ReturnAddressCommand, WaitingWindowReturnsToOrdinaryOnNo) {
   MainFormState s;
   labelmaker::Form_Load(s);
   fake.watched = &s;
-  auto device = fake.printDevice();
-  EXPECT_EQ(labelmaker::cmdRetAddress_Click(s, fake, *device).result, JobResult::Refused);
+  EXPECT_EQ(labelmaker::cmdRetAddress_Click(s, fake).result, JobResult::Refused);
   ASSERT_TRUE(s.cmdRetAddressVisible && !s.cmdLMStartVisible && !s.optLMLabelEnabled);
 
   s.lines = {"Ann Lee", "9 Elm Road", "Salem", "", ""};
   fake.answerMessage(MsgResult::OK);
   fake.answerMessage(MsgResult::No);
-  EXPECT_EQ(labelmaker::cmdRetAddress_Click(s, fake, *device).sheets, 1);
+  EXPECT_EQ(labelmaker::cmdRetAddress_Click(s, fake).sheets, 1);
   EXPECT_FALSE(fake.atQuestion.cmdRetAddressVisible);
   EXPECT_TRUE(fake.atQuestion.cmdLMStartVisible);
   EXPECT_FALSE(fake.atQuestion.optLMLabelEnabled);
@@ -235,4 +233,27 @@ TEST(ReturnAddressOnPaper, EveryLabelHoldsItsThreeLinesInsideItsRectangle) {
     for (const auto& [y, words] : rows) read << words.join(' ');
     EXPECT_EQ(read, QStringList(lines.begin(), lines.end())) << "label " << i + 1;
   }
+}
+
+TEST(ReturnAddressOnPaper, EachSheetIsWrittenBeforeTheQuestionAndEachDialogIsHonoured) {
+  QTemporaryDir dir;
+  const QString first = dir.filePath("first.pdf"), second = dir.filePath("second.pdf");
+  ReturnLabels job;
+  job.fake.printToPdf(first);
+  job.fake.answerPrint(1);
+  job.fake.answerPrint(2);
+  for (MsgResult answer : {MsgResult::OK, MsgResult::Yes, MsgResult::OK, MsgResult::No})
+    job.fake.answerMessage(answer);
+  std::vector<int> pagesAtQuestion;
+  job.fake.onModal = [&](const QString& event) {
+    if (event != "message:Completed") return;
+    pagesAtQuestion.push_back(int(readPdfWords(job.fake.pdfPath).pages.size()));
+    job.fake.pdfPath = second;  // the next print dialog chooses another file
+  };
+  EXPECT_EQ(job.click(), 3);
+  EXPECT_EQ(pagesAtQuestion, std::vector<int>({1, 2}));
+  EXPECT_EQ(readPdfWords(first).pages.size(), 1u);
+  EXPECT_EQ(readPdfWords(second).pages.size(), 2u);
+  ASSERT_EQ(job.fake.printDialogs.size(), 2u);
+  EXPECT_EQ(job.fake.printDialogs[0].documentName, "return-labels");
 }

@@ -108,6 +108,7 @@ TEST(PrintSurface, PdfKeepsEveryDocumentAsPagesOfOneFile) {
     s.setOrientation(paper::Landscape);
     s.printLine({PrintItem::str("Landscape")});
     s.endDoc();
+    s.endJob();
   }
   const PdfContent pdf = readPdfWords(path);
   ASSERT_EQ(pdf.pages.size(), 2u);

@@ -5,6 +5,10 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 inline QByteArray fileBytes(const QString& path) {
   QFile f(path);
@@ -33,3 +37,19 @@ inline QByteArray recordBytes(const QString& first, const QString& last, const Q
 
 // Record n (1-based) of a file's bytes.
 inline QByteArray recordOf(const QByteArray& file, int n) { return file.mid((n - 1) * kRecordLength, kRecordLength); }
+
+// Runs body as a user without special rights (root may write anywhere, which would hide the
+// permission checks) and returns what it returned; -1 when that user cannot be taken on.
+inline int asOrdinaryUser(const std::function<int()>& body) {
+  if (geteuid() != 0) return body();
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(255);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) != 255 ? WEXITSTATUS(status) : -1;
+}

@@ -92,6 +92,12 @@ void FakePlatform::printPreview(const std::function<void(PrintDevice&)>& paint, 
   paint(device);
 }
 
+void FakePlatform::printPreviewWithCommand(const std::function<void(PrintDevice&)>& paint,
+                                           const PageDecorator& decorate, const std::function<void()>& printCommand) {
+  previewPrintCommand = printCommand;
+  printPreview(paint, decorate);
+}
+
 std::unique_ptr<Progress> FakePlatform::progress(const QString& text, int total) {
   events << "progress:" + text;
   progresses.push_back({text, total, -1});

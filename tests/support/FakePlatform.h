@@ -39,6 +39,10 @@ class FakePlatform : public Platform {
   std::unique_ptr<PrintDevice> printDevice() override;
   // Records the preview's pages in previewSurface.
   void printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate) override;
+  // Also keeps printCommand in previewPrintCommand: a test presses the preview's Print with it.
+  void printPreviewWithCommand(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate,
+                               const std::function<void()>& printCommand) override;
+  std::function<void()> previewPrintCommand;
   // Records each progress shown (text, total, last step); cancelAtStep makes step() answer
   // false from that step on, as the dialog's Cancel does.
   std::unique_ptr<Progress> progress(const QString& text, int total) override;

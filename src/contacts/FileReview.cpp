@@ -1,0 +1,56 @@
+#include "contacts/FileReview.h"
+
+#include "core/Platform.h"
+#include "contacts/ContactFile.h"
+
+#include <QFileInfo>
+
+namespace filereview {
+namespace {
+
+constexpr int kNamedRecords = 10;  // a longer list would only hide the message's point
+
+QString nameOf(const ContactFile& file) { return QFileInfo(file.path()).fileName(); }
+
+QString recordList(const std::vector<int>& records) {
+  QStringList named;
+  for (int n : records) {
+    if (named.size() == kNamedRecords) break;
+    named << QString::number(n);
+  }
+  const qsizetype more = qsizetype(records.size()) - named.size();
+  if (more > 0) return named.join(", ") + QString(" and %1 more").arg(more);
+  if (named.size() == 1) return named.front();
+  const QString last = named.takeLast();
+  return named.join(", ") + " and " + last;
+}
+
+}  // namespace
+
+QString incompleteTailText(const ContactFile& file) {
+  if (file.incompleteTailBytes() == 0) return {};
+  return QString("The last %1 bytes of %2 are an incomplete contact.").arg(file.incompleteTailBytes()).arg(nameOf(file));
+}
+
+QString damagedRecordsText(const ContactFile& file) {
+  const std::vector<int>& damaged = file.damagedRecords();
+  if (damaged.empty()) return {};
+  const bool one = damaged.size() == 1;
+  return QString("%1 %2 of %3 %4 damaged: a field separator or the line end is not where it belongs. "
+                 "%5 shown as stored.")
+      .arg(one ? "Record" : "Records", recordList(damaged), nameOf(file), one ? "is" : "are",
+           one ? "It is" : "They are");
+}
+
+void reviewOpenedFile(ContactFile& file, Platform& platform) {
+  if (const QString tail = incompleteTailText(file); !tail.isEmpty()) {
+    const QString question = tail + "\n\nRemove them? A copy of the whole file is kept as " +
+                             QFileInfo(file.backupPath()).fileName() + " first.";
+    if (platform.messageBox(question, mb::YesNo + mb::Question, "Incomplete contact") == MsgResult::Yes)
+      file.removeIncompleteTail();
+  }
+  if (const QString damaged = damagedRecordsText(file); !damaged.isEmpty())
+    platform.messageBox(damaged, mb::OK + mb::Exclamation, "Damaged contact");
+}
+
+}  // namespace filereview

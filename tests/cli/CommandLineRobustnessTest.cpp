@@ -1,0 +1,161 @@
+// Any input a script can give: the program never ends abnormally, its exit code says what
+// --help says (0 done, 1 failed, 2 refused), `show` cannot drive the terminal, and file
+// names are used byte for byte.
+#include "support/ContactFiles.h"
+#include "support/PdfWords.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Robustness : ::testing::Test {
+  QTemporaryDir dir;
+  QString data = dir.filePath("Friends.DAT");
+  QString pdf = dir.filePath("out.pdf");
+  void SetUp() override { writeBytes(data, recordBytes("Ann", "Lee") + recordBytes("Bob", "Ray")); }
+
+  struct Ran {
+    bool normalExit = false;
+    int code = -1;
+    QString out, err;
+  };
+  Ran run(const QStringList& args) {
+    QProcess p;
+    p.start(ZENTROVA_BINARY, args);
+    p.waitForFinished(30000);
+    return {p.exitStatus() == QProcess::NormalExit, p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+  }
+};
+
+// Runs the program with arguments given as raw bytes (QProcess would pass them as UTF-8);
+// its exit code and standard output.
+std::pair<int, QByteArray> runWithBytes(const std::vector<QByteArray>& args) {
+  std::vector<QByteArray> words{ZENTROVA_BINARY};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (QByteArray& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  int out[2];
+  if (pipe(out) != 0) return {-1, {}};
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(out[1], 1);
+    close(out[0]);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  QByteArray printed;
+  char buffer[4096];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) printed.append(buffer, n);
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, printed};
+}
+
+// The names in a folder, as bytes (Qt's own listing cannot say every name).
+QList<QByteArray> namesIn(const QString& folder) {
+  QList<QByteArray> names;
+  DIR* d = opendir(QFile::encodeName(folder).constData());
+  while (const dirent* e = d ? readdir(d) : nullptr)
+    if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) names << QByteArray(e->d_name);
+  if (d) closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+TEST_F(Robustness, NoInputEndsTheProgramAbnormally) {
+  const QList<QStringList> inputs = {
+      {"labels", "--positions", "1", "--pdf", "", "Ann"},
+      {"envelope", "--size", "1", "--pdf", "", "Ann"},
+      {"barcode", "--positions", "1", "--pdf", "", "ABC"},
+      {"return-labels", "--pdf", "", "Ann"},
+      {"details", data, "--record", "1", "--pdf", ""},
+      {"labels", "--positions", "1-99999999999", "--pdf", pdf, "Ann"},
+      {"envelope", "--size", "7", "--left", "1e308", "--top", "-5", "--pdf", pdf, "Ann"},
+      {"show", data, "99999999999999999999"},
+      {"show", "-platform", "nowhere"},
+      {"birthdays", data, "--today", ""},
+      {"details", dir.path(), "--record", "1", "--pdf", pdf},
+      {"labels", "--positions", "1", "--pdf", dir.path(), "Ann"},
+  };
+  for (const QStringList& args : inputs) {
+    const Ran r = run(args);
+    EXPECT_TRUE(r.normalExit) << args.join(' ').toStdString();
+    EXPECT_TRUE(r.code == 1 || r.code == 2) << args.join(' ').toStdString() << " exited " << r.code;
+    EXPECT_FALSE(r.err.contains("terminate called")) << r.err.toStdString();
+  }
+}
+
+TEST_F(Robustness, ExitCodesFollowTheHelp) {
+  EXPECT_TRUE(run({"--help"}).out.contains("0 done, 1 failed (input/output, printer), 2 input refused"));
+  const struct {
+    QStringList args;
+    int code;
+  } cases[] = {
+      {{"labels", "--positions", "1", "--pdf", pdf, "Ann"}, 0},
+      {{"labels", "--positions", "1", "--copies", "0", "--pdf", pdf, "Ann"}, 2},
+      {{"labels", "--positions", "1", "--copies", "many", "--pdf", pdf, "Ann"}, 2},
+      {{"labels", "--positions", "1", "--colour", "--pdf", pdf, "Ann"}, 2},
+      {{"envelope", "--size", "8", "--pdf", pdf, "Ann"}, 2},
+      {{"birthdays", data, "--today", "2026-02-30"}, 2},
+      {{"birthdays", dir.filePath("missing.DAT")}, 2},
+      {{"show", dir.filePath("missing.DAT")}, 2},
+      {{"details", dir.filePath("missing.DAT"), "--record", "1", "--pdf", pdf}, 2},
+      {{"details", data, "--record", "1"}, 2},  // no --pdf: refused as the other print commands refuse it
+      {{"labels", "--positions", "1", "Ann"}, 2},
+      {{"frobnicate"}, 2},
+      {{"parse-address"}, 2},
+      {{"labels", "--positions", "1", "--pdf", "/dev/full", "Ann"}, 1},
+      {{"details", data, "--record", "1", "--pdf", "/dev/full"}, 1},
+  };
+  for (const auto& c : cases) {
+    const Ran r = run(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString() << "\n" << r.err.toStdString();
+  }
+}
+
+TEST_F(Robustness, ShowPrintsControlCharactersEscaped) {
+  QByteArray forged = recordBytes("Ann", "Lee");
+  const QByteArray notes = "\x1b[2J\rRecord 9\n\tx\x7f\x81";  // clear screen, forged line
+  forged.replace(316, notes.size(), notes);
+  writeBytes(data, forged);
+  const Ran r = run({"show", data, "1"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_TRUE(r.out.contains("  Notes      \\x1b[2J\\rRecord 9\\n\\tx\\x7f\\x81\n")) << r.out.toStdString();
+  EXPECT_EQ(r.out.count('\n'), 17);
+  EXPECT_FALSE(r.out.contains(QChar(0x1b)));
+}
+
+TEST_F(Robustness, PathsThatAreNotUtf8AreUsedAsGiven) {
+  const QByteArray folder = QFile::encodeName(dir.path());
+  const QByteArray pdfName = "out\xff.pdf", dataName = "Friends\xe9.DAT";
+  writeBytes(dir.filePath("plain.DAT"), recordBytes("Ann", "Lee"));
+  ASSERT_EQ(rename(QFile::encodeName(dir.filePath("plain.DAT")).constData(), (folder + "/" + dataName).constData()), 0);
+
+  auto [code, out] = runWithBytes({"labels", "--positions", "1", "--pdf", folder + "/" + pdfName, "Ann"});
+  EXPECT_EQ(code, 0);
+  std::tie(code, out) = runWithBytes({"show", folder + "/" + dataName, "1"});
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(out.contains("FirstName  Ann"));
+  std::tie(code, out) = runWithBytes({"details", folder + "/" + dataName, "--record", "1", "--pdf", folder + "/" + pdfName});
+  EXPECT_EQ(code, 0);
+  // Those names exactly, and no other written instead.
+  EXPECT_EQ(namesIn(dir.path()), QList<QByteArray>({"Friends.DAT", dataName, pdfName}));
+  for (const QByteArray& name : namesIn(dir.path())) unlink((folder + "/" + name).constData());
+}

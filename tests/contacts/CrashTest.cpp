@@ -1,0 +1,110 @@
+// A program killed in the middle of a change never leaves a broken contact file: a child
+// process loops one change on a 10,000-record file and is killed (SIGKILL) at a random
+// moment; the file then holds the old content or the new, whole, and opens at once.
+#include "support/ContactFiles.h"
+#include "contacts/ContactFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <random>
+#include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kRecords = 10000;
+constexpr int kKills = 50;
+
+QByteArray namedRecord(const QString& first) { return recordBytes(first, "Crash"); }
+
+const QByteArray& startingFile() {
+  static const QByteArray bytes = [] {
+    QByteArray b;
+    b.reserve(kRecords * kRecordLength);
+    for (int n = 1; n <= kRecords; ++n) b += namedRecord("A" + QString::number(n));
+    return b;
+  }();
+  return bytes;
+}
+
+struct CrashFixture : ::testing::Test {
+  QTemporaryDir dir;
+  QString path = dir.filePath("Big.DAT");
+  std::mt19937 random{std::random_device{}()};
+  int killedMidChange = 0;  // kills that left a half-written replacement behind
+
+  // change(file, k) is the k-th change of the loop. check(bytes) says whether the file holds
+  // what some number of whole changes make of the starting file.
+  void killRepeatedly(const std::function<void(ContactFile&, int)>& change,
+                      const std::function<bool(const QByteArray&)>& check) {
+    std::uniform_int_distribution<int> delayUs(0, 25000);
+    for (int round = 0; round < kKills; ++round) {
+      writeBytes(path, startingFile());
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        try {
+          auto file = ContactFile::open(path);
+          for (int k = 1;; ++k) change(*file, k);
+        } catch (...) {
+        }
+        _exit(1);
+      }
+      const int delay = delayUs(random);
+      std::this_thread::sleep_for(std::chrono::microseconds(delay));
+      kill(child, SIGKILL);
+      int status = 0;
+      waitpid(child, &status, 0);
+      SCOPED_TRACE("round " + std::to_string(round) + ", killed after " + std::to_string(delay) + " us");
+      ASSERT_TRUE(WIFSIGNALED(status)) << "the change loop stopped by itself";
+      if (QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() > 1) ++killedMidChange;
+
+      const QByteArray bytes = fileBytes(path);
+      ASSERT_EQ(bytes.size() % kRecordLength, 0);
+      ASSERT_TRUE(check(bytes));
+      // Opens at once: no lock left behind, nothing incomplete or damaged, leftovers gone.
+      auto reopened = ContactFile::open(path);
+      EXPECT_EQ(reopened->incompleteTailBytes(), 0);
+      EXPECT_TRUE(reopened->damagedRecords().empty());
+      EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Big.DAT"}));
+    }
+    std::cout << "[          ] " << killedMidChange << " of " << kKills << " kills interrupted a change\n";
+  }
+};
+
+using ContactFileCrash = CrashFixture;
+
+}  // namespace
+
+TEST_F(ContactFileCrash, KilledDuringAppendsLeavesWholeAppends) {
+  killRepeatedly([](ContactFile& f, int k) { f.append(ContactRecord::fromFields(person("N" + QString::number(k), "Crash"), true)); },
+                 [](const QByteArray& bytes) {
+                   if (!bytes.startsWith(startingFile())) return false;
+                   const int added = (bytes.size() - startingFile().size()) / kRecordLength;
+                   for (int k = 1; k <= added; ++k)
+                     if (recordOf(bytes, kRecords + k) != namedRecord("N" + QString::number(k))) return false;
+                   return true;
+                 });
+}
+
+TEST_F(ContactFileCrash, KilledDuringSaveChangesLeavesEachRecordOldOrNew) {
+  // Change k rewrites record k, so the file holds changes 1..j and the starting records after.
+  killRepeatedly([](ContactFile& f, int k) { f.write((k - 1) % kRecords + 1, ContactRecord::fromFields(person("E" + QString::number(k), "Crash"), true)); },
+                 [](const QByteArray& bytes) {
+                   if (bytes.size() != startingFile().size()) return false;
+                   int j = 0;
+                   while (j < kRecords && recordOf(bytes, j + 1) == namedRecord("E" + QString::number(j + 1))) ++j;
+                   return bytes.mid(j * kRecordLength) == startingFile().mid(j * kRecordLength);
+                 });
+}
+
+TEST_F(ContactFileCrash, KilledDuringDeletesLeavesWholeCompactions) {
+  killRepeatedly([](ContactFile& f, int) { f.deleteRecord(1); },
+                 [](const QByteArray& bytes) { return startingFile().endsWith(bytes) && !bytes.isEmpty(); });
+}
