@@ -94,6 +94,8 @@ std::vector<BoxButton> boxButtons(int flags) {
     case mb::YesNoCancel: return {{Q::Yes, MsgResult::Yes}, {Q::No, MsgResult::No}, {Q::Cancel, MsgResult::Cancel}};
     case mb::YesNo: return {{Q::Yes, MsgResult::Yes}, {Q::No, MsgResult::No}};
     case mb::RetryCancel: return {{Q::Retry, MsgResult::Retry}, {Q::Cancel, MsgResult::Cancel}};
+    case mb::SaveDiscardCancel:
+      return {{Q::Save, MsgResult::Save}, {Q::Discard, MsgResult::Discard}, {Q::Cancel, MsgResult::Cancel}};
     default: return {{Q::Ok, MsgResult::OK}};
   }
 }

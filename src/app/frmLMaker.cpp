@@ -366,7 +366,7 @@ void frmLMaker::mnuFileOpen_Click() {
 void frmLMaker::mnuFileClose_Click() { datafile::mnuFileClose_Click(session_); }
 
 void frmLMaker::mnuFileExit_Click() {
-  mnuFileClose_Click();
+  // The unload closes the file, once every other window has closed.
   close();
 }
 
@@ -379,14 +379,19 @@ void frmLMaker::mnuFileBdayOff_Click() {
 }
 
 void frmLMaker::closeEvent(QCloseEvent* event) {
-  session_.close();
-  datafile::restoreUninstallerFile(programFolder());
+  // The other windows go first, while the file is still open: one with unsaved changes may
+  // save them, or keep the program running when the user cancels.
   QList<QPointer<QWidget>> others;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != this && w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
       others << w;
   for (auto it = others.rbegin(); it != others.rend(); ++it)
-    if (*it) (*it)->close();
+    if (*it && !(*it)->close()) {
+      event->ignore();
+      return;
+    }
+  session_.close();
+  datafile::restoreUninstallerFile(programFolder());
   QSettings settings("Zentrova", "Zentrova");
   saveMainWindowPlacement(settings, frameGeometry(), isMinimized());
   event->accept();

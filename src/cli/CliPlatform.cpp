@@ -11,6 +11,7 @@ MsgResult CliPlatform::messageBox(const QString& text, int flags, const QString&
   switch (mb::buttonsOf(flags)) {
     case mb::YesNo:
     case mb::YesNoCancel: return MsgResult::No;
+    case mb::SaveDiscardCancel: return MsgResult::Cancel;
     case mb::RetryCancel:
     case mb::OKCancel: return MsgResult::Cancel;
     default: return MsgResult::OK;

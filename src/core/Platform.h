@@ -14,6 +14,8 @@ class QPainter;
 namespace mb {
 inline constexpr int OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4,
                      RetryCancel = 5;
+// Save, Discard and Cancel, for closing a window whose changes are not saved.
+inline constexpr int SaveDiscardCancel = 6;
 inline constexpr int Critical = 16, Question = 32, Exclamation = 48, Information = 64;
 // The second button is the default (Enter presses it): No for a question that destroys data.
 inline constexpr int DefaultButton2 = 256;
@@ -22,7 +24,7 @@ inline constexpr int iconOf(int flags) { return flags & 0x70; }
 inline constexpr int defaultButtonOf(int flags) { return (flags & DefaultButton2) ? 2 : 1; }
 }  // namespace mb
 
-enum class MsgResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+enum class MsgResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7, Save = 8, Discard = 9 };
 
 struct FileDialogRequest {
   QString title;

@@ -84,8 +84,29 @@ void frmEdDelViewContact::setEditable(bool editable) {
   ui->cmdPrintLabel->setEnabled(editable);
 }
 
+bool frmEdDelViewContact::hasUnsavedEdits() const {
+  return ui->cmdSave->isEnabled() && fields_->texts() != shownFields_;
+}
+
+bool frmEdDelViewContact::save() {
+  bool saved = false;
+  guard_([&] {
+    if (!requireContact()) return;
+    ContactFields f = fields_->texts();
+    const auto failure = checkContactFields(f, ContactWindowKind::ContactInformation);
+    fields_->setTexts(f);
+    if (failure) return fields_->showFailure(platform_, *failure);
+    if (!confirmStoredText(platform_, f)) return;
+    rewriteContact(session(), session().CurrentRecord, f);
+    shownFields_ = fields_->texts();
+    saved = true;
+  });
+  return saved;
+}
+
 void frmEdDelViewContact::showRecord(int n) {
   fields_->setTexts(session().contacts().read(n).fields());
+  shownFields_ = fields_->texts();
 }
 
 void frmEdDelViewContact::cboFindContact_Click(int index) {
@@ -128,16 +149,7 @@ bool frmEdDelViewContact::requireContact() {
 }
 
 void frmEdDelViewContact::cmdSave_Click() {
-  guard_([&] {
-    if (!requireContact()) return;
-    ContactFields f = fields_->texts();
-    const auto failure = checkContactFields(f, ContactWindowKind::ContactInformation);
-    fields_->setTexts(f);
-    if (failure) return fields_->showFailure(platform_, *failure);
-    if (!confirmStoredText(platform_, f)) return;
-    rewriteContact(session(), session().CurrentRecord, f);
-    platform_.messageBox("S A V E D", mb::OK, "Changes saved");
-  });
+  if (save()) platform_.messageBox("S A V E D", mb::OK, "Changes saved");
 }
 
 void frmEdDelViewContact::cmdDelete_Click() {
@@ -156,6 +168,7 @@ void frmEdDelViewContact::cmdDelete_Click() {
     platform_.messageBox("Contact deleted!", mb::OK, "Contact deleted.");
     if (ui->cboFindContact->currentIndex() >= 0) ui->cboFindContact->removeItem(ui->cboFindContact->currentIndex());
     fields_->clear();
+    shownFields_ = fields_->texts();
     ui->cmdCancel->setFocus();
     close();
   });
@@ -185,6 +198,17 @@ void frmEdDelViewContact::mnuEDVPrintPreview_Click() {
 }
 
 void frmEdDelViewContact::closeEvent(QCloseEvent* event) {
+  // Changes typed and not saved are the user's work: closing asks before they go.
+  if (hasUnsavedEdits()) {
+    const ContactFields shown = fields_->texts();
+    const QString name = QString(shown[FName] + " " + shown[LName]).trimmed();
+    const MsgResult answer =
+        platform_.messageBox("Save changes to " + name + "?", mb::SaveDiscardCancel + mb::Question, "Unsaved changes");
+    if (answer == MsgResult::Cancel || (answer == MsgResult::Save && !save())) {
+      event->ignore();
+      return;
+    }
+  }
   session().CurrentRecord = 0;
   main_.returnToMainWindow();
   event->accept();

@@ -2,6 +2,7 @@
 // The Contact Information window: one contact of the open file at a time, picked from the
 // sorted find list or stepped to with the arrows; saved back in place, deleted (the file is
 // rewritten without it), printed as a detail page or handed to the main window as a label.
+#include "contacts/ContactFields.h"
 #include "core/ErrorBox.h"
 
 #include <QMainWindow>
@@ -55,6 +56,10 @@ class frmEdDelViewContact : public QMainWindow {
   void step(Arrow arrow);
   // False (after saying so) when no contact of the file is shown.
   bool requireContact();
+  // The shown contact's fields differ from what was read or last saved.
+  bool hasUnsavedEdits() const;
+  // Save changes without its closing message; true when the contact was written.
+  bool save();
 
   Platform& platform_;
   ContactSession& session_;
@@ -62,6 +67,7 @@ class frmEdDelViewContact : public QMainWindow {
   // Retry ends the handler and leaves the window open; Cancel closes it.
   HandlerGuard guard_{platform_, {}, [this] { close(); }};
   ContactFieldWidgets* fields_;
+  ContactFields shownFields_;  // as read or last saved
   QString loadedPath_;
   const void* loadedFile_ = nullptr;
 };

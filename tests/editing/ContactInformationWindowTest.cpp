@@ -393,3 +393,32 @@ TEST_F(ContactInformation, AfterTheArrowsTheListNamesTheContactAndTheHintSaysHow
   EXPECT_TRUE(w->fields().at(FName)->isEnabled());
   EXPECT_TRUE(w->ui->lblEditHint->isHidden());
 }
+
+TEST_F(ContactInformation, ClosingWithUnsavedChangesAsksToSaveDiscardOrCancel) {
+  openNumbered(2);
+  const QByteArray before = bytes();
+  frmEdDelViewContact* w = open();
+  choose(w, "A1  Lee");
+  w->fields().at(City)->setText("Dayton");
+  fake.answerMessage(MsgResult::Cancel);
+  w->ui->cmdCancel->click();
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.messages[0].text, "Save changes to A1 Lee?");
+  EXPECT_EQ(fake.messages[0].buttons(), mb::SaveDiscardCancel);
+  EXPECT_TRUE(w->isVisible());  // Cancel keeps the window and the typing
+
+  fake.answerMessage(MsgResult::Save);
+  w->ui->cmdCancel->click();
+  settle();
+  EXPECT_EQ(recordOf(bytes(), 1).mid(78, 6), "Dayton");
+  EXPECT_EQ(recordOf(bytes(), 2), recordOf(before, 2));
+  EXPECT_TRUE(main->isVisible());
+
+  w = open();
+  choose(w, "A2  Lee");
+  w->fields().at(City)->setText("Elsewhere");
+  fake.answerMessage(MsgResult::Discard);
+  w->ui->cmdCancel->click();
+  settle();
+  EXPECT_EQ(recordOf(bytes(), 2), recordOf(before, 2));
+}

@@ -44,6 +44,7 @@ MsgResult FakePlatform::messageBox(const QString& text, int flags, const QString
     case mb::YesNoCancel:
     case mb::YesNo: return MsgResult::Yes;
     case mb::RetryCancel: return MsgResult::Cancel;
+    case mb::SaveDiscardCancel: return MsgResult::Save;
     default: return MsgResult::OK;
   }
 }
