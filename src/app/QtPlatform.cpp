@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QScreen>
 #include <QProgressDialog>
 #include <QUrl>
 
@@ -156,14 +157,28 @@ QString QtPlatform::inputBox(const QString& prompt, const QString& title, const 
   return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
+QSize previewSize(const QSize& available) {
+  return {std::min(900, available.width() * 9 / 10), std::min(1000, available.height() * 9 / 10)};
+}
+
 QString qtFileFilter(const QString& classicFilter) {
   const QStringList parts = classicFilter.split('|');
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
-    QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
-    QStringList all = patterns;
-    for (const QString& p : patterns)
-      if (!all.contains(p.toLower())) all << p.toLower();
+    // "*.DAT" also lists a.dat and a.Dat: the extension in every mix of capitals.
+    QStringList all;
+    for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+      const qsizetype dot = p.lastIndexOf(u'.');
+      const QString stem = p.left(dot + 1), extension = p.mid(dot + 1).toLower();
+      const int letters = extension.size() <= 4 ? int(extension.size()) : 0;
+      for (int mask = 0; mask < (1 << letters); ++mask) {
+        QString variant = extension;
+        for (int k = 0; k < letters; ++k)
+          if (mask & (1 << k)) variant[k] = variant[k].toUpper();
+        if (!all.contains(stem + variant)) all << stem + variant;
+      }
+      if (!all.contains(p)) all << p;
+    }
     QString label = parts[i];
     const int paren = label.indexOf('(');
     if (paren >= 0) label = label.left(paren).trimmed();
@@ -177,6 +192,7 @@ QString QtPlatform::openFileDialog(const FileDialogRequest& request) {
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);  // a new name is accepted as typed
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!request.acceptLabel.isEmpty()) dialog.setLabelText(QFileDialog::Accept, request.acceptLabel);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
 }
@@ -217,7 +233,7 @@ void QtPlatform::printPreviewWithCommand(const std::function<void(PrintDevice&)>
     printAsPrint = true;
     dialog.accept();
   });
-  dialog.resize(900, 1000);
+  dialog.resize(previewSize(dialog.screen() ? dialog.screen()->availableGeometry().size() : QSize(1280, 1024)));
   dialog.exec();
   if (!printAsPrint) return;
   if (printCommand) return printCommand();

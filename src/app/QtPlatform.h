@@ -36,6 +36,10 @@ class QMessageBox;
 inline constexpr int kTitleBarExtraPx = 160;
 std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, int flags, const QString& title, QWidget* parent);
 
+// The print preview's size on a screen with this much room: a page tall, but never more than
+// nine tenths of the room, so its buttons stay on screen.
+QSize previewSize(const QSize& available);
+
 // "Data Files (*.DAT)|*.DAT" -> "Data Files (*.DAT *.dat)": Linux file names are case-sensitive.
 QString qtFileFilter(const QString& classicFilter);
 

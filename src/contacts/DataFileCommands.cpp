@@ -28,13 +28,22 @@ struct UninstallerFileHidden {
   QString folder_;
 };
 
+// A new file typed without an extension gets ".DAT", or File > Open would not list it.
+QString withDataExtension(const QString& chosen) {
+  const QFileInfo info(chosen);
+  if (info.exists() || !info.suffix().isEmpty()) return chosen;
+  return chosen + ".DAT";
+}
+
 bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const QString& programFolder) {
   QString chosen;
   {
     const UninstallerFileHidden hidden(programFolder);
-    chosen = platform.openFileDialog({kind == Kind::New ? "New" : "Open", programFolder, kFilter});
+    chosen = platform.openFileDialog(
+        {kind == Kind::New ? "New" : "Open", programFolder, kFilter, kind == Kind::New ? "Create" : ""});
   }
   if (chosen.isEmpty()) return false;
+  chosen = withDataExtension(chosen);
 
   // The file already open is kept, unless it has been deleted or replaced meanwhile: then the
   // name stands for a new file, and our own lock must go before it can be opened.

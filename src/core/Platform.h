@@ -29,7 +29,8 @@ enum class MsgResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes
 struct FileDialogRequest {
   QString title;
   QString initialFolder;
-  QString filter;  // "Description (*.EXT)|*.EXT"
+  QString filter;       // "Description (*.EXT)|*.EXT"
+  QString acceptLabel;  // the accepting button's caption, "" for the platform's own
 };
 
 // A long job's progress as the user sees it (a dialog with Cancel in the windows). step()

@@ -68,6 +68,7 @@ TEST_F(FileMenu, DialogHasTitleFilterAndTheZentrovaFolder) {
   ui().mnuFileOpen->trigger();
   ASSERT_EQ(fake.fileDialogs.size(), 2u);
   EXPECT_EQ(fake.fileDialogs[0].title, "New");
+  EXPECT_EQ(fake.fileDialogs[0].acceptLabel, "Create");
   EXPECT_EQ(fake.fileDialogs[1].title, "Open");
   for (const auto& d : fake.fileDialogs) {
     EXPECT_EQ(d.filter, "Data Files (*.DAT)|*.DAT");
@@ -351,4 +352,17 @@ TEST_F(FileMenu, AnIncompleteLastContactIsOfferedForRemovalAndTheFileOpens) {
   EXPECT_TRUE(contactCommandsEnabled(true));
   EXPECT_EQ(fileBytes(inHome("Torn.DAT.bak")), torn);
   EXPECT_EQ(fileBytes(inHome("Torn.DAT")), recordBytes("Ann", "Lee"));
+}
+
+TEST_F(FileMenu, ANewNameWithoutExtensionGetsDat) {
+  fake.answerFile(inHome("Friends"));
+  ui().mnuFileNew->trigger();
+  EXPECT_TRUE(QFileInfo::exists(inHome("Friends.DAT")));
+  EXPECT_FALSE(QFileInfo::exists(inHome("Friends")));
+  EXPECT_EQ(window->windowTitle(), "Zentrova  [Friends]");
+  // An existing file keeps its name, extension or not.
+  writeBytes(inHome("Old"), recordBytes("Ann", "Lee"));
+  fake.answerFile(inHome("Old"));
+  ui().mnuFileOpen->trigger();
+  EXPECT_EQ(ui().txtFileNam->text(), inHome("Old"));
 }

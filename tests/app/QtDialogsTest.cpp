@@ -1,5 +1,5 @@
-// The message boxes the program shows: buttons, default button and a width that keeps the
-// whole title readable.
+// The dialogs of the Qt platform: message boxes (buttons, default button, a width that keeps
+// the whole title readable), the file filter and the preview's size.
 #include "app/QtPlatform.h"
 
 #include <QApplication>
@@ -25,4 +25,16 @@ TEST(MessageBox, IsWideEnoughForItsWholeTitle) {
     const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
     EXPECT_GE(box->width(), titleWidth + kTitleBarExtraPx) << title.toStdString();
   }
+}
+
+TEST(FileDialogFilter, ListsTheExtensionWhateverItsCase) {
+  const QString filter = qtFileFilter("Data Files (*.DAT)|*.DAT");
+  EXPECT_TRUE(filter.startsWith("Data Files ("));
+  for (const char* pattern : {"*.DAT", "*.dat", "*.Dat", "*.dAT"}) EXPECT_TRUE(filter.contains(pattern)) << pattern;
+}
+
+TEST(PrintPreview, FitsTheScreen) {
+  EXPECT_EQ(previewSize(QSize(1920, 1200)), QSize(900, 1000));
+  EXPECT_EQ(previewSize(QSize(1280, 1000)), QSize(900, 900));
+  EXPECT_EQ(previewSize(QSize(800, 600)), QSize(720, 540));
 }
