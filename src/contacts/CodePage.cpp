@@ -70,4 +70,13 @@ QString fromCp1252(const char* bytes, qsizetype length) {
   return out;
 }
 
+QString upperCased(const QString& text) {
+  QString out = text;
+  for (QChar& c : out) {
+    const QChar upper = c.toUpper();
+    if (toCp1252(QString(upper)) != "?") c = upper;
+  }
+  return out;
+}
+
 }  // namespace codepage

@@ -17,6 +17,10 @@ QString storedText(const QString& text);
 QString fromCp1252(const char* bytes, qsizetype length);
 // The same into room for `length` characters, for a text built from several pieces at once.
 void fromCp1252(const char* bytes, qsizetype length, QChar* out);
+// Capitals character by character, so no letter turns into two (field widths count bytes);
+// a letter whose capital the code page lacks (micro sign) stays as typed rather than become "?".
+QString upperCased(const QString& text);
+
 inline QString fromCp1252(const QByteArray& bytes) { return fromCp1252(bytes.constData(), bytes.size()); }
 
 }  // namespace codepage

@@ -8,17 +8,6 @@
 
 namespace {
 
-QString upperCased(const QString& s) {
-  // Character by character, so no letter turns into two (the field widths count bytes); a
-  // letter whose capital the code page lacks (micro sign) stays as typed rather than become "?".
-  QString out = s;
-  for (QChar& c : out) {
-    const QChar upper = c.toUpper();
-    if (codepage::toCp1252(QString(upper)) != "?") c = upper;
-  }
-  return out;
-}
-
 // "MM/DD/YYYY" -> "YYYYMMDD"; an empty entry stays empty.
 QString storedBirthdate(const QString& entered) {
   if (entered.isEmpty()) return {};
@@ -54,7 +43,7 @@ ContactRecord ContactRecord::fromFields(const ContactFields& f, bool reminderOn)
 QString ContactRecord::writtenText(ContactField field, const QString& entered) {
   const QString composed = entered.normalized(QString::NormalizationForm_C);
   QString value = field == FName ? text::trim(composed) : text::ltrim(composed);
-  if (fieldInfo(field).upperCased) value = upperCased(value);
+  if (fieldInfo(field).upperCased) value = codepage::upperCased(value);
   return value;
 }
 

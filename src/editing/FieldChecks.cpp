@@ -116,7 +116,15 @@ QString tidyPhone(const QString& phone) {
   return s;
 }
 
+// A line break or tab pasted into a box would end a line of every export and report.
+static void controlsToSpaces(ContactFields& f) {
+  for (QString& value : f)
+    for (QChar& c : value)
+      if (c.category() == QChar::Other_Control) c = u' ';
+}
+
 std::optional<FieldFailure> checkContactFields(ContactFields& f, ContactWindowKind kind) {
+  controlsToSpaces(f);
   // The birthdate comes first and keeps the cursor where it is. A text of the right shape
   // that names no day (13/45/1980) would be stored as a value no reader can use; it gets a
   // message of its own, since the format message would not say what is wrong.

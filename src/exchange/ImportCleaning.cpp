@@ -91,15 +91,6 @@ bool centuryLooksValid(const QString& birthdate) {
   return birthdate.size() == 8 && allDigits(birthdate) && QDate::fromString(birthdate, "yyyyMMdd").isValid();
 }
 
-QString upperCased(const QString& s) {
-  QString out = s;
-  for (QChar& c : out) {
-    const QChar upper = c.toUpper();
-    if (codepage::toCp1252(QString(upper)) != "?") c = upper;
-  }
-  return out;
-}
-
 void clean(ContactFields& f, std::span<const Clean> steps, unsigned phonesTested) {
   auto dropUnless = [&](ContactField field, bool (*valid)(const QString&)) {
     if (!valid(f[field])) f[field].clear();
@@ -110,7 +101,7 @@ void clean(ContactFields& f, std::span<const Clean> steps, unsigned phonesTested
       case Clean::BirthdateSlash: f[Birthdate] = birthdateFromUsForm(f[Birthdate], u'/'); break;
       case Clean::BirthdateDash: f[Birthdate] = birthdateFromUsForm(f[Birthdate], u'-'); break;
       case Clean::BirthdateAnyForm: f[Birthdate] = birthdateFromAnyForm(f[Birthdate]); break;
-      case Clean::StateUpper: f[State] = upperCased(f[State]); break;
+      case Clean::StateUpper: f[State] = codepage::upperCased(f[State]); break;
       case Clean::StripPhonePunctuation:
         f[HPhone] = stripPhonePunctuation(f[HPhone]);
         f[CPhone] = stripPhonePunctuation(f[CPhone]);

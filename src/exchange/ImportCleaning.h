@@ -30,8 +30,6 @@ bool zipLooksValid(const QString& zip);      // its first five characters are di
 bool countryLooksValid(const QString& country);
 bool centuryLooksValid(const QString& birthdate);  // YYYYMMDD of a real day, year 19.. or 20..
 
-// Upper case letter by letter, keeping a letter whose capital the code page lacks.
-QString upperCased(const QString& s);
 
 // Runs the steps in order over the fields; phonesTested names the phones the phone test sees.
 void clean(ContactFields& fields, std::span<const Clean> steps, unsigned phonesTested);

@@ -241,3 +241,10 @@ TEST(FieldChecks, StreetAndZipLimits) {
   zip[Zip] = "12345-67890";
   EXPECT_EQ(failureText(zip), "Zip Code must be 10 characters or less.");
 }
+
+TEST(FieldChecks, PastedLineBreaksAndTabsBecomeSpaces) {
+  ContactFields f = withLastName();
+  f[Notes] = "met at\r\nthe club\tin May";
+  EXPECT_EQ(failureText(f), "");
+  EXPECT_EQ(f[Notes], "met at  the club in May");
+}

@@ -1,4 +1,5 @@
 // The cleaning rules an import applies to the values it takes from a line.
+#include "contacts/CodePage.h"
 #include "exchange/ImportCleaning.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST(ImportCleaning, ValuesAreWhatARecordCanHoldCutAfterTheCleaning) {
   EXPECT_EQ(importedText("  first line\r\nsecond\tline"), "first line second line");
   EXPECT_EQ(importedText(QString::fromUtf8("Łukasz")), "Lukasz");  // the transliteration every writer uses
   EXPECT_EQ(importedText(QString::fromUtf8("中")), "?");
-  EXPECT_EQ(upperCased(QString::fromUtf8("ÿµ")), QString::fromUtf8("Ÿµ"));
+  EXPECT_EQ(codepage::upperCased(QString::fromUtf8("ÿµ")), QString::fromUtf8("Ÿµ"));
   ContactFields f;
   f[Email] = QString(60, u'x');
   f[HPhone] = "1 515 555-1234";        // fits its 15 characters
