@@ -1,0 +1,127 @@
+// The main window's drawing: the widgets gathered into its state, and the state, the session
+// and the line hint shown again.
+#include "app/frmLMaker.h"
+
+#include "contacts/DataFileCommands.h"
+#include "labelmaker/LabelCapacity.h"
+#include "printing/Barcode.h"
+#include "ui_frmLMaker.h"
+
+#include <QLabel>
+
+namespace {
+
+void setOption(QRadioButton* button, bool checked) {
+  // Qt keeps one of an exclusive group checked; the form may clear both.
+  const QSignalBlocker block(button);
+  button->setAutoExclusive(false);
+  button->setChecked(checked);
+  button->setAutoExclusive(true);
+}
+
+void setTextIfChanged(QLineEdit* edit, const QString& text) {
+  if (edit->text() != text) edit->setText(text);
+}
+
+// Width the on-screen barcode has beside the longest position caption ("Label Position 1-30").
+constexpr int kBarcodeRoomPx = 440;
+
+}  // namespace
+
+void frmLMaker::gather() {
+  state_.lines = {ui->txtLMLine1->text(), ui->txtLMLine2->text(), ui->txtLMline3->text(),
+                  ui->txtLMLine4->text(), ui->txtLMLine5->text()};
+  state_.txtLMLeftPad = ui->txtLMLeftPad->text();
+  state_.txtLMToppad = ui->txtLMToppad->text();
+  state_.chkBold = ui->chkBold->isChecked();
+  state_.cboLMEnvelopeIndex = ui->cboLMEnvelope->currentIndex();
+  state_.txtFileNam = ui->txtFileNam->text();
+  state_.txtFileTitle = ui->txtFileTitle->text();
+}
+
+void frmLMaker::render() {
+  const MainFormState& s = state_;
+  QLineEdit* lines[5] = {ui->txtLMLine1, ui->txtLMLine2, ui->txtLMline3, ui->txtLMLine4, ui->txtLMLine5};
+  for (int i = 0; i < 5; ++i) setTextIfChanged(lines[i], s.lines[i]);
+  setOption(ui->optLMLabel, s.optLMLabel);
+  setOption(ui->optLMEnvelope, s.optLMEnvelope);
+  setOption(ui->optPortrait, s.optPortrait);
+  setOption(ui->optLandscape, s.optLandscape);
+  setOption(ui->optLMLeftjust, s.optLMLeftjust);
+  setOption(ui->optLMCenter, s.optLMCenter);
+  ui->optLMLabel->setEnabled(s.optLMLabelEnabled);
+  ui->optLMEnvelope->setEnabled(s.optLMEnvelopeEnabled);
+  setTextIfChanged(ui->txtLMLeftPad, s.txtLMLeftPad);
+  setTextIfChanged(ui->txtLMToppad, s.txtLMToppad);
+  {
+    const QSignalBlocker block(ui->chkBold);
+    ui->chkBold->setChecked(s.chkBold);
+  }
+  ui->chkBold->setVisible(s.chkBoldVisible);
+  {
+    const QSignalBlocker block(ui->cboLMEnvelope);
+    ui->cboLMEnvelope->setCurrentIndex(s.cboLMEnvelopeIndex);
+  }
+  ui->cboLMEnvelope->setVisible(s.cboLMEnvelopeVisible);
+  ui->lblLMEnvSize->setText(s.lblLMEnvSize);
+  ui->lblLMEnvSize->setVisible(s.lblLMEnvSizeVisible);
+  ui->lblLMPosition->setText(s.lblLMPosition);
+  ui->lblLMPosition->setVisible(s.lblLMPositionVisible);
+  renderBarcode();
+  renderLineHint();
+  findChild<QLabel*>("lblBarcodeMode")->setVisible(s.BarcodeMode == 1);
+  ui->cmdLMStart->setVisible(s.cmdLMStartVisible);
+  ui->cmdRetAddress->setVisible(s.cmdRetAddressVisible);
+  ui->lblLMInstruct->setText(s.lblLMInstruct);
+  renderContactState();
+  if (!state_.focus.isEmpty()) {
+    if (auto* w = findChild<QWidget*>(state_.focus)) w->setFocus();
+    state_.focus.clear();
+  }
+}
+
+void frmLMaker::renderContactState() {
+  const ContactSession& s = session_;
+  // The contact commands come alive once a data file is open.
+  for (QWidget* w : {static_cast<QWidget*>(ui->cmdAddContact), static_cast<QWidget*>(ui->cmdFindContact)})
+    w->setEnabled(s.isOpen());
+  for (QAction* a : {ui->mnuAdd, ui->mnuEdit, ui->mnuFind, ui->mnuDelete, ui->mnuSrchContacts, ui->mnuImport,
+                     ui->mnuExport, ui->mnuViewOne, ui->mnuViewAll})
+    a->setEnabled(s.isOpen());
+  ui->mnuFileBdayOn->setEnabled(s.bdayOnEnabled());
+  ui->mnuFileBdayOff->setEnabled(s.bdayOffEnabled());
+  setWindowTitle(datafile::captionOf(s));
+  setTextIfChanged(ui->txtFileNam, s.path());
+  setTextIfChanged(ui->txtFileTitle, s.title());
+}
+
+void frmLMaker::renderLineHint() {
+  // As typed so far: the state takes the lines only when a handler runs.
+  MainFormState typed = state_;
+  typed.lines = {ui->txtLMLine1->text(), ui->txtLMLine2->text(), ui->txtLMline3->text(), ui->txtLMLine4->text(),
+                 ui->txtLMLine5->text()};
+  const LineHint hint = lineHint(typed);
+  ui->lblLMLineHint->setText(hint.text);
+  ui->lblLMLineHint->setVisible(!hint.text.isEmpty());
+  ui->lblLMLineHint->setStyleSheet(hint.warning ? "color: #b00000; font-weight: bold;" : QString());
+}
+
+void frmLMaker::renderBarcode() {
+  // The barcode of Line #2 as the label will carry it; text only when it cannot be encoded.
+  const MainFormState& s = state_;
+  ui->lblBarcode->setVisible(s.lblBarcodeVisible);
+  const QString shown = (s.lblBarcodeVisible ? "1" : "0") + s.lblBarcode;
+  if (shown == shownBarcode_) return;
+  shownBarcode_ = shown;
+  const barcode::Code128 symbol = barcode::encodeCode128(s.lblBarcode);
+  if (s.lblBarcodeVisible && symbol.ok()) {
+    // Narrower bars for a long text, so the whole symbol stays within the window (a clipped
+    // one would not scan).
+    const int modulePx = (symbol.modules + 2 * barcode::kQuietZoneModules) * 2 <= kBarcodeRoomPx ? 2 : 1;
+    ui->lblBarcode->setPixmap(QPixmap::fromImage(barcode::symbolImage(symbol, modulePx, 48)));
+    ui->lblBarcode->setToolTip(s.lblBarcode);
+  } else {
+    ui->lblBarcode->setText(s.lblBarcode);
+    ui->lblBarcode->setToolTip({});
+  }
+}
