@@ -77,15 +77,20 @@ class PrintQueue : public ::testing::Test {
   FakePlatform fake;
 };
 
-// True when some label border of the page is drawn (the preview's outlines reached paper).
+// True when some label border of the page is drawn (the preview's outlines reached paper): most
+// of a label's top edge darker than white, looking a point above and below it.
 bool outlinesOnPaper(const QImage& page, int dpi) {
   const double f = dpi / 72.0;
-  for (const QRectF& r : labelRectangles(Sheet::Avery5160))
-    for (double x = r.left() + 12; x < r.right() - 12; x += 2)
-      for (double y : {r.top(), r.bottom()}) {
-        const QRgb p = page.pixel(int(x * f), std::min(page.height() - 1, int(y * f)));
-        if (qGray(p) < 235) return true;
-      }
+  for (const QRectF& r : labelRectangles(Sheet::Avery5160)) {
+    int samples = 0, marked = 0;
+    for (double x = r.left() + 12; x < r.right() - 12; x += 2, ++samples) {
+      int darkest = 255;
+      for (double y = r.top() - 1; y <= r.top() + 1; y += 0.25)
+        darkest = std::min(darkest, qGray(page.pixel(int(x * f), std::clamp(int(y * f), 0, page.height() - 1))));
+      if (darkest < 250) ++marked;
+    }
+    if (marked * 2 > samples) return true;
+  }
   return false;
 }
 
@@ -109,7 +114,7 @@ TEST_F(PrintQueue, AFullLabelSheetLandsInItsLabelsOneJobPerCopy) {
     ++words[i];
   }
   for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(words[i], 8) << "label " << i + 1;
-  EXPECT_FALSE(outlinesOnPaper(renderPdfPage(jobs[0], 1, 72), 72));
+  EXPECT_FALSE(outlinesOnPaper(renderPdfPage(jobs[0], 1, 150), 150)) << "label outlines on paper";
 }
 
 TEST_F(PrintQueue, AnEnvelopeComesOutInLandscape) {
