@@ -1,6 +1,7 @@
 // The contact file at scale: a full scan against simply reading the file's bytes, appends,
 // and the compaction a delete runs. Each is measured at several sizes, so a cost that grows
 // faster than the file shows up in the fitted complexity.
+#include "BenchFiles.h"
 #include "contacts/ContactFile.h"
 
 #include <QCoreApplication>
@@ -9,12 +10,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QTemporaryDir& workDir() {
-  // Beside the build, not in /tmp, so the numbers are those of an ordinary disk folder.
-  static QTemporaryDir dir(QCoreApplication::applicationDirPath() + "/bench-XXXXXX");
-  return dir;
-}
 
 ContactRecord sample(int i) {
   ContactFields f;
@@ -31,15 +26,7 @@ ContactRecord sample(int i) {
 }
 
 // A data file of `count` records, written once per size and reused.
-QString fileOf(int count) {
-  const QString path = workDir().filePath(QString("Contacts%1.DAT").arg(count));
-  if (!QFile::exists(path)) {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    for (int i = 1; i <= count; ++i) f.write(sample(i).bytes());
-  }
-  return path;
-}
+QString fileOf(int count) { return contactFileOf("Contacts", count, sample); }
 
 void copyFile(const QString& from, const QString& to) {
   QFile::remove(to);

@@ -1,6 +1,7 @@
 // The contact list at 100,000 contacts: loading the View All Contacts window (rows built,
 // sorted once in name order, shown in the list view) against a full scan of the file through
 // ContactFile, and Select All, Copy and scrolling on the loaded list.
+#include "BenchFiles.h"
 #include "cli/CliPlatform.h"
 #include "contacts/ContactFile.h"
 #include "contacts/ContactSession.h"
@@ -19,11 +20,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QTemporaryDir& workDir() {
-  static QTemporaryDir dir(QCoreApplication::applicationDirPath() + "/bench-XXXXXX");
-  return dir;
-}
 
 // Names from small pools, so many rows share long prefixes, as real lists do.
 ContactRecord sample(QRandomGenerator& g, int i) {
@@ -46,14 +42,8 @@ ContactRecord sample(QRandomGenerator& g, int i) {
 }
 
 QString fileOf(int count) {
-  const QString path = workDir().filePath(QString("List%1.DAT").arg(count));
-  if (!QFile::exists(path)) {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    QRandomGenerator g(42);
-    for (int i = 1; i <= count; ++i) f.write(sample(g, i).bytes());
-  }
-  return path;
+  QRandomGenerator g(42);
+  return contactFileOf("List", count, [&](int i) { return sample(g, i); });
 }
 
 struct NoMainWindow : MainWindowLink {

@@ -1,6 +1,7 @@
 // Import and export at scale. The import is measured with its duplicate test against a file
 // already holding contacts, once growing the lines and once growing the file, so a cost that
 // grows faster than lines x contacts shows up; the export is measured up to 100,000 contacts.
+#include "BenchFiles.h"
 #include "contacts/ContactFile.h"
 #include "contacts/ContactSession.h"
 #include "core/Platform.h"
@@ -14,11 +15,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QTemporaryDir& workDir() {
-  static QTemporaryDir dir(QCoreApplication::applicationDirPath() + "/bench-XXXXXX");
-  return dir;
-}
 
 // Answers nothing and shows nothing: the job alone is measured.
 class SilentPlatform : public Platform {
@@ -53,15 +49,7 @@ ContactRecord onFile(int i) {
   return ContactRecord::fromFields(f, true);
 }
 
-QString dataFileOf(int contacts) {
-  const QString path = workDir().filePath(QString("OnFile%1.DAT").arg(contacts));
-  if (!QFile::exists(path)) {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    for (int i = 1; i <= contacts; ++i) f.write(onFile(i).bytes());
-  }
-  return path;
-}
+QString dataFileOf(int contacts) { return contactFileOf("OnFile", contacts, onFile); }
 
 // An export-layout CSV of new contacts; every tenth line repeats a contact on file.
 QString csvOf(int lines) {

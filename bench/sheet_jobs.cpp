@@ -2,6 +2,7 @@
 // into a QPdfWriter (each font set once when it changes), nothing else. The lines are those
 // the job itself lays out, recorded once beforehand. Jobs: labels for the listed contacts
 // (read from a contact file), typed-label sheets and return-address sheets.
+#include "BenchFiles.h"
 #include "cli/CliPlatform.h"
 #include "cli/CommandLine.h"
 #include "contacts/ContactFile.h"
@@ -27,11 +28,6 @@
 
 namespace {
 
-QTemporaryDir& workDir() {
-  static QTemporaryDir dir(QCoreApplication::applicationDirPath() + "/bench-XXXXXX");
-  return dir;
-}
-
 QString pdfPath() { return workDir().filePath("out.pdf"); }
 
 ContactRecord address(QRandomGenerator& g, int i) {
@@ -50,15 +46,9 @@ ContactRecord address(QRandomGenerator& g, int i) {
   return ContactRecord::fromFields(f, true);
 }
 
-QString contactFileOf(int count) {
-  const QString path = workDir().filePath(QString("Addresses%1.DAT").arg(count));
-  if (!QFile::exists(path)) {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    QRandomGenerator g(7);
-    for (int i = 1; i <= count; ++i) f.write(address(g, i).bytes());
-  }
-  return path;
+QString addressFileOf(int count) {
+  QRandomGenerator g(7);
+  return contactFileOf("Addresses", count, [&](int i) { return address(g, i); });
 }
 
 std::vector<int> allRecords(int count) {
@@ -88,7 +78,7 @@ RecordingDevice* recordListLabels(int count) {
     device = std::make_unique<RecordingDevice>();
     Streams s;
     CliPlatform platform(s.out, s.err);
-    const auto file = ContactFile::openForReading(contactFileOf(count));
+    const auto file = ContactFile::openForReading(addressFileOf(count));
     printListLabels(platform, *device, *file, allRecords(count));
   }
   return device.get();
@@ -174,7 +164,7 @@ void BM_ListLabelsFloor(benchmark::State& state) {
 
 void BM_ListLabels(benchmark::State& state) {
   const int count = int(state.range(0));
-  const auto file = ContactFile::openForReading(contactFileOf(count));
+  const auto file = ContactFile::openForReading(addressFileOf(count));
   const std::vector<int> records = allRecords(count);
   Streams s;
   CliPlatform platform(s.out, s.err);
