@@ -5,6 +5,7 @@
 #include "capture/SystemInfo.h"
 #include "support/FakePlatform.h"
 
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -42,13 +43,20 @@ TEST(ShippedDocuments, FoundBesideTheProgramAndNeverOpenedWhenMissing) {
   const QString bin = dir.filePath("prefix/bin");
   QDir().mkpath(bin);
   FakePlatform fake;
+  // A copy installed on this machine is the one place left to look.
+  const QString installed = QStringLiteral(ZENTROVA_DATADIR "/ztvUman.pdf");
   capture::openShippedDocument(capture::kUserManual, fake, bin);
-  EXPECT_TRUE(fake.events.isEmpty());  // missing: nothing happens, nothing is said
+  if (QFileInfo::exists(installed))
+    EXPECT_EQ(fake.shellOpened, QStringList{installed});
+  else
+    EXPECT_TRUE(fake.events.isEmpty());  // missing: nothing happens, nothing is said
 
+  fake.shellOpened.clear();
   touch(dir.filePath("prefix/share/zentrova/ztvUman.pdf"));
   capture::openShippedDocument(capture::kUserManual, fake, bin);
   EXPECT_EQ(fake.shellOpened, QStringList{dir.filePath("prefix/share/zentrova/ztvUman.pdf")});
-  EXPECT_EQ(capture::shippedDocument(capture::kStateSheet, bin), "");
+  if (!QFileInfo::exists(QStringLiteral(ZENTROVA_DATADIR "/ztv_state_abbreviations.pdf")))
+    EXPECT_EQ(capture::shippedDocument(capture::kStateSheet, bin), "");
 }
 
 TEST(SystemInfo, StartsTheFirstInstalledProgramOrSaysItIsUnavailable) {
