@@ -2,12 +2,11 @@
 // already holding contacts, once growing the lines and once growing the file, so a cost that
 // grows faster than lines x contacts shows up; the export is measured up to 100,000 contacts.
 #include "BenchFiles.h"
+#include "printing/SilentPlatform.h"
 #include "contacts/ContactFile.h"
 #include "contacts/ContactSession.h"
-#include "core/Platform.h"
 #include "exchange/ContactExport.h"
 #include "exchange/ContactImport.h"
-#include "printing/PrintDevice.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,26 +14,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Answers nothing and shows nothing: the job alone is measured.
-class SilentPlatform : public Platform {
- public:
-  MsgResult messageBox(const QString&, int, const QString&) override { return MsgResult::OK; }
-  QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-  QString openFileDialog(const FileDialogRequest&) override { return {}; }
-  std::unique_ptr<PrintDevice> printDevice() override { return nullptr; }
-  void printPreview(const std::function<void(PrintDevice&)>&, const PageDecorator&) override {}
-  std::unique_ptr<Progress> progress(const QString&, int) override {
-    struct Silent : Progress {
-      bool step(int) override { return true; }
-    };
-    return std::make_unique<Silent>();
-  }
-  void beep() override {}
-  void shellOpen(const QString&) override {}
-  bool startProgram(const QString&, const QStringList&) override { return false; }
-  QDate today() override { return QDate(2026, 3, 1); }
-};
 
 ContactRecord onFile(int i) {
   ContactFields f;

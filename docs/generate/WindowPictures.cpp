@@ -16,6 +16,7 @@
 #include "exchange/frmLMImport.h"
 #include "list/frmViewAll.h"
 #include "printing/PrintDevice.h"
+#include "printing/SilentPlatform.h"
 #include "ui_frmEdDelViewContact.h"
 #include "ui_frmLMaker.h"
 #include "ui_frmViewAll.h"
@@ -32,19 +33,12 @@
 namespace {
 
 // Answers every question the way the pictures need and never shows a dialog.
-class PicturePlatform : public Platform {
+class PicturePlatform : public SilentPlatform {
  public:
+  PicturePlatform() : SilentPlatform(QDate(2026, 3, 1)) {}
   QString contactsFile;
-  MsgResult messageBox(const QString&, int, const QString&) override { return MsgResult::OK; }
   QString inputBox(const QString&, const QString&, const QString&) override { return "1"; }
   QString openFileDialog(const FileDialogRequest&) override { return contactsFile; }
-  std::unique_ptr<PrintDevice> printDevice() override { return nullptr; }
-  void printPreview(const std::function<void(PrintDevice&)>&, const PageDecorator&) override {}
-  std::unique_ptr<Progress> progress(const QString&, int) override { return nullptr; }
-  void beep() override {}
-  void shellOpen(const QString&) override {}
-  bool startProgram(const QString&, const QStringList&) override { return false; }
-  QDate today() override { return QDate(2026, 3, 1); }
 };
 
 ContactFields contact(std::initializer_list<std::pair<ContactField, const char*>> values) {

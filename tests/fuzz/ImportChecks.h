@@ -3,11 +3,10 @@
 // contact records, and a file of such records exported and imported again comes back the same.
 #include "contacts/ContactFile.h"
 #include "contacts/ContactSession.h"
-#include "core/Platform.h"
+#include "printing/SilentPlatform.h"
 #include "exchange/ContactExport.h"
 #include "exchange/ContactImport.h"
 #include "exchange/CsvReader.h"
-#include "printing/PrintDevice.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,25 +16,6 @@
 #include <cstdlib>
 
 namespace fuzzcheck {
-
-// Says nothing and lets every job run to its end.
-struct SilentPlatform : Platform {
-  MsgResult messageBox(const QString&, int, const QString&) override { return MsgResult::OK; }
-  QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-  QString openFileDialog(const FileDialogRequest&) override { return {}; }
-  std::unique_ptr<PrintDevice> printDevice() override { return nullptr; }
-  void printPreview(const std::function<void(PrintDevice&)>&, const PageDecorator&) override {}
-  std::unique_ptr<Progress> progress(const QString&, int) override {
-    struct Silent : Progress {
-      bool step(int) override { return true; }
-    };
-    return std::make_unique<Silent>();
-  }
-  void beep() override {}
-  void shellOpen(const QString&) override {}
-  bool startProgram(const QString&, const QStringList&) override { return false; }
-  QDate today() override { return QDate(2026, 1, 1); }
-};
 
 // In memory where the system offers it: every run writes and syncs several small files.
 inline QTemporaryDir& workDir() {
