@@ -61,13 +61,7 @@ void BM_ScanEveryRecord(benchmark::State& state) {
 
 // What a list window does: every record turned into its sixteen trimmed fields.
 void BM_ScanEveryRecordAsFields(benchmark::State& state) {
-  const auto file = ContactFile::openForReading(fileOf(int(state.range(0))));
-  for (auto _ : state) {
-    const int count = file->recordCount();
-    qsizetype chars = 0;
-    for (int n = 1; n <= count; ++n) chars += file->read(n).fields()[LName].size();
-    benchmark::DoNotOptimize(chars);
-  }
+  scanEveryRecordAsFields(state, *ContactFile::openForReading(fileOf(int(state.range(0)))));
   state.SetComplexityN(state.range(0));
 }
 
@@ -158,10 +152,4 @@ BENCHMARK(BM_SaveChanges)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::
 BENCHMARK(BM_DeleteOneAndCompact)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_RewriteEveryFlag)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks<QCoreApplication>(argc, argv); }

@@ -65,13 +65,7 @@ struct Window {
 
 // The floor: every record read and turned into its sixteen trimmed fields.
 void BM_ScanEveryRecordAsFields(benchmark::State& state) {
-  const auto file = ContactFile::openForReading(fileOf(int(state.range(0))));
-  for (auto _ : state) {
-    const int count = file->recordCount();
-    qsizetype chars = 0;
-    for (int n = 1; n <= count; ++n) chars += file->read(n).fields()[LName].size();
-    benchmark::DoNotOptimize(chars);
-  }
+  scanEveryRecordAsFields(state, *ContactFile::openForReading(fileOf(int(state.range(0)))));
 }
 
 // The rows alone: read, matched, built and sorted once.
@@ -136,11 +130,4 @@ BENCHMARK(BM_ListWindowGetReport)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListWindowSelectAll)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListWindowScrollAPage)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks<QApplication>(argc, argv); }
