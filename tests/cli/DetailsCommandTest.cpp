@@ -21,12 +21,7 @@ struct DetailsCommand : ::testing::Test {
     bob[Email] = "bob@example.com";
     writeBytes(data, recordBytes("Ann", "Lee") + ContactRecord::fromFields(bob, true).bytes());
   }
-  QStringList words(int page) {
-    QStringList out;
-    for (const PdfWord& w : readPdfWords(pdf).words)
-      if (w.page == page) out << w.text;
-    return out;
-  }
+  QStringList words(int page) { return wordsOnPage(pdf, page); }
 };
 
 }  // namespace

@@ -20,12 +20,7 @@ struct ListCommands : ::testing::Test {
   void SetUp() override {
     writeBytes(data, recordBytes("Zed", "Smith") + recordBytes("Émile", "Zola") + recordBytes("ann", "Goldsmith"));
   }
-  QStringList words(int page) {
-    QStringList out;
-    for (const PdfWord& w : readPdfWords(pdf).words)
-      if (w.page == page) out << w.text;
-    return out;
-  }
+  QStringList words(int page) { return wordsOnPage(pdf, page); }
 };
 
 }  // namespace

@@ -129,8 +129,11 @@ TEST_F(PrintQueue, AnEnvelopeComesOutInLandscape) {
   ASSERT_FALSE(pdf.words.empty());
   // The queue feeds the sheet portrait and turns the page: the lines run along its long edge.
   const bool landscapePage = pdf.pages[0].width > pdf.pages[0].height;
-  for (const PdfWord& w : pdf.words)
-    if (w.text.size() >= 3) EXPECT_TRUE(landscapePage || w.yMax - w.yMin > w.xMax - w.xMin) << "a word runs across";
+  for (const PdfWord& w : pdf.words) {
+    if (w.text.size() >= 3) {
+      EXPECT_TRUE(landscapePage || w.yMax - w.yMin > w.xMax - w.xMin) << "a word runs across";
+    }
+  }
 }
 
 TEST_F(PrintQueue, AStoppedQueueIsAPrinterProblemAndNothingIsQueued) {

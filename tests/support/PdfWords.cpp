@@ -40,3 +40,10 @@ PdfContent readPdfWords(const QString& pdfPath) {
   }
   return content;
 }
+
+QStringList wordsOnPage(const QString& pdfPath, int page) {
+  QStringList out;
+  for (const PdfWord& w : readPdfWords(pdfPath).words)
+    if (w.page == page) out << w.text;
+  return out;
+}

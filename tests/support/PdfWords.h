@@ -2,6 +2,7 @@
 // Word boxes of a PDF as poppler's pdftotext -bbox reads them, in points from the top-left
 // corner of each page: what really landed on the paper, not the program's own arithmetic.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 struct PdfWord {
@@ -21,6 +22,9 @@ struct PdfContent {
 
 // Empty content (no pages) when the file cannot be read.
 PdfContent readPdfWords(const QString& pdfPath);
+
+// The words of one page (0-based), in reading order.
+QStringList wordsOnPage(const QString& pdfPath, int page);
 
 // Runs a program and returns its standard output ("" on failure); exitCode receives the code.
 QString runProgram(const QString& program, const QStringList& args, int* exitCode = nullptr,
