@@ -37,7 +37,7 @@ void frmLMImport::Form_Load() {
 
 void frmLMImport::cmdCsvOpen_Click() {
   guard_([&] {
-    const QString chosen = platform_.openFileDialog({"Open", programFolder(), kImportFilter});
+    const QString chosen = platform_.openFileDialog({"Open", programFolder(), kImportFilter, ""});
     if (chosen.isEmpty()) return;
     selectedPath_ = chosen;
     ui->txtImpFilename->setText(QFileInfo(chosen).fileName());

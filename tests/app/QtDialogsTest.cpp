@@ -19,7 +19,7 @@ TEST(MessageBox, DefaultButtonIsTheFirstUnlessTheSecondIsAskedFor) {
 }
 
 TEST(MessageBox, IsWideEnoughForItsWholeTitle) {
-  for (const QString title : {QString("Contact file in use"), QString("No contacts to export in this file yet")}) {
+  for (const QString& title : {QString("Contact file in use"), QString("No contacts to export in this file yet")}) {
     const auto box = buildMessageBox("No.", mb::OK, title, nullptr);
     box->adjustSize();
     const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);

@@ -55,8 +55,9 @@ TEST(ShippedDocuments, FoundBesideTheProgramAndNeverOpenedWhenMissing) {
   touch(dir.filePath("prefix/share/zentrova/ztvUman.pdf"));
   capture::openShippedDocument(capture::kUserManual, fake, bin);
   EXPECT_EQ(fake.shellOpened, QStringList{dir.filePath("prefix/share/zentrova/ztvUman.pdf")});
-  if (!QFileInfo::exists(QStringLiteral(ZENTROVA_DATADIR "/ztv_state_abbreviations.pdf")))
+  if (!QFileInfo::exists(QStringLiteral(ZENTROVA_DATADIR "/ztv_state_abbreviations.pdf"))) {
     EXPECT_EQ(capture::shippedDocument(capture::kStateSheet, bin), "");
+  }
 }
 
 TEST(SystemInfo, StartsTheFirstInstalledProgramOrSaysItIsUnavailable) {

@@ -59,7 +59,9 @@ TEST(BarcodePlacement, EveryLabelOfTheSheetGetsTheSameModuleAndItsTextCentredBen
         EXPECT_LE(p.barsLeftPt + p.barsWidthPt + quiet, labels[column].right()) << what.toStdString();
         const double textLeft = 14 + (p.textColumn - 1) * 6.0;
         EXPECT_NEAR(textLeft + 3.0 * text.size(), p.barsLeftPt + p.barsWidthPt / 2, 1e-6) << what.toStdString();
-        if (centred) EXPECT_NEAR(p.barsLeftPt + p.barsWidthPt / 2, labels[column].center().x(), 3.01);
+        if (centred) {
+          EXPECT_NEAR(p.barsLeftPt + p.barsWidthPt / 2, labels[column].center().x(), 3.01);
+        }
       }
       EXPECT_EQ(modules[0], modules[1]);
       EXPECT_EQ(modules[1], modules[2]);
