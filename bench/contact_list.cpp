@@ -53,8 +53,8 @@ struct NoMainWindow : MainWindowLink {
 };
 
 struct Window {
-  QTextStream out{stdout}, err{stderr};
-  CliPlatform platform{out, err};
+  QTextStream err{stderr};
+  CliPlatform platform{err};
   ContactSession session;
   NoMainWindow main;
   explicit Window(int count) {

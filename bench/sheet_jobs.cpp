@@ -77,7 +77,7 @@ RecordingDevice* recordListLabels(int count) {
   if (!device) {
     device = std::make_unique<RecordingDevice>();
     Streams s;
-    CliPlatform platform(s.out, s.err);
+    CliPlatform platform(s.err);
     const auto file = ContactFile::openForReading(addressFileOf(count));
     printListLabels(platform, *device, *file, allRecords(count));
   }
@@ -89,7 +89,7 @@ RecordingDevice* recordTypedSheet() {
   if (!device) {
     device = std::make_unique<RecordingDevice>();
     Streams s;
-    CliPlatform platform(s.out, s.err);
+    CliPlatform platform(s.err);
     MainFormState state;
     labelmaker::Form_Load(state);
     for (int i = 0; i < 5; ++i) state.lines[size_t(i)] = kTypedLines[i];
@@ -167,7 +167,7 @@ void BM_ListLabels(benchmark::State& state) {
   const auto file = ContactFile::openForReading(addressFileOf(count));
   const std::vector<int> records = allRecords(count);
   Streams s;
-  CliPlatform platform(s.out, s.err);
+  CliPlatform platform(s.err);
   for (auto _ : state) {
     PdfPrintDevice device(pdfPath());
     if (printListLabels(platform, device, *file, records) != JobResult::Printed) state.SkipWithError("not printed");

@@ -3,7 +3,7 @@
 #include "cli/CommandLine.h"
 #include "labelmaker/LabelMakerActions.h"
 
-int cliBarcode(const QStringList& args, QTextStream& out, QTextStream& err) {
+int cliBarcode(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
   const auto a = readPrintOptions("barcode", args, {"--positions"}, {"--centered"}, 1, 1, err,
                                   "needs --positions, --pdf and one text, and --copies from 1 to 999");
   const auto positions = a ? a->value("--positions") : std::nullopt;
@@ -12,7 +12,7 @@ int cliBarcode(const QStringList& args, QTextStream& out, QTextStream& err) {
     return kExitRefused;
   }
 
-  CliPrintSession session(out, err);
+  CliPrintSession session(err);
   startPrintSession(session, *a);
   MainFormState& s = session.state;
   // The text is the barcode's Line #2; the other lines stay empty.

@@ -7,7 +7,7 @@
 #include "editing/DetailPage.h"
 #include "printing/PrintDevice.h"
 
-int cliDetails(const QStringList& args, QTextStream& out, QTextStream& err) {
+int cliDetails(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
   const CliArgs a(args, {"--record", "--copies", "--pdf"}, {});
   if (!a.ok()) {
     err << "zentrova details: " << a.error() << Qt::endl;
@@ -29,7 +29,7 @@ int cliDetails(const QStringList& args, QTextStream& out, QTextStream& err) {
       err << "zentrova details: there is no record " << *record << "; the file holds " << count << Qt::endl;
       return kExitRefused;
     }
-    CliPlatform platform(out, err);
+    CliPlatform platform(err);
     platform.setPdf(*pdf, *copies);
     const DetailPrintRequest request{file.read(*n).fields(), reportDate(platform.today()), std::nullopt};
     auto device = platform.printDevice();

@@ -5,7 +5,7 @@
 #include "labelmaker/LabelMakerActions.h"
 #include "labelmaker/TypedLabelJob.h"
 
-int cliEnvelope(const QStringList& args, QTextStream& out, QTextStream& err) {
+int cliEnvelope(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
   const auto a = readPrintOptions("envelope", args, {"--size", "--left", "--top", "--printer-name"},
                                   {"--bold", "--portrait", "--centered"}, 0, 5, err,
                                   "needs --pdf, at most five lines, and --copies from 1 to 999");
@@ -17,7 +17,7 @@ int cliEnvelope(const QStringList& args, QTextStream& out, QTextStream& err) {
     return kExitRefused;
   }
 
-  CliPrintSession session(out, err);
+  CliPrintSession session(err);
   startPrintSession(session, *a);
   if (auto name = a->value("--printer-name")) session.platform.setPrinterName(*name);
   MainFormState& s = session.state;

@@ -58,7 +58,7 @@ int cliImport(const QStringList& args, QTextStream& out, QTextStream& err) {
       return kExitFailure;
     }
     session.adopt(std::move(file), data, QFileInfo(data).completeBaseName(), items->onEnabled, items->offEnabled);
-    CliPlatform platform(out, err);
+    CliPlatform platform(err);
     platform.setShowProgress(a.has("--progress"));
     return report(importContacts(session, platform, input), input, out, err);
   } catch (const ContactFileRefused& refused) {

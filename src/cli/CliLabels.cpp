@@ -3,7 +3,7 @@
 #include "cli/CommandLine.h"
 #include "labelmaker/LabelMakerActions.h"
 
-int cliLabels(const QStringList& args, QTextStream& out, QTextStream& err) {
+int cliLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
   const auto a = readPrintOptions("labels", args, {"--positions"}, {"--centered", "--landscape"}, 0, 5, err,
                                   "needs --positions and --pdf, at most five lines, and --copies from 1 to 999");
   const auto positions = a ? a->value("--positions") : std::nullopt;
@@ -12,7 +12,7 @@ int cliLabels(const QStringList& args, QTextStream& out, QTextStream& err) {
     return kExitRefused;
   }
 
-  CliPrintSession session(out, err);
+  CliPrintSession session(err);
   startPrintSession(session, *a);
   if (a->has("--centered")) labelmaker::selectCentered(session.state);
   return printOnLabelStock(session, "labels", *positions, a->has("--landscape"));

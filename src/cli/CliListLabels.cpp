@@ -6,14 +6,14 @@
 #include "list/ListLabelsJob.h"
 #include "printing/PrintDevice.h"
 
-int cliListLabels(const QStringList& args, QTextStream& out, QTextStream& err) {
+int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
   const auto command = readListCommand("list-labels", args, {"--pdf", "--copies"}, {"--progress"}, err);
   if (!command) return kExitFailure;
   const auto pdf = readPdfOptions("list-labels", command->args, err);
   if (!pdf) return kExitFailure;
   return runOnContactList("list-labels", *command, err,
                           [&](const ContactFile& file, const std::vector<ListEntry>& rows) {
-                            CliPlatform platform(out, err);
+                            CliPlatform platform(err);
                             platform.setPdf(pdf->path, pdf->copies);
                             platform.setShowProgress(command->args.has("--progress"));
                             std::vector<int> records;

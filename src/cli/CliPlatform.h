@@ -9,7 +9,7 @@
 
 class CliPlatform : public Platform {
  public:
-  CliPlatform(QTextStream& out, QTextStream& err) : out_(out), err_(err) {}
+  explicit CliPlatform(QTextStream& err) : err_(err) {}
   void setPdf(const QString& path, int copies) { pdfPath_ = path, copies_ = copies; }
   // The printer name the jobs see (some printer models are handled specially).
   void setPrinterName(const QString& name) { printerName_ = name; }
@@ -30,7 +30,6 @@ class CliPlatform : public Platform {
   QDate today() override { return today_.isValid() ? today_ : QDate::currentDate(); }
 
  private:
-  QTextStream& out_;
   QTextStream& err_;
   QString pdfPath_;
   QString printerName_;

@@ -8,7 +8,7 @@
 #include <optional>
 
 struct CliPrintSession {
-  CliPrintSession(QTextStream& out, QTextStream& err) : platform(out, err) {}
+  explicit CliPrintSession(QTextStream& err) : platform(err) {}
   CliPlatform platform;
   MainFormState state;
 };

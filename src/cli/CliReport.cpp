@@ -6,13 +6,13 @@
 #include "list/ContactsReport.h"
 #include "printing/PrintDevice.h"
 
-int cliReport(const QStringList& args, QTextStream& out, QTextStream& err) {
+int cliReport(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
   const auto command = readListCommand("report", args, {"--pdf", "--copies"}, {"--progress"}, err);
   if (!command) return kExitFailure;
   const auto pdf = readPdfOptions("report", command->args, err);
   if (!pdf) return kExitFailure;
   return runOnContactList("report", *command, err, [&](const ContactFile&, const std::vector<ListEntry>& rows) {
-    CliPlatform platform(out, err);
+    CliPlatform platform(err);
     platform.setPdf(pdf->path, pdf->copies);
     platform.setShowProgress(command->args.has("--progress"));
     ReportRequest request;

@@ -3,13 +3,13 @@
 #include "cli/CommandLine.h"
 #include "labelmaker/ReturnAddressActions.h"
 
-int cliReturnLabels(const QStringList& args, QTextStream& out, QTextStream& err) {
+int cliReturnLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
   const auto a = readPrintOptions("return-labels", args, {}, {}, 1, 3, err,
                                   "needs --pdf and one to three lines, and --copies from 1 to 999");
   if (!a) return kExitRefused;
 
   // The final "another page?" question is answered No by this platform.
-  CliPrintSession session(out, err);
+  CliPrintSession session(err);
   startPrintSession(session, *a);
   return exitCodeOf(labelmaker::cmdRetAddress_Click(session.state, session.platform).result);
 }
