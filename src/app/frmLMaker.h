@@ -50,6 +50,8 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
   void optLMLeftjust_Click();
   void optLMCenter_Click();
   void cboLMEnvelope_Click(int index);
+  void cboLMSheet_Click(int index);
+  void txtLMSheetFilter_Change(const QString& text);
   void mnuFilePrint_Click();
   void mnuFilePrintPreview_Click();
   void mnuFileNew_Click();
@@ -86,6 +88,9 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
   // The 80-label sheet the waiting return-address command will print.
   void previewReturnAddress();
   void renderBarcode();
+  // The sheet list: the products whose name or description holds the filter text, the chosen
+  // sheet always among them; the filter box shows once the list is long.
+  void fillSheetList();
   // Under the lines: how much a label holds, and a flag on a line that will not fit.
   void renderLineHint();
 
