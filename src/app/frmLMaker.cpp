@@ -276,7 +276,7 @@ void frmLMaker::fillSheetList() {
     if (!chosen && !filter.isEmpty() && !sheet.name.contains(filter, Qt::CaseInsensitive) &&
         !sheet.description.contains(filter, Qt::CaseInsensitive))
       continue;
-    ui->cboLMSheet->addItem(QString("%1 (%2, %3 labels)").arg(sheet.name, sheet.paperName()).arg(sheet.count()),
+    ui->cboLMSheet->addItem(QString("%1 (%2, %3)").arg(sheet.name, sheet.paperName()).arg(sheet.count()),
                             sheet.name);
     if (chosen) ui->cboLMSheet->setCurrentIndex(ui->cboLMSheet->count() - 1);
   }
