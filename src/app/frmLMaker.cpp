@@ -31,7 +31,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTimer>
+#include <QThread>
 
 namespace {
 
@@ -83,8 +83,15 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
 
   show();
   labelmaker::Form_Load(state_);
-  // The label-template files are read once the window is up, so they never delay its start.
-  QTimer::singleShot(0, this, [this] { fillSheetList(); });
+  // The label-template files are read beside the window's start, never delaying it; the list
+  // takes their products once they are in.
+  templateReader_ = QThread::create([] { labelSheets(); });
+  connect(templateReader_, &QThread::finished, this, [this] {
+    templatesRead_ = true;
+    fillSheetList();
+  });
+  connect(templateReader_, &QThread::finished, templateReader_, &QObject::deleteLater);
+  templateReader_->start();
   render();
   // Size the window for its start-up content and keep that size: otherwise the window would
   // shrink the first time it is shown again after another window hid it.
@@ -92,7 +99,10 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   resize(size());
 }
 
-frmLMaker::~frmLMaker() { delete ui; }
+frmLMaker::~frmLMaker() {
+  if (templateReader_) templateReader_->wait();
+  delete ui;
+}
 
 void frmLMaker::connectHandlers() {
   connect(ui->cmdLMStart, &QPushButton::clicked, this, &frmLMaker::cmdLMStart_Click);
@@ -265,9 +275,8 @@ void frmLMaker::cboLMSheet_Click(int index) {
 void frmLMaker::txtLMSheetFilter_Change(const QString&) { fillSheetList(); }
 
 void frmLMaker::fillSheetList() {
-  // Before the window is up only the built-in records are listed; reading the template files
-  // waits until then.
-  const std::vector<LabelSheet>& sheets = isVisible() ? labelSheets() : builtInSheets();
+  // Until the template files are read only the built-in records are listed.
+  const std::vector<LabelSheet>& sheets = templatesRead_ ? labelSheets() : builtInSheets();
   const QString filter = ui->txtLMSheetFilter->text().trimmed();
   const QSignalBlocker block(ui->cboLMSheet);
   ui->cboLMSheet->clear();

@@ -9,6 +9,8 @@
 #include "labelmaker/MainFormState.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QThread>
 
 class Platform;
 namespace Ui { class frmLMaker; }
@@ -98,6 +100,8 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
   MainFormState state_;
   ContactSession session_;
   QString shownBarcode_;
+  QPointer<QThread> templateReader_;
+  bool templatesRead_ = false;
   QRect placeWhenHidden_;  // position and size when a secondary window hid this one  // what lblBarcode shows now (the picture is made only on a change)
   // The platform of the print and option handlers: the window is shown as the handler has
   // left it so far whenever a question appears.
