@@ -2,7 +2,6 @@
 
 #include "core/Text.h"
 #include "printing/FontMetrics.h"
-#include "printing/LabelLineFit.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ std::optional<LabelMargins> derivedMargins(const LabelSheet& sheet, int index, M
     // The page's first line is blank (the print pass begins so); the five lines follow.
     const double points = typedLabelPoints(sheet);
     const double line = courier.lineHeightEm * points;
-    p = gridPlacement(sheet, index, courier.advanceEm * points, line, kTypedLines * line, 1);
+    p = gridPlacement(sheet, index, courier.advanceEm * points, line, textBlockHeightPt(kTypedLines, line, points), 1);
   } else {
     // The blank line and the empty Line #1 in the barcode's grid, then the symbol's line and
     // its 10 point text line.
@@ -31,17 +30,18 @@ std::optional<LabelMargins> derivedMargins(const LabelSheet& sheet, int index, M
 
 double typedLabelPoints(const LabelSheet& sheet) {
   const FontMetrics& courier = fontMetrics(kCourier);
+  // Below the smallest size a long line is set in, only so that five lines fit a tiny label.
   double points = 10;
-  for (; points > kSmallestLabelPoints; points -= 0.5) {
+  for (; points > 4; points -= 0.5) {
     const double line = courier.lineHeightEm * points;
     bool all = true;
     for (int row = 0; row < sheet.rows && all; ++row) {
       const int index = row * sheet.columns;
-      const GridPlacement p = gridPlacement(sheet, index, courier.advanceEm * points, line, kTypedLines * line, 1);
+      const double block = textBlockHeightPt(kTypedLines, line, points);
+      const GridPlacement p = gridPlacement(sheet, index, courier.advanceEm * points, line, block, 1);
       const double top = kPageOriginYPt + (1 + p.blankLines) * line;
       const QRectF label = sheet.label(index);
-      all = top >= label.top() + kTextMarginTopPt - 1e-6 &&
-            top + kTypedLines * line <= label.bottom() - kTextMarginTopPt + 1e-6;
+      all = top >= label.top() + kTextMarginTopPt - 1e-6 && top + block <= label.bottom() - kTextMarginTopPt + 1e-6;
     }
     if (all) break;
   }

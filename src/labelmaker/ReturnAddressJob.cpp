@@ -16,7 +16,7 @@ void printSheet(PrintSurface& surface, const std::array<QString, 3>& lines, cons
   surface.setBold(false);
   surface.setPaperSize(sheet.paperSize);
   const double advance = m.advanceEm * points;
-  const double block = double(lines.size()) * m.lineHeightEm * points;
+  const double block = textBlockHeightPt(int(lines.size()), m.lineHeightEm * points, points);
   // Every row is placed from its own label's top, so rows never drift off their labels.
   for (int row = 0; row < sheet.rows; ++row) {
     const QRectF first = sheet.label(row * sheet.columns);

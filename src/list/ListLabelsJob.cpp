@@ -20,7 +20,7 @@ using LabelLines = std::array<QString, kLinesPerLabel>;
 void printRow(PrintSurface& s, const LabelSheet& sheet, int firstIndex, const std::vector<LabelLines>& row,
               double points) {
   const double advance = fontMetrics(kCourier).advanceEm * points;
-  const double block = kLinesPerLabel * fontMetrics(kCourier).lineHeightEm * points;
+  const double block = textBlockHeightPt(kLinesPerLabel, fontMetrics(kCourier).lineHeightEm * points, points);
   const QRectF first = sheet.label(firstIndex);
   s.setCurrentX(0);
   s.setCurrentY(twipsForLineTop(std::max(first.top() + kTextMarginTopPt, first.top() + (first.height() - block) / 2)));

@@ -57,7 +57,7 @@ GridPlacement gridPlacement(const LabelSheet& sheet, int index, double advancePt
 double pointsForLines(const LabelSheet& sheet, int lines, double emHeight, double points) {
   const double room = sheet.heightPt - 2 * kTextMarginTopPt;
   double size = points;
-  while (size > 4 && lines * emHeight * size > room + 1e-9) size -= 0.5;
+  while (size > 4 && textBlockHeightPt(lines, emHeight * size, size) > room + 1e-9) size -= 0.5;
   return size;
 }
 

@@ -57,8 +57,15 @@ struct GridPlacement {
 GridPlacement gridPlacement(const LabelSheet& sheet, int index, double advancePt, double lineHeightPt,
                             double blockHeightPt, int leadLines);
 
-// The largest point size, in half points up to `points`, whose `lines` lines (of `emHeight`
-// line height) still fit a label of the sheet with its top and bottom margins.
+// The height lines of text take on paper: the line pitch for all but the last, whose letters
+// (ascent and descent, a little more than a line) close the block.
+inline constexpr double kLetterHeightEm = 1.15;
+inline double textBlockHeightPt(int lines, double lineHeightPt, double points) {
+  return (lines - 1) * lineHeightPt + kLetterHeightEm * points;
+}
+
+// The largest point size, in half points up to `points` (4 at the least), whose `lines` lines
+// (of `emHeight` line height) still fit a label of the sheet with its top and bottom margins.
 double pointsForLines(const LabelSheet& sheet, int lines, double emHeight, double points);
 
 // The first grid column (from 1) whose left edge keeps the text margin inside the label.
