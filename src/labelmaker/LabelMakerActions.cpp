@@ -10,8 +10,7 @@ namespace labelmaker {
 namespace {
 
 const QString kPromptTitle = "Label position reading L to R";
-// %1: the sheet's labels. The example of the ordinary prompt names the 30-up sheet's middle
-// label of its second row, so other sheets name their position 5 plainly.
+// %1: the sheet's labels; %2: where position 5 is on the sheet, in words.
 const QString kPromptOrdinary =
     "Enter the label position [a number between 1 and %1] on which to print.  Example: label "
     "position 5 would be %2 of label sheet.  To print multiple labels, "

@@ -137,7 +137,7 @@ bool setUpPass(MainFormState& s, PrintSurface& surface) {
   return special;
 }
 
-// The plain text under a barcode. On the 30-up sheet it is centred under its own symbol; on a
+// The plain text under a barcode. On a label sheet it is centred under its own symbol; on a
 // landscape page, which matches no sheet, it keeps the offset its label counter gives.
 PrintLine plainTextLine(const MainFormState& s, int L, int j) {
   const bool centered = s.optLMCenter;
