@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "core/OutputFile.h"
 #include "contacts/ContactFile.h"
 #include "contacts/FileReview.h"
 
@@ -15,6 +16,10 @@ int runOnContactFile(const char* command, const QString& path, QTextStream& err,
   } catch (const ContactFileRefused& refused) {
     err << "zentrova " << command << ": " << refused.description << Qt::endl;
     return kExitRefused;
+  } catch (const OutputFileError& e) {
+    // It names the file it could not write, which is not the contact file.
+    err << "zentrova " << command << ": " << e.description << Qt::endl;
+    return kExitFailure;
   } catch (const AppError& e) {
     err << "zentrova " << command << ": " << path << ": " << e.description << Qt::endl;
     // A file that is not there is a wrong input; one that cannot be read is a failure.
