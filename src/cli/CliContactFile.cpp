@@ -3,6 +3,19 @@
 #include "contacts/ContactFile.h"
 #include "contacts/FileReview.h"
 
+QString escapedControls(const QString& field, bool keepTabs) {
+  QString out;
+  out.reserve(field.size());
+  for (const QChar c : field) {
+    if (c.category() != QChar::Other_Control || (keepTabs && c == u'\t')) out += c;
+    else if (c == u'\n') out += "\\n";
+    else if (c == u'\r') out += "\\r";
+    else if (c == u'\t') out += "\\t";
+    else out += QString("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
+  }
+  return out;
+}
+
 int runOnContactFile(const char* command, const QString& path, QTextStream& err,
                      const std::function<int(const ContactFile&)>& body) {
   try {
