@@ -14,7 +14,7 @@ int cliExport(const QStringList& args, QTextStream& out, QTextStream& err) {
   if (!a.ok() || a.positional().size() != 1 || formats != 1) {
     err << "zentrova export: "
         << (a.ok() ? QString("needs a contact file and one of --csv, --txt and --vcf") : a.error()) << Qt::endl;
-    return kExitFailure;
+    return kExitRefused;
   }
   const ExportFormat format = a.has("--csv") ? ExportFormat::Csv : a.has("--txt") ? ExportFormat::Text : ExportFormat::VCard;
   const QString path = a.positional()[0];

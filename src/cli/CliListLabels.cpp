@@ -9,9 +9,9 @@
 
 int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
   const auto command = readListCommand("list-labels", args, {"--pdf", "--copies", "--sheet"}, {"--progress"}, err);
-  if (!command) return kExitFailure;
+  if (!command) return kExitRefused;
   const auto pdf = readPdfOptions("list-labels", command->args, err);
-  if (!pdf) return kExitFailure;
+  if (!pdf) return kExitRefused;
   const LabelSheet* sheet = readSheetOption("list-labels", command->args, kDefaultLabelSheet, err);
   if (!sheet) return kExitRefused;
   return runOnContactList("list-labels", *command, err,

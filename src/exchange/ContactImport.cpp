@@ -11,27 +11,70 @@
 #include "exchange/TextDecoding.h"
 #include "exchange/VCardReader.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "core/FileNames.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-QByteArray readWhole(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists()) throw AppError{53, "File not found"};
-  QFile file(path);
-  if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-    if (file.error() == QFileDevice::PermissionsError) throw AppError{70, "Permission denied"};
+constexpr qint64 kLongestLine = 64 * 1024;  // no contact's line comes near it
+
+struct ImportText {
+  QByteArray bytes;
+  int longLinesSkipped = 0;
+};
+
+// The input's bytes, lines longer than kLongestLine left out. Only a regular file is read:
+// a device or a pipe may never end (/dev/zero), and one huge line would take the memory.
+ImportText readBounded(const QString& path) {
+  const int fd = ::open(nativeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) throw AppError{53, "File not found"};
+    if (errno == EACCES || errno == EPERM) throw AppError{70, "Permission denied"};
     throw AppError{75, "Path/File access error"};
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw AppError{57, "Device I/O error"};
-  return bytes;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) throw AppError{75, "Path/File access error"};
+  if (!S_ISREG(info.st_mode))
+    throw AppError{75, "Path/File access error: " + path + " is a device, pipe or socket, not a file"};
+  ImportText out;
+  QByteArray chunk(kLongestLine, Qt::Uninitialized);
+  qsizetype lineStart = 0;
+  bool skipping = false;
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk.data(), size_t(chunk.size()));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw AppError{57, "Device I/O error"};
+    if (got == 0) break;
+    for (qsizetype at = 0; at < got;) {
+      const char* end = static_cast<const char*>(std::memchr(chunk.constData() + at, '\n', size_t(got - at)));
+      const qsizetype stop = end ? end - chunk.constData() + 1 : got;
+      if (!skipping) out.bytes.append(chunk.constData() + at, stop - at);
+      if (end) {
+        skipping = false;
+        lineStart = out.bytes.size();
+      } else if (!skipping && out.bytes.size() - lineStart > kLongestLine) {
+        out.bytes.truncate(lineStart);
+        skipping = true;
+        ++out.longLinesSkipped;
+      }
+      at = stop;
+    }
+  }
+  return out;
 }
 
-// Writes each contact that is neither empty nor on file already, counting them. Each change
-// of the file rewrites it whole, so records go in batches.
+// Writes each contact that is neither empty nor on file already, counting them. Records go
+// in batches: one change (and one journal) per batch, not per record.
 class RecordWriter {
  public:
   explicit RecordWriter(ContactSession& session) : session_(session), onFile_(session.contacts()) {}
@@ -120,14 +163,18 @@ ImportResult importVCards(ContactSession& session, Platform& platform, const QSt
 
 }  // namespace
 
-void checkReadable(const QString& path) { readWhole(path); }
+void checkReadable(const QString& path) { readBounded(path); }
 
 ImportResult importContacts(ContactSession& session, Platform& platform, const QString& path) {
   session.contacts();  // no contact file open fails before the file is read
-  const QByteArray bytes = readWhole(path);
-  if (bytes.isEmpty()) throw AppError{62, "Input past end of file"};
-  const QString text = decodeImportText(bytes).text;
-  return vcard::looksLikeVCard(text) ? importVCards(session, platform, text) : importCsv(session, platform, text);
+  ImportText input = readBounded(path);
+  if (input.bytes.isEmpty()) throw AppError{62, "Input past end of file"};
+  const QString text = decodeImportText(input.bytes).text;
+  input.bytes = QByteArray();  // the decoded text is all that is needed from here
+  ImportResult result =
+      vcard::looksLikeVCard(text) ? importVCards(session, platform, text) : importCsv(session, platform, text);
+  result.longLinesSkipped = input.longLinesSkipped;
+  return result;
 }
 
 QString completionText(const ImportResult& result) {
@@ -135,5 +182,7 @@ QString completionText(const ImportResult& result) {
                      ? "Import cancelled.  " + QString::number(result.imported) + " contacts were imported before it stopped."
                      : "D O N E !  " + QString::number(result.imported) + " contacts successfully imported.";
   if (!result.columnsUsed.isEmpty()) text += "\n\nColumns used: " + result.columnsUsed.join(", ") + ".";
+  if (result.longLinesSkipped > 0)
+    text += QString("\n\n%1 lines longer than 64 KB were skipped.").arg(result.longLinesSkipped);
   return text;
 }

@@ -56,7 +56,12 @@ LineFrame lineFrame(const MainFormState& s) {
   return f;
 }
 
-PrintLine typedLine(int column, const QString& text, bool centered, const LineFrame& frame) {
+// Twice what a landscape letter page shows across at 10 points: the rest of a longer typed
+// line falls off the paper anyway, and laying it out for every label would take hours.
+constexpr qsizetype kLongestShownLine = 256;
+
+PrintLine typedLine(int column, const QString& typed, bool centered, const LineFrame& frame) {
+  const QString text = typed.left(kLongestShownLine);
   PrintLine line{PrintItem::tab(column)};
   if (!frame.label.isEmpty()) {
     // A line too long for its label is set smaller from the left margin, filling the label.
