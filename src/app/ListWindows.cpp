@@ -27,7 +27,7 @@ void showChosenContact(const WindowContext& c, int record) {
 }  // namespace
 
 frmViewAll* openContactList(const WindowContext& c) {
-  auto* window = new frmViewAll(c.platform, c.session, c.main, c.parent);
+  auto* window = new frmViewAll(c);
   connectHelpMenu(c.platform, c.parent, window->ui->mnuVAManual, window->ui->mnuVAAbout);
   tabLandsOnChosenOption(window);
   QObject::connect(window, &frmViewAll::contactChosen, c.parent,

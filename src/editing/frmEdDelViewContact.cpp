@@ -22,15 +22,9 @@ const QString kDeleteQuestion =
 
 }  // namespace
 
-frmEdDelViewContact::frmEdDelViewContact(Platform& platform, ContactSession& session, MainWindowLink& main,
-                                         QWidget* parent)
-    : QMainWindow(parent, Qt::Window),
-      ui(new Ui::frmEdDelViewContact),
-      platform_(platform),
-      session_(session),
-      main_(main) {
+frmEdDelViewContact::frmEdDelViewContact(const WindowContext& context)
+    : ContactWindow(context), ui(new Ui::frmEdDelViewContact) {
   ui->setupUi(this);
-  setAttribute(Qt::WA_DeleteOnClose);
   fields_ = new ContactFieldWidgets(this, platform_);
   fields_->chainTabOrder(ui->cmdLast, {ui->cmdSave, ui->cmdDelete, ui->cmdPrintLabel, ui->cmdCancel,
                                        ui->cmdPeopleFind, ui->cmdZipFinder});
@@ -51,10 +45,7 @@ frmEdDelViewContact::frmEdDelViewContact(Platform& platform, ContactSession& ses
 frmEdDelViewContact::~frmEdDelViewContact() { delete ui; }
 
 void frmEdDelViewContact::Form_Load() {
-  main_.hideMainWindow();
-  setWindowTitle("Contact Information  [" + session().title() + "]");
-  show();
-  activateWindow();
+  showInPlaceOfMainWindow("Contact Information");
   loadedPath_ = session().path();
   loadedFile_ = session().file();
   guard_([&] {
