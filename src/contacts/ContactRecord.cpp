@@ -48,7 +48,7 @@ QString ContactRecord::writtenText(ContactField field, const QString& entered) {
 }
 
 ContactRecord ContactRecord::fromBytes(const QByteArray& bytes400) {
-  if (bytes400.size() != kRecordLength) throw AppError{59, "Bad record length"};
+  if (bytes400.size() != kRecordLength) throw AppError{Err::BadRecordLength};
   ContactRecord r{Unfilled{}};
   r.bytes_ = bytes400;
   return r;

@@ -1,7 +1,7 @@
 #include "contacts/ContactSession.h"
 
 ContactFile& ContactSession::contacts() {
-  if (!file_) throw AppError{52, "Bad file name or number"};
+  if (!file_) throw AppError{Err::BadFileNumber};
   return *file_;
 }
 

@@ -19,14 +19,14 @@ namespace {
 
 QByteArray readWhole(const QString& path) {
   const QFileInfo info(path);
-  if (!info.exists()) throw AppError{53, "File not found"};
+  if (!info.exists()) throw AppError{Err::FileNotFound};
   QFile file(path);
   if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-    if (file.error() == QFileDevice::PermissionsError) throw AppError{70, "Permission denied"};
-    throw AppError{75, "Path/File access error"};
+    if (file.error() == QFileDevice::PermissionsError) throw AppError{Err::PermissionDenied};
+    throw AppError{Err::PathFileAccess};
   }
   const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw AppError{57, "Device I/O error"};
+  if (file.error() != QFileDevice::NoError) throw AppError{Err::DeviceIO};
   return bytes;
 }
 
@@ -79,7 +79,7 @@ bool eachWithProgress(Platform& platform, int total, const std::function<void(in
 
 ImportResult importCsv(ContactSession& session, Platform& platform, const QString& text) {
   const std::vector<CsvRow> rows = readCsv(text);
-  if (rows.empty()) throw AppError{62, "Input past end of file"};
+  if (rows.empty()) throw AppError{Err::InputPastEnd};
   const importing::ReadingPlan plan = importing::recognise(rows[0]);
   ImportResult result;
   if (plan.kind == importing::Recognition::NoLayout) result.outcome = ImportResult::Outcome::NoLayout;
@@ -125,7 +125,7 @@ void checkReadable(const QString& path) { readWhole(path); }
 ImportResult importContacts(ContactSession& session, Platform& platform, const QString& path) {
   session.contacts();  // no contact file open fails before the file is read
   const QByteArray bytes = readWhole(path);
-  if (bytes.isEmpty()) throw AppError{62, "Input past end of file"};
+  if (bytes.isEmpty()) throw AppError{Err::InputPastEnd};
   const QString text = decodeImportText(bytes).text;
   return vcard::looksLikeVCard(text) ? importVCards(session, platform, text) : importCsv(session, platform, text);
 }

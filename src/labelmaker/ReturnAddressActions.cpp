@@ -50,6 +50,7 @@ ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform) {
         returnaddress::printSheet(surface, {s.lines[0], s.lines[1], s.lines[2]});
         ++run.sheets;
       }
+      return JobResult::Printed;
     });
     if (round == JobResult::Failed) run.result = JobResult::Failed;
     if (round != JobResult::Printed) return run;

@@ -261,12 +261,11 @@ JobResult cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& de
   if (!barcodeLinesAllowed(s, platform)) return JobResult::Refused;
 
   PrintSurface& surface = device.surface();
-  bool printed = false;
-  const JobResult ran = runPrintJob(platform, surface, [&] {
-    if (!typedLinesPrintable(s, platform)) return;
+  return runPrintJob(platform, surface, [&] {
+    if (!typedLinesPrintable(s, platform)) return JobResult::Refused;
     const bool positioned = s.optLMLabel && !s.lblLMPosition.isEmpty();
-    if (positioned && !rereadPositions(s, platform)) return;
-    if (!barcodesPrintable(s, platform, surface.deviceName())) return;
+    if (positioned && !rereadPositions(s, platform)) return JobResult::Refused;
+    if (!barcodesPrintable(s, platform, surface.deviceName())) return JobResult::Refused;
 
     surface.setFontName(s.BarcodeMode == 1 ? kBarcodeFont : kCourier);
     surface.setFontSize(s.BarcodeMode == 1 ? 28 : 10);
@@ -274,14 +273,12 @@ JobResult cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& de
     const PrintDialogResult answer = device.showDialog(PrintDialogRequest{.documentName = documentNameOf(s)});
 
     for (int copy = 1; copy <= answer.copies; ++copy) {
-      if (positioned && !rereadPositions(s, platform)) return;
+      if (positioned && !rereadPositions(s, platform)) return JobResult::Refused;
       copyPass(s, surface);
     }
     s.BarcodeMode = 0;
-    printed = true;
+    return JobResult::Printed;
   });
-  if (ran == JobResult::Failed) return JobResult::Failed;
-  return printed ? JobResult::Printed : JobResult::Refused;
 }
 
 }  // namespace labelmaker

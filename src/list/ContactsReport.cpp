@@ -51,7 +51,7 @@ void printSelection(PrintSurface& s, const std::vector<ListEntry>& rows, const R
     if (!request.selectedRows.empty()) s.printLine(headingLine());
     s.blankLine();
     for (int index : request.selectedRows) {
-      if (index < 0 || index >= int(rows.size())) throw AppError{381, "Invalid property array index"};
+      if (index < 0 || index >= int(rows.size())) throw AppError{Err::InvalidArrayIndex};
       s.printLine({PrintItem::str(rows[index].text)});
     }
   }
@@ -88,15 +88,17 @@ int reportPageEstimate(qsizetype entries) {
 JobResult printContactsReport(Platform& platform, PrintDevice& device, const std::vector<ListEntry>& rows,
                               const ReportRequest& request) {
   PrintSurface& surface = device.surface();
-  bool cancelled = false;
-  const JobResult result = runPrintJob(platform, surface, [&] {
+  return runPrintJob(platform, surface, [&] {
     const int pages = reportPageEstimate(qsizetype(rows.size()));
     PrintDialogRequest dialog{0x80000, 1, pages, 1, pages};
     if (request.headingSelectedText.isEmpty() && request.selectedRows.empty()) dialog.flags = 4;
     surface.setFontName(kCourier);
     surface.setFontSize(10);
     const PrintDialogResult answer = device.showDialog(dialog);
-    if (answer.selection) return printSelection(surface, rows, request);
+    if (answer.selection) {
+      printSelection(surface, rows, request);
+      return JobResult::Printed;
+    }
     surface.setOrientation(paper::Landscape);
     const int stepsPerCopy = int(rows.size() / kRowsPerStep) + 1;
     const auto progress = platform.progress("Printing the report", stepsPerCopy * answer.copies);
@@ -104,11 +106,10 @@ JobResult printContactsReport(Platform& platform, PrintDevice& device, const std
     for (int copy = 1; copy <= answer.copies; ++copy) {
       if (!printReportCopy(surface, rows, request.fileTitle, *progress, stepsDone)) {
         surface.killDoc();
-        cancelled = true;
-        return;
+        return JobResult::Refused;
       }
       surface.endDoc();
     }
+    return JobResult::Printed;
   });
-  return cancelled ? JobResult::Refused : result;
 }

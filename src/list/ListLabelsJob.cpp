@@ -99,8 +99,7 @@ JobResult printListLabels(Platform& platform, PrintDevice& device, const Contact
     return JobResult::Refused;
   }
   PrintSurface& surface = device.surface();
-  bool cancelled = false;
-  const JobResult result = runPrintJob(platform, surface, [&] {
+  return runPrintJob(platform, surface, [&] {
     surface.setFontName(kCourier);
     surface.setFontSize(kLabelPoints);
     PrintDialogRequest dialog;
@@ -113,11 +112,10 @@ JobResult printListLabels(Platform& platform, PrintDevice& device, const Contact
     for (int copy = 1; copy <= answer.copies; ++copy) {
       if (!printSheets(surface, file, records, *progress, sheetsDone)) {
         surface.killDoc();
-        cancelled = true;
-        return;
+        return JobResult::Refused;
       }
       surface.endDoc();
     }
+    return JobResult::Printed;
   });
-  return cancelled ? JobResult::Refused : result;
 }
