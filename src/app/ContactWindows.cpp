@@ -47,7 +47,7 @@ frmEdDelViewContact* openContactInformation(const WindowContext& c) {
     // Left over from a file that has since been closed or replaced: its contact and record
     // number belong to that file, so it must not come back.
     delete hidden;
-    c.session.CurrentRecord = 0;
+    c.session.setCurrentRecord(0);
   }
   auto* window = new frmEdDelViewContact(c);
   const Ui::frmEdDelViewContact& ui = *window->ui;

@@ -18,7 +18,7 @@ void showChosenContact(const WindowContext& c, int record) {
   auto* before = c.parent->findChild<frmEdDelViewContact*>(QString(), Qt::FindDirectChildrenOnly);
   frmEdDelViewContact* window = openContactInformation(c);
   if (window == before) window->Form_Load();  // a window kept from before reads its find list again
-  c.session.CurrentRecord = record;
+  c.session.setCurrentRecord(record);
   window->showRecord(record);
   window->setEditable(true);
   window->ui->cboFindContact->setFocus();

@@ -131,7 +131,7 @@ void frmLMaker::returnToMainWindow() {
   gather();
   showAgain();
   activateWindow();
-  state_.focus = "txtLMLine1";
+  state_.focusLine = 1;
   render();
 }
 

@@ -32,7 +32,7 @@ ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform) {
     if (!s.lines[3].isEmpty() || !s.lines[4].isEmpty()) {
       platform.beep();
       platform.messageBox("Leave Lines 4 and 5 blank", mb::Exclamation, "Small label can fit only 3 lines");
-      s.focus = "txtLMLine4";
+      s.focusLine = 4;
       return run;
     }
 

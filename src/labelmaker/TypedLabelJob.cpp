@@ -42,9 +42,7 @@ void blankLines(PrintSurface& surface, int count) {
 // Sets LabelPos back to the start of the entered range and the margins to its label.
 // False (after the message) when the range runs backwards.
 bool rereadPositions(MainFormState& s, Platform& platform) {
-  s.LabelPos = s.LabelRange;
   const PositionSplit split = splitPositionEntry(s.LabelRange, s.LabelEnd);
-  s.LabelPos = split.labelPos;
   s.LabelEnd = split.labelEnd;
   if (split.startAfterEnd) {
     const EntryProblem p = startAfterEndProblem();
@@ -53,7 +51,8 @@ bool rereadPositions(MainFormState& s, Platform& platform) {
     return false;
   }
   if (split.countKnown) s.LabelCount = static_cast<int16_t>(split.count);
-  writeMarginsForPosition(s, text::toInt16(s.LabelPos));
+  s.LabelPos = text::toInt16(split.labelPos);
+  writeMarginsForPosition(s, s.LabelPos);
   return true;
 }
 
@@ -99,7 +98,7 @@ bool setUpPass(MainFormState& s, PrintSurface& surface) {
 PrintLine plainTextLine(const MainFormState& s, int L, int j) {
   const bool centered = s.optLMCenter;
   if (!s.optPortrait) return typedLine(L + plainTextOffset(j, centered), s.lines[1], centered);
-  const int position = text::toInt16(s.LabelPos);
+  const int position = s.LabelPos;
   const int labelColumn = ((position - 1) % 3 + 3) % 3;
   const barcode::SheetSymbol symbol =
       barcode::sheetSymbol(barcode::encodeCode128(s.lines[1]), labelColumn, centered, s.lines[1].size());
@@ -140,11 +139,11 @@ void copyPass(MainFormState& s, PrintSurface& surface) {
     printOneLabel(s, surface, L, j);
     if (envelope) break;
     // On to the next label of the same page: back to the top, down to its row.
-    s.LabelPos = QString::number(text::toInt16(s.LabelPos) + 1);
+    ++s.LabelPos;
     surface.setCurrentX(0);
     surface.setCurrentY(0);
     surface.blankLine();
-    writeMarginsForPosition(s, text::toInt16(s.LabelPos));
+    writeMarginsForPosition(s, s.LabelPos);
     L = text::toInt16(s.txtLMLeftPad);
     T = text::toInt16(s.txtLMToppad);
     blankLines(surface, T);
@@ -224,7 +223,7 @@ bool typedLinesPrintable(const MainFormState& s, Platform& platform) {
   for (const QString& line : s.lines) allEmpty = allEmpty && line.isEmpty();
   if (allEmpty) return refuse("No information entered", "Missing Data");
   if (!s.optLMLabel && !s.optLMEnvelope) return refuse("Select Label stock or Envelope", "Media Selection");
-  if (s.optLMEnvelope && text::roundHalfEven(text::val(s.EnvSize)) == 0)
+  if (s.optLMEnvelope && s.EnvSize == 0)
     return refuse("Select Envelope size", "Envelope Size");
   if (!s.optLMLeftjust && !s.optLMCenter) return refuse("Select Left-Justified or Centered", "Text Alignment");
   return true;

@@ -140,7 +140,7 @@ void frmViewAll::lstAllContacts_DblClick(const QModelIndex& index) {
   guard_([&] {
     const int record = model_->data(index, ContactListModel::RecordRole).toInt();
     session_.contacts().read(record);  // a pasted row names no record: the error box says so
-    session_.CurrentRecord = record;
+    session_.setCurrentRecord(record);
     model_->clear();
     emit contactChosen(record);
     close();
@@ -157,7 +157,7 @@ void frmViewAll::cmdViewAllClose_Click() { giveUp(); }
 
 void frmViewAll::closeEvent(QCloseEvent* event) {
   model_->clear();
-  if (session_.CurrentRecord != 0) {
+  if (session_.currentRecord() != 0) {
     emit contactInformationWanted();
   } else {
     main_.returnToMainWindow();

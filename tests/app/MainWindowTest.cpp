@@ -118,7 +118,7 @@ TEST_F(MainWindow, ClearFormAfterAnEnvelopeKeepsLandscape) {
   EXPECT_TRUE(ui().optLandscape->isChecked());
   EXPECT_FALSE(ui().optLMEnvelope->isChecked());
   EXPECT_EQ(ui().txtLMLine1->text(), "");
-  EXPECT_EQ(window->state().EnvSize, "0");
+  EXPECT_EQ(window->state().EnvSize, 0);
 }
 
 TEST_F(MainWindow, PrintButtonAndMenuPrintTheTypedLines) {
@@ -147,7 +147,7 @@ TEST_F(MainWindow, PrintPreviewRunsTheChecksThenShowsTheSameJob) {
   EXPECT_TRUE(fake.surface.documents().empty());
   // The preview leaves the window as it was.
   EXPECT_EQ(ui().txtLMToppad->text(), "16");
-  EXPECT_EQ(window->state().LabelPos, "7");
+  EXPECT_EQ(window->state().LabelPos, 7);
 }
 
 TEST_F(MainWindow, ControlsKeepTheirPlaceWhateverTheMediumOrMode) {

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MainFormState s;
   labelmaker::Form_Load(s);
   if (labelmaker::chooseLabelStock(s, answer, platform) != labelmaker::PositionEntry::Accepted) return 0;
-  const int start = text::toInt16(s.LabelPos);
+  const int start = s.LabelPos;
   if (start < 1 || start > 30 || s.LabelCount < 1 || start + s.LabelCount - 1 > 30) std::abort();
   const auto m = labelMargins(start, MarginColumns::Ordinary);
   if (!m || s.txtLMLeftPad != QString::number(m->left) || s.txtLMToppad != QString::number(m->top)) std::abort();
