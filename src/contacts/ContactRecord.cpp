@@ -63,7 +63,7 @@ ContactFields ContactRecord::fields() const {
     const char* end = begin + l.width;
     while (begin < end && *begin == ' ') ++begin;
     while (end > begin && end[-1] == ' ') --end;
-    f[info.field] = info.field == Birthdate ? shownBirthdate(member(Member::Birthdate))
+    f[info.field] = info.field == Birthdate ? shownBirthdate(member(memberOf(Birthdate)))
                                              : codepage::fromCp1252(begin, end - begin);
   }
   return f;

@@ -86,10 +86,10 @@ bool printSheets(PrintSurface& s, const ContactFile& file, const std::vector<int
 
 LabelLines listLabelLines(const ContactRecord& r) {
   auto field = [&](Member m) { return text::trim(r.member(m)); };
-  const QString mi = field(Member::MI);
-  return {field(Member::FirstName) + (mi.isEmpty() ? QString(" ") : " " + mi + " ") + field(Member::LastName),
-          field(Member::Street1) + " " + field(Member::Street2),
-          field(Member::City) + ", " + field(Member::State) + "  " + field(Member::Zip)};
+  const QString mi = field(memberOf(MiddleInit));
+  return {field(memberOf(FName)) + (mi.isEmpty() ? QString(" ") : " " + mi + " ") + field(memberOf(LName)),
+          field(memberOf(FStreet)) + " " + field(memberOf(SStreet)),
+          field(memberOf(City)) + ", " + field(memberOf(State)) + "  " + field(memberOf(Zip))};
 }
 
 JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactFile& file,
