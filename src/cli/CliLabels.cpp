@@ -1,19 +1,13 @@
 // zentrova labels: the main window's label print job, driven from the command line.
 #include "cli/CliPrintSession.h"
 #include "cli/CommandLine.h"
-#include "labelmaker/LabelMakerActions.h"
 
 int cliLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
-  const auto a = readPrintOptions("labels", args, {"--positions"}, {"--centered", "--landscape"}, 0, 5, err,
-                                  "needs --positions and --pdf, at most five lines, and --copies from 1 to 999");
-  const auto positions = a ? a->value("--positions") : std::nullopt;
-  if (!positions) {
-    if (a) err << "zentrova labels: needs --positions" << Qt::endl;
-    return kExitRefused;
-  }
+  const auto a = readLabelStockOptions("labels", args, {"--landscape"}, 0, 5, err,
+                                       "needs --positions and --pdf, at most five lines, and --copies from 1 to 999");
+  if (!a) return kExitRefused;
 
   CliPrintSession session(err);
   startPrintSession(session, *a);
-  if (a->has("--centered")) labelmaker::selectCentered(session.state);
-  return printOnLabelStock(session, "labels", *positions, a->has("--landscape"));
+  return printOnLabelStock(session, "labels", *a->value("--positions"), a->has("--landscape"));
 }
