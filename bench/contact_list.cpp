@@ -78,7 +78,7 @@ void BM_LoadContactList(benchmark::State& state) {
 void BM_ListWindowGetReport(benchmark::State& state) {
   Window w(int(state.range(0)));
   for (auto _ : state) {
-    auto* window = new frmViewAll(w.platform, w.session, w.main, nullptr);
+    auto* window = new frmViewAll({w.platform, w.session, w.main, nullptr});
     window->Form_Load();
     window->cmdACGetReport_Click();
     QApplication::processEvents();
@@ -92,7 +92,7 @@ void BM_ListWindowGetReport(benchmark::State& state) {
 // Select All, and Select All then Copy (every row onto the clipboard).
 void BM_ListWindowSelectAll(benchmark::State& state) {
   Window w(int(state.range(0)));
-  auto* window = new frmViewAll(w.platform, w.session, w.main, nullptr);
+  auto* window = new frmViewAll({w.platform, w.session, w.main, nullptr});
   window->Form_Load();
   window->cmdACGetReport_Click();
   window->ui->lstAllContacts->setFocus();
@@ -109,7 +109,7 @@ void BM_ListWindowSelectAll(benchmark::State& state) {
 // A page of scrolling, painted.
 void BM_ListWindowScrollAPage(benchmark::State& state) {
   Window w(int(state.range(0)));
-  auto* window = new frmViewAll(w.platform, w.session, w.main, nullptr);
+  auto* window = new frmViewAll({w.platform, w.session, w.main, nullptr});
   window->Form_Load();
   window->cmdACGetReport_Click();
   QApplication::processEvents();  // the view lays its rows out

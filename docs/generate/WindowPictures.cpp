@@ -1,11 +1,13 @@
-// Takes a picture of each window, as the program draws it, for the user manual and the
-// README:   zentrova_pictures OUTDIR
+// Takes a picture of each window, as the program draws it, for the user manual (at build
+// time, into the build folder) and the README (tools/screenshots, into docs/images):
+//   zentrova_pictures OUTDIR
 // Every window is opened on the offscreen platform from a main window of its own, over a
 // small contacts file in a temporary Zentrova folder, and grabbed to OUTDIR/NAME.png; a
-// picture that differs from COPYDIR/NAME.png (the README's) replaces it there too.
-// A new window gets one row in kPictures.
+// file that already holds the same picture is left alone. A new window gets one row in
+// kPictures.
 #include "app/ContactWindows.h"
 #include "app/HelpWindows.h"
+#include "app/QtPlatform.h"
 #include "app/frmLMaker.h"
 #include "capture/frmLMAbout.h"
 #include "contacts/ContactRecord.h"
@@ -25,8 +27,11 @@
 #include <QBuffer>
 #include <QFile>
 #include <QLineEdit>
+#include <QLabel>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -37,8 +42,25 @@ class PicturePlatform : public SilentPlatform {
  public:
   PicturePlatform() : SilentPlatform(QDate(2026, 3, 1)) {}
   QString contactsFile;
-  QString inputBox(const QString&, const QString&, const QString&) override { return "1"; }
+  QString answer = "1";
+  QPixmap preview;  // the last print preview, as shown
+  QString inputBox(const QString&, const QString&, const QString&) override { return answer; }
   QString openFileDialog(const FileDialogRequest&) override { return contactsFile; }
+  // The real preview dialog, grabbed once it has drawn its pages, then closed.
+  void printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate) override {
+    printPreviewWithCommand(paint, decorate, {});
+  }
+  void printPreviewWithCommand(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate,
+                               const std::function<void()>&) override {
+    QTimer::singleShot(500, [this] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(w); dialog && dialog->isVisible()) {
+          preview = dialog->grab();
+          dialog->reject();
+        }
+    });
+    QtPlatform().printPreviewWithCommand(paint, decorate, {});
+  }
 };
 
 ContactFields contact(std::initializer_list<std::pair<ContactField, const char*>> values) {
@@ -134,6 +156,36 @@ QWidget* exportContacts(Stage& s) {
   return s.child<frmLMExport>();
 }
 
+// A picture that is no window of its own (a preview's grab), shown as one to be taken.
+QWidget* shown(const QPixmap& picture) {
+  if (picture.isNull()) return nullptr;
+  auto* label = new QLabel;
+  label->setAttribute(Qt::WA_DeleteOnClose);
+  label->setPixmap(picture);
+  label->resize(picture.size());
+  label->show();
+  return label;
+}
+
+QWidget* barcodePreview(Stage& s) {
+  s.main.ui->cmdBarcode->click();
+  s.type({"", "ZEN-4711"});
+  s.main.ui->optLMCenter->click();
+  s.platform.answer = "1-30";
+  s.main.ui->optLMLabel->click();
+  s.main.ui->mnuFilePrintPreview->trigger();
+  return shown(s.platform.preview);
+}
+
+QWidget* envelopePreview(Stage& s) {
+  s.type({"Ann Lee", "9 Elm Road", "Salem, OR 97301"});
+  s.main.ui->optLMEnvelope->click();
+  s.main.ui->cboLMEnvelope->setCurrentIndex(0);
+  emit s.main.ui->cboLMEnvelope->activated(0);
+  s.main.ui->mnuFilePrintPreview->trigger();
+  return shown(s.platform.preview);
+}
+
 struct Picture {
   const char* name;
   QWidget* (*open)(Stage&);
@@ -147,6 +199,8 @@ constexpr Picture kPictures[] = {
     {"list-window", contactList},
     {"import-window", importContacts},
     {"export-window", exportContacts},
+    {"barcode-preview", barcodePreview},
+    {"envelope-preview", envelopePreview},
 };
 
 QByteArray png(const QPixmap& picture) {
@@ -172,12 +226,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Q_INIT_RESOURCE(zentrova);
   QApplication::setWindowIcon(QIcon(":/zentrova.svg"));
-  if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: zentrova_pictures OUTDIR [COPYDIR]\n");
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: zentrova_pictures OUTDIR\n");
     return 2;
   }
   const QString outDir = QString::fromLocal8Bit(argv[1]);
-  const QString copyDir = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
   int failures = 0;
   for (const Picture& p : kPictures) {
     Stage stage;
@@ -185,8 +238,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const QString file = QString::fromLatin1(p.name) + ".png";
     const QByteArray bytes = window && window->isVisible() ? png(window->grab()) : QByteArray();
-    if (bytes.isEmpty() || !writeIfChanged(outDir + "/" + file, bytes) ||
-        (!copyDir.isEmpty() && !writeIfChanged(copyDir + "/" + file, bytes))) {
+    if (bytes.isEmpty() || !writeIfChanged(outDir + "/" + file, bytes)) {
       std::fprintf(stderr, "zentrova_pictures: no picture of %s\n", p.name);
       ++failures;
     }

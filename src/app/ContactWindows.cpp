@@ -26,7 +26,7 @@ void connectServices(const WindowContext& c, Window* w, QMenu* edit, std::array<
 }  // namespace
 
 frmNewContact* openAddContact(const WindowContext& c, const ContactFields& initial) {
-  auto* window = new frmNewContact(c.platform, c.session, c.main, c.parent);
+  auto* window = new frmNewContact(c);
   const Ui::frmNewContact& ui = *window->ui;
   connectServices(c, window, ui.mnuNewEdit,
                   {ui.mnuNewEditCut, ui.mnuNewEditCopy, ui.mnuNewEditPaste, ui.mnuNewManual, ui.mnuNewAbout});
@@ -60,9 +60,9 @@ frmEdDelViewContact* openContactInformation(const WindowContext& c) {
     // Left over from a file that has since been closed or replaced: its contact and record
     // number belong to that file, so it must not come back.
     delete hidden;
-    c.session.CurrentRecord = 0;
+    c.session.setCurrentRecord(0);
   }
-  auto* window = new frmEdDelViewContact(c.platform, c.session, c.main, c.parent);
+  auto* window = new frmEdDelViewContact(c);
   const Ui::frmEdDelViewContact& ui = *window->ui;
   connectServices(c, window, ui.mnuEDVEdit,
                   {ui.mnuEDVEditCut, ui.mnuEDVEditCopy, ui.mnuEDVEditPaste, ui.mnuEDVManual, ui.mnuEDVAbout});

@@ -3,21 +3,10 @@
 #include "capture/AddressParser.h"
 #include "contacts/ContactFields.h"
 
-class ContactSession;
-class MainWindowLink;
-class Platform;
-class QWidget;
+#include "core/WindowContext.h"
+
 class frmEdDelViewContact;
 class frmNewContact;
-
-// What every secondary window is opened with: the services, the shared session, the narrow
-// link back to the main window, and the main window as its parent.
-struct WindowContext {
-  Platform& platform;
-  ContactSession& session;
-  MainWindowLink& main;
-  QWidget* parent;
-};
 
 // A new Add Contact window, its fields filled with `initial` (empty by default); the main
 // window hides and the cursor stands in the first name.

@@ -8,7 +8,7 @@
 #include "ui_frmLMImport.h"
 
 frmLMImport* openImportContacts(const WindowContext& c) {
-  auto* window = new frmLMImport(c.platform, c.session, c.main, c.parent);
+  auto* window = new frmLMImport(c);
   connectHelpMenu(c.platform, c.parent, window->ui->mnuITHelpUM, window->ui->mnuITHelpAbout);
   connectEditMenu(window, window->ui->mnuITEdit, window->ui->mnuITEditCut, window->ui->mnuITEditCopy,
                   window->ui->mnuITEditPaste);
@@ -17,7 +17,7 @@ frmLMImport* openImportContacts(const WindowContext& c) {
 }
 
 frmLMExport* openExportContacts(const WindowContext& c) {
-  auto* window = new frmLMExport(c.platform, c.session, c.main, c.parent);
+  auto* window = new frmLMExport(c);
   connectHelpMenu(c.platform, c.parent, window->ui->mnuETHelpUM, window->ui->mnuETHelpAbout);
   tabLandsOnChosenOption(window);
   window->Form_Load();

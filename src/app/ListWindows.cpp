@@ -18,7 +18,7 @@ void showChosenContact(const WindowContext& c, int record) {
   auto* before = c.parent->findChild<frmEdDelViewContact*>(QString(), Qt::FindDirectChildrenOnly);
   frmEdDelViewContact* window = openContactInformation(c);
   if (window == before) window->Form_Load();  // a window kept from before reads its find list again
-  c.session.CurrentRecord = record;
+  c.session.setCurrentRecord(record);
   window->showRecord(record);
   window->setEditable(true);
   window->ui->cboFindContact->setFocus();
@@ -27,7 +27,7 @@ void showChosenContact(const WindowContext& c, int record) {
 }  // namespace
 
 frmViewAll* openContactList(const WindowContext& c) {
-  auto* window = new frmViewAll(c.platform, c.session, c.main, c.parent);
+  auto* window = new frmViewAll(c);
   connectHelpMenu(c.platform, c.parent, window->ui->mnuVAManual, window->ui->mnuVAAbout);
   tabLandsOnChosenOption(window);
   QObject::connect(window, &frmViewAll::contactChosen, c.parent,

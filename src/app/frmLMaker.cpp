@@ -8,6 +8,7 @@
 #include "app/WindowPlacement.h"
 #include "capture/AddressParser.h"
 #include "contacts/BirthdayCheck.h"
+#include "contacts/ContactWindowWidget.h"
 #include "contacts/DataFileCommands.h"
 #include "core/ErrorBox.h"
 #include "core/Platform.h"
@@ -46,10 +47,7 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   // Only this window's unload ends the program. While it is hidden behind a contact window,
   // Qt would otherwise quit as soon as a message box without an owner closes.
   QApplication::setQuitOnLastWindowClosed(false);
-  QFont header = ui->lblLMHeader->font();
-  header.setPointSizeF(header.pointSizeF() * 1.8);
-  header.setBold(true);
-  ui->lblLMHeader->setFont(header);
+  setBannerFont(ui->lblLMHeader);
   for (const auto& size : kEnvelopeSizes) ui->cboLMEnvelope->addItem(QString::fromLatin1(size.text));
   state_.sheet = savedLabelSheet().name;
   fillSheetList();
@@ -159,7 +157,7 @@ void frmLMaker::returnToMainWindow() {
   gather();
   showAgain();
   activateWindow();
-  state_.focus = "txtLMLine1";
+  state_.focusLine = 1;
   render();
 }
 

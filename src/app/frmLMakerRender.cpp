@@ -74,10 +74,11 @@ void frmLMaker::render() {
   ui->cmdRetAddress->setVisible(s.cmdRetAddressVisible);
   ui->lblLMInstruct->setText(s.lblLMInstruct);
   renderContactState();
-  if (!state_.focus.isEmpty()) {
-    if (auto* w = findChild<QWidget*>(state_.focus)) w->setFocus();
-    state_.focus.clear();
+  if (state_.focusLine >= 1 && state_.focusLine <= 5) {
+    const std::array<QLineEdit*, 5> lines{ui->txtLMLine1, ui->txtLMLine2, ui->txtLMline3, ui->txtLMLine4, ui->txtLMLine5};
+    lines[state_.focusLine - 1]->setFocus();
   }
+  state_.focusLine = 0;
 }
 
 void frmLMaker::renderContactState() {

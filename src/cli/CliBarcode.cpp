@@ -6,13 +6,9 @@
 #include "printing/SheetCatalogue.h"
 
 int cliBarcode(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
-  const auto a = readPrintOptions("barcode", args, {"--positions", "--sheet"}, {"--centered"}, 1, 1, err,
-                                  "needs --positions, --pdf and one text, and --copies from 1 to 999");
-  const auto positions = a ? a->value("--positions") : std::nullopt;
-  if (!positions) {
-    if (a) err << "zentrova barcode: needs --positions" << Qt::endl;
-    return kExitRefused;
-  }
+  const auto a = readLabelStockOptions("barcode", args, {}, 1, 1, err,
+                                       "needs --positions, --pdf and one text, and --copies from 1 to 999");
+  if (!a) return kExitRefused;
 
   const LabelSheet* sheet = readSheetOption("barcode", *a, kDefaultLabelSheet, err);
   if (!sheet) return kExitRefused;
@@ -25,6 +21,5 @@ int cliBarcode(const QStringList& args, QTextStream& /*out*/, QTextStream& err) 
   s.lines[0].clear();
   s.lines[1] = a->positional().front();
   labelmaker::cmdBarcode_Click(s);
-  if (a->has("--centered")) labelmaker::selectCentered(s);
-  return printOnLabelStock(session, "barcode", *positions);
+  return printOnLabelStock(session, "barcode", *a->value("--positions"));
 }

@@ -36,6 +36,6 @@ int runOnContactFile(const char* command, const QString& path, QTextStream& err,
   } catch (const AppError& e) {
     err << "zentrova " << command << ": " << path << ": " << e.description << Qt::endl;
     // A file that is not there is a wrong input; one that cannot be read is a failure.
-    return e.number == 53 ? kExitRefused : kExitFailure;
+    return e.is(Err::FileNotFound) ? kExitRefused : kExitFailure;
   }
 }

@@ -21,7 +21,6 @@ int cliEnvelope(const QStringList& args, QTextStream& /*out*/, QTextStream& err)
   startPrintSession(session, *a);
   if (auto name = a->value("--printer-name")) session.platform.setPrinterName(*name);
   MainFormState& s = session.state;
-  if (a->has("--centered")) labelmaker::selectCentered(s);
   // The order a user would click in: Envelope, then Portrait (which resets the margins), then a size.
   labelmaker::selectEnvelope(s);
   if (a->has("--portrait")) labelmaker::selectPortrait(s);

@@ -2,17 +2,12 @@
 #include "cli/CliPrintSession.h"
 #include "cli/CliSheetOption.h"
 #include "cli/CommandLine.h"
-#include "labelmaker/LabelMakerActions.h"
 #include "printing/SheetCatalogue.h"
 
 int cliLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
-  const auto a = readPrintOptions("labels", args, {"--positions", "--sheet"}, {"--centered", "--landscape"}, 0, 5, err,
-                                  "needs --positions and --pdf, at most five lines, and --copies from 1 to 999");
-  const auto positions = a ? a->value("--positions") : std::nullopt;
-  if (!positions) {
-    if (a) err << "zentrova labels: needs --positions" << Qt::endl;
-    return kExitRefused;
-  }
+  const auto a = readLabelStockOptions("labels", args, {"--landscape"}, 0, 5, err,
+                                       "needs --positions and --pdf, at most five lines, and --copies from 1 to 999");
+  if (!a) return kExitRefused;
 
   const LabelSheet* sheet = readSheetOption("labels", *a, kDefaultLabelSheet, err);
   if (!sheet) return kExitRefused;
@@ -20,6 +15,5 @@ int cliLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
   CliPrintSession session(err);
   session.state.sheet = sheet->name;
   startPrintSession(session, *a);
-  if (a->has("--centered")) labelmaker::selectCentered(session.state);
-  return printOnLabelStock(session, "labels", *positions, a->has("--landscape"));
+  return printOnLabelStock(session, "labels", *a->value("--positions"), a->has("--landscape"));
 }

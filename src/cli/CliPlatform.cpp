@@ -21,7 +21,7 @@ MsgResult CliPlatform::messageBox(const QString& text, int flags, const QString&
 QString CliPlatform::inputBox(const QString&, const QString&, const QString&) { return {}; }
 
 std::unique_ptr<PrintDevice> CliPlatform::printDevice() {
-  if (pdfPath_.isEmpty()) throw AppError{482, "No output file named"};
+  if (pdfPath_.isEmpty()) throw AppError{Err::PrinterError, "No output file named"};
   auto device = std::make_unique<PdfPrintDevice>(pdfPath_, copies_);
   if (!printerName_.isEmpty()) device->painterSurface().setDeviceName(printerName_);
   return device;

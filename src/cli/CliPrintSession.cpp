@@ -26,11 +26,23 @@ std::optional<CliArgs> readPrintOptions(const char* command, const QStringList& 
   return a;
 }
 
+std::optional<CliArgs> readLabelStockOptions(const char* command, const QStringList& args, QSet<QString> flags,
+                                             int minLines, int maxLines, QTextStream& err, const QString& usage) {
+  flags << "--centered";
+  auto a = readPrintOptions(command, args, {"--positions", "--sheet"}, flags, minLines, maxLines, err, usage);
+  if (a && !a->value("--positions")) {
+    err << "zentrova " << command << ": needs --positions" << Qt::endl;
+    return std::nullopt;
+  }
+  return a;
+}
+
 void startPrintSession(CliPrintSession& session, const CliArgs& a) {
   session.platform.setPdf(*a.value("--pdf"), *parseInt(a.value("--copies").value_or("1"), 1, 999));
   labelmaker::Form_Load(session.state);
   for (qsizetype i = 0; i < a.positional().size() && i < qsizetype(session.state.lines.size()); ++i)
     session.state.lines[i] = a.positional()[i];
+  if (a.has("--centered")) labelmaker::selectCentered(session.state);
 }
 
 int printOnLabelStock(CliPrintSession& session, const char* command, const QString& positions, bool landscape) {

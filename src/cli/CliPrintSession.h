@@ -21,7 +21,13 @@ std::optional<CliArgs> readPrintOptions(const char* command, const QStringList& 
                                         const QSet<QString>& flags, int minLines, int maxLines, QTextStream& err,
                                         const QString& usage);
 
-// The session for valid options: PDF file and copies set, state after start-up, lines typed.
+// The label-stock commands' options: those of every print command, plus --positions, which
+// they need, and --centered.
+std::optional<CliArgs> readLabelStockOptions(const char* command, const QStringList& args, QSet<QString> flags,
+                                             int minLines, int maxLines, QTextStream& err, const QString& usage);
+
+// The session for valid options: PDF file and copies set, state after start-up, lines typed,
+// centred when --centered was given.
 void startPrintSession(CliPrintSession& session, const CliArgs& a);
 
 // Chooses Label stock, answering the position prompt with `positions`, then runs Print.

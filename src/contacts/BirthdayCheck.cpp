@@ -21,7 +21,7 @@ int twoDigits(const QString& s) {
 // Month and day of a stored YYYYMMDD birthdate (spaces anywhere ignored), if they can form
 // a date in some year.
 std::optional<MonthDay> monthDayOf(const ContactRecord& record) {
-  const QString stored = text::trim(record.member(Member::Birthdate)).remove(u' ');
+  const QString stored = text::trim(record.member(memberOf(Birthdate))).remove(u' ');
   if (stored.isEmpty()) return std::nullopt;
   const MonthDay md{twoDigits(text::mid(stored, 5, 2)), twoDigits(text::mid(stored, 7, 2))};
   if (md.month < 1 || md.month > 12 || md.day < 1 || md.day > QDate(2000, md.month, 1).daysInMonth())
@@ -56,7 +56,7 @@ std::optional<QDate> upcomingBirthday(const ContactRecord& record, const QDate& 
 }
 
 QString announcementText(const ContactRecord& record, const QDate& birthday) {
-  return text::trim(record.member(Member::FirstName)) + " " + text::trim(record.member(Member::LastName)) +
+  return text::trim(record.member(memberOf(FName))) + " " + text::trim(record.member(memberOf(LName))) +
          " has a birthday coming up on " + birthday.toString("MM/dd");
 }
 

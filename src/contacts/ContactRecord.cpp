@@ -48,7 +48,7 @@ QString ContactRecord::writtenText(ContactField field, const QString& entered) {
 }
 
 ContactRecord ContactRecord::fromBytes(const QByteArray& bytes400) {
-  if (bytes400.size() != kRecordLength) throw AppError{59, "Bad record length"};
+  if (bytes400.size() != kRecordLength) throw AppError{Err::BadRecordLength};
   ContactRecord r{Unfilled{}};
   r.bytes_ = bytes400;
   return r;
@@ -63,7 +63,7 @@ ContactFields ContactRecord::fields() const {
     const char* end = begin + l.width;
     while (begin < end && *begin == ' ') ++begin;
     while (end > begin && end[-1] == ' ') --end;
-    f[info.field] = info.field == Birthdate ? shownBirthdate(member(Member::Birthdate))
+    f[info.field] = info.field == Birthdate ? shownBirthdate(member(memberOf(Birthdate)))
                                              : codepage::fromCp1252(begin, end - begin);
   }
   return f;

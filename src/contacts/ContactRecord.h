@@ -7,11 +7,10 @@
 #include <QByteArray>
 #include <QChar>
 
-enum class Member {
-  FirstName, Sep1, MI, Sep2, LastName, Sep3, Street1, Sep4, Street2, Sep5, City, Sep6,
-  State, Sep7, Zip, Sep8, Country, Sep9, HomePhone, Sep10, CellPhone, Sep11, WorkPhone, Sep12,
-  Email, Sep13, Birthdate, Sep14, Category, Sep15, Notes, Sep16, ReminderFlag, LineEnd
-};
+// A member of the record, by its place in the layout: each field's text and its "|" (memberOf,
+// separatorOf), then the reminder flag and CR LF.
+enum class Member : int { ReminderFlag = 2 * kContactFieldCount, LineEnd };
+inline constexpr int kRecordMemberCount = static_cast<int>(Member::LineEnd) + 1;
 
 struct MemberLayout {
   Member member;
@@ -24,12 +23,8 @@ inline constexpr int kRecordLength = 400;
 
 // Field, "|", field, "|", ... then the flag and CR LF, with the widths of the field table.
 namespace detail {
-inline constexpr const char* kSeparatorNames[kContactFieldCount] = {
-    "Sep1", "Sep2", "Sep3", "Sep4", "Sep5", "Sep6", "Sep7", "Sep8",
-    "Sep9", "Sep10", "Sep11", "Sep12", "Sep13", "Sep14", "Sep15", "Sep16"};
-
-constexpr std::array<MemberLayout, 34> makeRecordLayout() {
-  std::array<MemberLayout, 34> out{};
+constexpr std::array<MemberLayout, kRecordMemberCount> makeRecordLayout() {
+  std::array<MemberLayout, kRecordMemberCount> out{};
   int offset = 0, i = 0;
   auto add = [&](const char* name, int width) {
     out[i] = {static_cast<Member>(i), name, width, offset};
@@ -38,7 +33,7 @@ constexpr std::array<MemberLayout, 34> makeRecordLayout() {
   };
   for (const ContactFieldInfo& f : kContactFieldTable) {
     add(f.member, f.width);
-    add(kSeparatorNames[f.field], 1);
+    add("|", 1);
   }
   add("ReminderFlag", 1);
   add("LineEnd", 2);
@@ -46,23 +41,24 @@ constexpr std::array<MemberLayout, 34> makeRecordLayout() {
 }
 }  // namespace detail
 
-inline constexpr std::array<MemberLayout, 34> kRecordLayout = detail::makeRecordLayout();
+inline constexpr std::array<MemberLayout, kRecordMemberCount> kRecordLayout = detail::makeRecordLayout();
 
 constexpr const MemberLayout& layoutOf(Member m) { return kRecordLayout[static_cast<int>(m)]; }
-// The member that stores a field.
+// The member that stores a field, and the "|" after it.
 constexpr Member memberOf(ContactField f) { return static_cast<Member>(2 * f); }
+constexpr Member separatorOf(ContactField f) { return static_cast<Member>(2 * f + 1); }
 
 // Every existing contact file has this layout; it never changes.
 static_assert(layoutOf(Member::ReminderFlag).offset + 1 + 2 == kRecordLength, "a record is 400 bytes");
-static_assert(layoutOf(Member::Email).offset == 175 && layoutOf(Member::Notes).offset == 316 &&
-                  layoutOf(Member::Sep16).offset == 396,
+static_assert(layoutOf(memberOf(Email)).offset == 175 && layoutOf(memberOf(Notes)).offset == 316 &&
+                  layoutOf(separatorOf(Notes)).offset == 396,
               "the fields keep their byte offsets");
 
 // The byte offsets of the sixteen "|" separators, and of the CR LF line end.
 namespace detail {
 constexpr std::array<int, kContactFieldCount> separatorOffsets() {
   std::array<int, kContactFieldCount> out{};
-  for (int f = 0; f < kContactFieldCount; ++f) out[f] = kRecordLayout[2 * f + 1].offset;
+  for (int f = 0; f < kContactFieldCount; ++f) out[f] = layoutOf(separatorOf(ContactField(f))).offset;
   return out;
 }
 }  // namespace detail

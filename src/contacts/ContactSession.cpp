@@ -1,7 +1,7 @@
 #include "contacts/ContactSession.h"
 
 ContactFile& ContactSession::contacts() {
-  if (!file_) throw AppError{52, "Bad file name or number"};
+  if (!file_) throw AppError{Err::BadFileNumber};
   return *file_;
 }
 
@@ -10,7 +10,7 @@ void ContactSession::adopt(std::unique_ptr<ContactFile> file, const QString& pat
   // Without a new file the open one stays, under the name just chosen for it.
   if (file) {
     file_ = std::move(file);
-    CurrentRecord = 0;
+    setCurrentRecord(0);
   }
   path_ = path;
   title_ = title;
@@ -19,11 +19,17 @@ void ContactSession::adopt(std::unique_ptr<ContactFile> file, const QString& pat
   emit changed(Change::Opened);
 }
 
+void ContactSession::setCurrentRecord(int n) {
+  if (n == currentRecord_) return;
+  currentRecord_ = n;
+  emit currentRecordChanged(n);
+}
+
 void ContactSession::close() {
   file_.reset();
   path_.clear();
   title_.clear();
-  CurrentRecord = 0;
+  setCurrentRecord(0);
   bdayOnEnabled_ = bdayOffEnabled_ = false;
   emit changed(Change::Closed);
 }

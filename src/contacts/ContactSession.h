@@ -15,7 +15,9 @@ class ContactSession : public QObject {
   Q_ENUM(Change)
 
   // The record shown in the Contact Information window, 0 when none.
-  int CurrentRecord = 0;
+  int currentRecord() const { return currentRecord_; }
+  // Announced by currentRecordChanged when it differs.
+  void setCurrentRecord(int n);
 
   bool isOpen() const { return file_ != nullptr; }
   QString path() const { return path_; }    // txtFileNam
@@ -47,6 +49,7 @@ class ContactSession : public QObject {
 
  signals:
   void changed(ContactSession::Change change);
+  void currentRecordChanged(int record);
 
  private:
   void noteReminderWritten(bool on);
@@ -54,4 +57,5 @@ class ContactSession : public QObject {
   std::unique_ptr<ContactFile> file_;
   QString path_, title_;
   bool bdayOnEnabled_ = false, bdayOffEnabled_ = false;
+  int currentRecord_ = 0;
 };

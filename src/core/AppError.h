@@ -1,15 +1,78 @@
 #pragma once
 // A run-time failure raised into a handler, with the error number and description the
 // run-time error box shows.
+#include <QByteArray>
 #include <QString>
 #include <exception>
+
+// The run-time errors the program raises, by name; each number is the one the error box shows.
+enum class Err : int {
+  InvalidCall = 5,
+  Overflow = 6,
+  OutOfMemory = 7,
+  Internal = 51,
+  BadFileNumber = 52,
+  FileNotFound = 53,
+  DeviceIO = 57,
+  BadRecordLength = 59,
+  DiskFull = 61,
+  InputPastEnd = 62,
+  BadRecordNumber = 63,
+  PermissionDenied = 70,
+  PathFileAccess = 75,
+  PathNotFound = 76,
+  InvalidArrayIndex = 381,
+  PrinterError = 482,
+  Cancelled = 32755,
+};
+
+struct NamedError {
+  Err code;
+  const char* text;
+};
+
+// The one list of the errors' texts.
+inline constexpr NamedError kNamedErrors[] = {
+    {Err::InvalidCall, "Invalid procedure call or argument"},
+    {Err::Overflow, "Overflow"},
+    {Err::OutOfMemory, "Out of memory"},
+    {Err::Internal, "Internal error"},
+    {Err::BadFileNumber, "Bad file name or number"},
+    {Err::FileNotFound, "File not found"},
+    {Err::DeviceIO, "Device I/O error"},
+    {Err::BadRecordLength, "Bad record length"},
+    {Err::DiskFull, "Disk full"},
+    {Err::InputPastEnd, "Input past end of file"},
+    {Err::BadRecordNumber, "Bad record number"},
+    {Err::PermissionDenied, "Permission denied"},
+    {Err::PathFileAccess, "Path/File access error"},
+    {Err::PathNotFound, "Path not found"},
+    {Err::InvalidArrayIndex, "Invalid property array index"},
+    {Err::PrinterError, "Printer error"},
+    {Err::Cancelled, "Cancel was selected"},
+};
+
+constexpr const char* errorText(Err code) {
+  for (const NamedError& e : kNamedErrors)
+    if (e.code == code) return e.text;
+  return "Application-defined or object-defined error";
+}
 
 struct AppError : std::exception {
   int number = 0;
   QString description;
-  AppError(int n, QString d) : number(n), description(std::move(d)) {}
-  const char* what() const noexcept override { return "AppError"; }
+  AppError(int n, QString d) : number(n), description(std::move(d)), what_(description.toUtf8()) {}
+  // The named error with its own text, or with a description that says more.
+  AppError(Err code) : AppError(int(code), QString::fromLatin1(errorText(code))) {}
+  AppError(Err code, QString d) : AppError(int(code), std::move(d)) {}
+
+  bool is(Err code) const { return number == int(code); }
+  // The description, as the error box shows it.
+  const char* what() const noexcept override { return what_.constData(); }
+
+ private:
+  QByteArray what_;
 };
 
 // The print dialog's Cancel button raises this error; print jobs end silently on it.
-inline constexpr int kCancelError = 32755;
+inline constexpr int kCancelError = int(Err::Cancelled);

@@ -15,11 +15,11 @@ AppError toAppError(std::exception_ptr e) {
   } catch (const AppError& a) {
     return a;
   } catch (const std::bad_alloc&) {
-    return AppError{7, "Out of memory"};
+    return AppError{Err::OutOfMemory};
   } catch (const std::exception& x) {
-    return AppError{51, QString("Internal error (%1)").arg(QString::fromLocal8Bit(x.what()))};
+    return AppError{Err::Internal, QString("Internal error (%1)").arg(QString::fromLocal8Bit(x.what()))};
   } catch (...) {
-    return AppError{51, "Internal error"};
+    return AppError{Err::Internal};
   }
 }
 

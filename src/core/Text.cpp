@@ -44,7 +44,7 @@ int16_t toInt16(double v) {
   const double r = roundHalfEven(v);
   if (!std::isfinite(r) || r < std::numeric_limits<int16_t>::min() ||
       r > std::numeric_limits<int16_t>::max())
-    throw AppError{6, "Overflow"};
+    throw AppError{Err::Overflow};
   return static_cast<int16_t>(r);
 }
 

@@ -13,11 +13,11 @@
 ContactFieldWidgets::ContactFieldWidgets(QWidget* window, Platform& platform)
     : QObject(window), ui_(new Ui::ContactFieldsForm) {
   auto* place = window->findChild<QWidget*>("fieldsForm");
-  if (!place) throw AppError{51, "Form lacks fieldsForm"};
+  if (!place) throw AppError{Err::Internal, "Form lacks fieldsForm"};
   ui_->setupUi(place);
   for (int i = 0; i < kContactFieldCount; ++i) {
     edits_[i] = place->findChild<QLineEdit*>(QString::fromLatin1(kContactFieldTable[i].control));
-    if (!edits_[i]) throw AppError{51, QString("Form lacks %1").arg(kContactFieldTable[i].control)};
+    if (!edits_[i]) throw AppError{Err::Internal, QString("Form lacks %1").arg(kContactFieldTable[i].control)};
     edits_[i]->setMaxLength(typedWidth(static_cast<ContactField>(i)));
     connect(edits_[i], &QLineEdit::inputRejected, this, [&platform] { platform.beep(); });
     edits_[i]->installEventFilter(this);

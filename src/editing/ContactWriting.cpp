@@ -31,5 +31,5 @@ void rewriteContact(ContactSession& session, int n, const ContactFields& fields)
 }
 
 bool hasCurrentContact(const ContactSession& session) {
-  return session.file() && session.CurrentRecord >= 1 && session.CurrentRecord <= session.file()->recordCount();
+  return session.file() && session.currentRecord() >= 1 && session.currentRecord() <= session.file()->recordCount();
 }

@@ -16,5 +16,5 @@ void appendContact(ContactSession& session, const ContactFields& fields);
 // Writes the fields over record n.
 void rewriteContact(ContactSession& session, int n, const ContactFields& fields);
 
-// True when CurrentRecord names a record of the open file.
+// True when the current record names a record of the open file.
 bool hasCurrentContact(const ContactSession& session);

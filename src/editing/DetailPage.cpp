@@ -66,8 +66,7 @@ void printDetailPage(PrintSurface& s, const ContactFields& f, const QString& dat
 JobResult printContactDetails(Platform& platform, PrintDevice& device, const DetailPrintRequest& request) {
   const ContactFields fields = trimmedFields(request.fields);
   PrintSurface& surface = device.surface();
-  bool printed = false;
-  const JobResult ran = runPrintJob(
+  return runPrintJob(
       platform, surface,
       [&] {
         surface.setFontName(kCourier);
@@ -75,24 +74,21 @@ JobResult printContactDetails(Platform& platform, PrintDevice& device, const Det
         surface.setOrientation(paper::Portrait);
         const PrintDialogResult answer = device.showDialog(PrintDialogRequest{.documentName = "details"});
         if (answer.selection) {
-          if (!request.selectedText) return;
+          if (!request.selectedText) return JobResult::Refused;
           surface.setFontName(kCourier);
           surface.setFontSize(12);
           surface.blankLine();
           surface.printLine({PrintItem::str(*request.selectedText)});
           surface.newPage();
           surface.endDoc();
-          printed = true;
-          return;
+          return JobResult::Printed;
         }
         for (int copy = 1; copy <= answer.copies; ++copy) {
           printDetailPage(surface, fields, request.reportDate);
           surface.newPage();
         }
         surface.endDoc();
-        printed = answer.copies > 0;
+        return answer.copies > 0 ? JobResult::Printed : JobResult::Refused;
       },
       "Printer error.");
-  if (ran == JobResult::Failed) return ran;
-  return printed ? JobResult::Printed : JobResult::Refused;
 }

@@ -26,28 +26,39 @@ struct FieldRule {
   ContactField field;
   Clean before;
   Clean after;
-  const char* message;  // shown when the field is longer than its width
+  const char* message;  // shown when the field is longer than its width ("%1": the width)
 };
 
 // In the order the window checks them. State and e-mail have rules of their own; the city
 // loses its commas only once everything else has passed.
 constexpr FieldRule kFieldRules[] = {
-    {FName, Clean::Nothing, Clean::DropCommas, "First name must be 11 characters or less."},
-    {MiddleInit, Clean::DropCommasAndDots, Clean::Nothing, "Enter only 1 character for middle initial."},
-    {LName, Clean::Nothing, Clean::DropCommas, "Enter last name, 16 characters or less."},
-    {FStreet, Clean::Nothing, Clean::DropCommas, "Street address must be 30 characters or less."},
-    {SStreet, Clean::Nothing, Clean::DropCommas, "Street address2 must be 15 characters or less."},
-    {City, Clean::Nothing, Clean::Nothing, "City must be 16 characters or less."},
+    {FName, Clean::Nothing, Clean::DropCommas, "First name must be %1 characters or less."},
+    {MiddleInit, Clean::DropCommasAndDots, Clean::Nothing, "Enter only %1 character for middle initial."},
+    {LName, Clean::Nothing, Clean::DropCommas, "Enter last name, %1 characters or less."},
+    {FStreet, Clean::Nothing, Clean::DropCommas, "Street address must be %1 characters or less."},
+    {SStreet, Clean::Nothing, Clean::DropCommas, "Street address2 must be %1 characters or less."},
+    {City, Clean::Nothing, Clean::Nothing, "City must be %1 characters or less."},
     {State, Clean::Nothing, Clean::DropCommas, nullptr},
-    {Zip, Clean::Nothing, Clean::DropCommas, "Zip Code must be 10 characters or less."},
-    {Country, Clean::Nothing, Clean::AddDropsEditSpaces, "Country must be 19 characters or less. For example, USA."},
-    {HPhone, Clean::TidyPhone, Clean::DropCommas, "Home Phone must be 15 characters or less."},
-    {CPhone, Clean::TidyPhone, Clean::DropCommas, "Cell Phone must be 15 characters or less."},
-    {WPhone, Clean::TidyPhone, Clean::DropCommas, "Work Phone must be 13 characters or less."},
-    {Email, Clean::Nothing, Clean::Nothing, "Email address must be 50 characters or less."},
-    {Category, Clean::Nothing, Clean::CommasToSpaces, "Category must be 80 characters or less."},
-    {Notes, Clean::Nothing, Clean::CommasToSpaces, "Notes must be 80 characters or less."},
+    {Zip, Clean::Nothing, Clean::DropCommas, "Zip Code must be %1 characters or less."},
+    {Country, Clean::Nothing, Clean::AddDropsEditSpaces, "Country must be %1 characters or less. For example, USA."},
+    {HPhone, Clean::TidyPhone, Clean::DropCommas, "Home Phone must be %1 characters or less."},
+    {CPhone, Clean::TidyPhone, Clean::DropCommas, "Cell Phone must be %1 characters or less."},
+    {WPhone, Clean::TidyPhone, Clean::DropCommas, "Work Phone must be %1 characters or less."},
+    {Email, Clean::Nothing, Clean::Nothing, "Email address must be %1 characters or less."},
+    {Category, Clean::Nothing, Clean::CommasToSpaces, "Category must be %1 characters or less."},
+    {Notes, Clean::Nothing, Clean::CommasToSpaces, "Notes must be %1 characters or less."},
 };
+
+// Every field but the birthdate (checked first, by its own rule) has a rule, in field order.
+constexpr bool rulesCoverTheFields() {
+  int next = 0;
+  for (const FieldRule& rule : kFieldRules) {
+    if (next == Birthdate) ++next;
+    if (rule.field != next++) return false;
+  }
+  return next + (next == Birthdate) == kContactFieldCount;
+}
+static_assert(rulesCoverTheFields(), "one check rule for each field of the table");
 
 QString cleaned(const QString& value, Clean how, ContactWindowKind kind) {
   switch (how) {
@@ -87,7 +98,7 @@ std::optional<FieldFailure> applyRule(const FieldRule& rule, ContactFields& f, C
   if (rule.field == State) {
     if (!stateFits(value, kind)) return incorrect("State must be 2 character abbreviation.", State);
   } else if (value.size() > fieldInfo(rule.field).width || (rule.field == LName && value.isEmpty())) {
-    return incorrect(rule.message, rule.field);
+    return incorrect(QString::fromLatin1(rule.message).arg(fieldInfo(rule.field).width), rule.field);
   }
   if (rule.field == Email) return emailProblem(value);
   value = cleaned(value, rule.after, kind);

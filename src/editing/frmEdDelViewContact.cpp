@@ -22,15 +22,9 @@ const QString kDeleteQuestion =
 
 }  // namespace
 
-frmEdDelViewContact::frmEdDelViewContact(Platform& platform, ContactSession& session, MainWindowLink& main,
-                                         QWidget* parent)
-    : QMainWindow(parent, Qt::Window),
-      ui(new Ui::frmEdDelViewContact),
-      platform_(platform),
-      session_(session),
-      main_(main) {
+frmEdDelViewContact::frmEdDelViewContact(const WindowContext& context)
+    : ContactWindow(context), ui(new Ui::frmEdDelViewContact) {
   ui->setupUi(this);
-  setAttribute(Qt::WA_DeleteOnClose);
   fields_ = new ContactFieldWidgets(this, platform_);
   fields_->chainTabOrder(ui->cmdLast, {ui->cmdSave, ui->cmdDelete, ui->cmdPrintLabel, ui->cmdCancel,
                                        ui->cmdPeopleFind, ui->cmdZipFinder});
@@ -51,10 +45,7 @@ frmEdDelViewContact::frmEdDelViewContact(Platform& platform, ContactSession& ses
 frmEdDelViewContact::~frmEdDelViewContact() { delete ui; }
 
 void frmEdDelViewContact::Form_Load() {
-  main_.hideMainWindow();
-  setWindowTitle("Contact Information  [" + session().title() + "]");
-  show();
-  activateWindow();
+  showInPlaceOfMainWindow("Contact Information");
   loadedPath_ = session().path();
   loadedFile_ = session().file();
   guard_([&] {
@@ -97,7 +88,7 @@ bool frmEdDelViewContact::save() {
     fields_->setTexts(f);
     if (failure) return fields_->showFailure(platform_, *failure);
     if (!confirmStoredText(platform_, f)) return;
-    rewriteContact(session(), session().CurrentRecord, f);
+    rewriteContact(session(), session().currentRecord(), f);
     shownFields_ = fields_->texts();
     saved = true;
   });
@@ -113,7 +104,7 @@ void frmEdDelViewContact::cboFindContact_Click(int index) {
   guard_([&] {
     const int record = ui->cboFindContact->itemData(index).toInt();
     if (record < 1) return;
-    session().CurrentRecord = record;
+    session().setCurrentRecord(record);
     showRecord(record);
     setEditable(true);
   });
@@ -121,7 +112,7 @@ void frmEdDelViewContact::cboFindContact_Click(int index) {
 
 void frmEdDelViewContact::step(Arrow arrow) {
   guard_([&] {
-    const ArrowStep s = arrowStep(arrow, session().CurrentRecord, session().contacts().recordCount());
+    const ArrowStep s = arrowStep(arrow, session().currentRecord(), session().contacts().recordCount());
     if (!s.message.isEmpty()) {
       platform_.messageBox(s.message, mb::OK, s.title);
       return;
@@ -129,7 +120,7 @@ void frmEdDelViewContact::step(Arrow arrow) {
     if (s.target < 1) return;
     showRecord(s.target);
     fillFindList();
-    session().CurrentRecord = s.target;
+    session().setCurrentRecord(s.target);
     // The list names the contact on screen, so choosing it there is the way to edit it.
     ui->cboFindContact->setCurrentIndex(ui->cboFindContact->findData(s.target));
   });
@@ -155,7 +146,7 @@ void frmEdDelViewContact::cmdSave_Click() {
 void frmEdDelViewContact::cmdDelete_Click() {
   guard_([&] {
     if (!requireContact()) return;
-    const int n = session().CurrentRecord;
+    const int n = session().currentRecord();
     session().contacts().read(n);
     if (platform_.messageBox(kDeleteQuestion, mb::YesNo + mb::DefaultButton2, "Confirm deletion.") != MsgResult::Yes) {
       platform_.messageBox("Nothing deleted...", mb::OK, "Deletion not performed.");
@@ -209,7 +200,7 @@ void frmEdDelViewContact::closeEvent(QCloseEvent* event) {
       return;
     }
   }
-  session().CurrentRecord = 0;
+  session().setCurrentRecord(0);
   main_.returnToMainWindow();
   event->accept();
 }

@@ -3,25 +3,20 @@
 // sorted find list or stepped to with the arrows; saved back in place, deleted (the file is
 // rewritten without it), printed as a detail page or handed to the main window as a label.
 #include "contacts/ContactFields.h"
-#include "core/ErrorBox.h"
-
-#include <QMainWindow>
+#include "contacts/ContactWindowWidget.h"
 
 #include <functional>
 
 class ContactFieldWidgets;
-class ContactSession;
-class MainWindowLink;
-class Platform;
 enum class Arrow;
 namespace Ui { class frmEdDelViewContact; }
 
-class frmEdDelViewContact : public QMainWindow {
+class frmEdDelViewContact : public ContactWindow {
   Q_OBJECT
 
  public:
-  // A child window of `parent` (the main window), deleted when it closes.
-  frmEdDelViewContact(Platform& platform, ContactSession& session, MainWindowLink& main, QWidget* parent);
+  // A child window of the context's parent (the main window), deleted when it closes.
+  explicit frmEdDelViewContact(const WindowContext& context);
   ~frmEdDelViewContact() override;
 
   Ui::frmEdDelViewContact* ui;
@@ -61,11 +56,6 @@ class frmEdDelViewContact : public QMainWindow {
   // Save changes without its closing message; true when the contact was written.
   bool save();
 
-  Platform& platform_;
-  ContactSession& session_;
-  MainWindowLink& main_;
-  // Retry ends the handler and leaves the window open; Cancel closes it.
-  HandlerGuard guard_{platform_, {}, [this] { close(); }};
   ContactFieldWidgets* fields_;
   ContactFields shownFields_;  // as read or last saved
   QString loadedPath_;

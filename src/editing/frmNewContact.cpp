@@ -11,10 +11,8 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 
-frmNewContact::frmNewContact(Platform& platform, ContactSession& session, MainWindowLink& main, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), ui(new Ui::frmNewContact), platform_(platform), session_(session), main_(main) {
+frmNewContact::frmNewContact(const WindowContext& context) : ContactWindow(context), ui(new Ui::frmNewContact) {
   ui->setupUi(this);
-  setAttribute(Qt::WA_DeleteOnClose);
   fields_ = new ContactFieldWidgets(this, platform_);
   fields_->chainTabOrder(nullptr, {ui->cmdSave, ui->cmdCancel, ui->cmdPeopleFind, ui->cmdZipFinder});
   connect(ui->cmdSave, &QPushButton::clicked, this, &frmNewContact::cmdSave_Click);
@@ -24,10 +22,7 @@ frmNewContact::frmNewContact(Platform& platform, ContactSession& session, MainWi
 frmNewContact::~frmNewContact() { delete ui; }
 
 void frmNewContact::Form_Load() {
-  main_.hideMainWindow();
-  setWindowTitle("Add Contact  [" + session_.title() + "]");
-  show();
-  activateWindow();
+  showInPlaceOfMainWindow("Add Contact");
   fields_->at(FName)->setFocus();
 }
 

@@ -2,22 +2,17 @@
 // The Add Contact window: sixteen fields checked and appended to the open contact file as
 // one new contact. Modeless; the main window is hidden while it shows and comes back, with
 // the cursor in its first line, when it closes.
-#include "core/ErrorBox.h"
-
-#include <QMainWindow>
+#include "contacts/ContactWindowWidget.h"
 
 class ContactFieldWidgets;
-class ContactSession;
-class MainWindowLink;
-class Platform;
 namespace Ui { class frmNewContact; }
 
-class frmNewContact : public QMainWindow {
+class frmNewContact : public ContactWindow {
   Q_OBJECT
 
  public:
-  // A child window of `parent` (the main window), deleted when it closes.
-  frmNewContact(Platform& platform, ContactSession& session, MainWindowLink& main, QWidget* parent);
+  // A child window of the context's parent (the main window), deleted when it closes.
+  explicit frmNewContact(const WindowContext& context);
   ~frmNewContact() override;
 
   Ui::frmNewContact* ui;
@@ -31,10 +26,5 @@ class frmNewContact : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  Platform& platform_;
-  ContactSession& session_;
-  MainWindowLink& main_;
-  // Retry ends the handler and leaves the window open; Cancel closes it.
-  HandlerGuard guard_{platform_, {}, [this] { close(); }};
   ContactFieldWidgets* fields_;
 };

@@ -7,12 +7,6 @@
 
 namespace {
 
-constexpr const char* kHeaderCaptions[] = {"First Name", "MI",         "Last Name",  "Street1", "Street2",
-                                           "City",       "State",      "Zip",        "Country", "Home Phone",
-                                           "Cell Phone", "Work Phone", "Email",      "Birthdate", "Category",
-                                           "Notes"};
-static_assert(std::size(kHeaderCaptions) == kContactFieldCount);
-
 QByteArray trimmed(QByteArray v) {
   qsizetype b = 0, e = v.size();
   while (b < e && v[b] == ' ') ++b;
@@ -48,9 +42,9 @@ QString exportFileName(ExportFormat format, const QString& baseName) {
 
 QByteArray exportHeaderLine(char separator) {
   QByteArray line;
-  for (const char* caption : kHeaderCaptions) {
+  for (const ContactFieldInfo& info : kContactFieldTable) {
     if (!line.isEmpty()) line += separator;
-    line += caption;
+    line += info.exported;
   }
   return line;
 }

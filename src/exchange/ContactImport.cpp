@@ -34,18 +34,18 @@ struct ImportText {
 ImportText readBounded(const QString& path) {
   const int fd = ::open(nativeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT) throw AppError{53, "File not found"};
-    if (errno == EACCES || errno == EPERM) throw AppError{70, "Permission denied"};
-    throw AppError{75, "Path/File access error"};
+    if (errno == ENOENT) throw AppError{Err::FileNotFound};
+    if (errno == EACCES || errno == EPERM) throw AppError{Err::PermissionDenied};
+    throw AppError{Err::PathFileAccess};
   }
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) throw AppError{75, "Path/File access error"};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) throw AppError{Err::PathFileAccess};
   if (!S_ISREG(info.st_mode))
-    throw AppError{75, "Path/File access error: " + path + " is a device, pipe or socket, not a file"};
+    throw AppError{Err::PathFileAccess, "Path/File access error: " + path + " is a device, pipe or socket, not a file"};
   ImportText out;
   QByteArray chunk(kLongestLine, Qt::Uninitialized);
   qsizetype lineStart = 0;
@@ -53,7 +53,7 @@ ImportText readBounded(const QString& path) {
   for (;;) {
     const ssize_t got = ::read(fd, chunk.data(), size_t(chunk.size()));
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw AppError{57, "Device I/O error"};
+    if (got < 0) throw AppError{Err::DeviceIO};
     if (got == 0) break;
     for (qsizetype at = 0; at < got;) {
       const char* end = static_cast<const char*>(std::memchr(chunk.constData() + at, '\n', size_t(got - at)));
@@ -122,7 +122,7 @@ bool eachWithProgress(Platform& platform, int total, const std::function<void(in
 
 ImportResult importCsv(ContactSession& session, Platform& platform, const QString& text) {
   const std::vector<CsvRow> rows = readCsv(text);
-  if (rows.empty()) throw AppError{62, "Input past end of file"};
+  if (rows.empty()) throw AppError{Err::InputPastEnd};
   const importing::ReadingPlan plan = importing::recognise(rows[0]);
   ImportResult result;
   if (plan.kind == importing::Recognition::NoLayout) result.outcome = ImportResult::Outcome::NoLayout;
@@ -168,7 +168,7 @@ void checkReadable(const QString& path) { readBounded(path); }
 ImportResult importContacts(ContactSession& session, Platform& platform, const QString& path) {
   session.contacts();  // no contact file open fails before the file is read
   ImportText input = readBounded(path);
-  if (input.bytes.isEmpty()) throw AppError{62, "Input past end of file"};
+  if (input.bytes.isEmpty()) throw AppError{Err::InputPastEnd};
   const QString text = decodeImportText(input.bytes).text;
   input.bytes = QByteArray();  // the decoded text is all that is needed from here
   ImportResult result =

@@ -43,10 +43,10 @@ DuplicateIndex::DuplicateIndex(const ContactFile& file) {
 }
 
 void DuplicateIndex::add(const ContactRecord& record) {
-  const std::string_view email = trimmedMember(record, Member::Email);
+  const std::string_view email = trimmedMember(record, memberOf(Email));
   if (!email.empty()) emails_.emplace(email);
-  const std::string first(trimmedMember(record, Member::FirstName));
-  const std::string last(trimmedMember(record, Member::LastName));
+  const std::string first(trimmedMember(record, memberOf(FName)));
+  const std::string last(trimmedMember(record, memberOf(LName)));
   auto [at, added] = lastIndex_.try_emplace(last, firstsByLast_.size());
   if (added) {
     lastNames_.add(last);
@@ -58,10 +58,10 @@ void DuplicateIndex::add(const ContactRecord& record) {
 }
 
 bool DuplicateIndex::matches(const ContactRecord& incoming) const {
-  const std::string_view email = trimmedMember(incoming, Member::Email);
+  const std::string_view email = trimmedMember(incoming, memberOf(Email));
   if (!email.empty() && emails_.count(std::string(email))) return true;
-  const std::string_view first = trimmedMember(incoming, Member::FirstName);
-  const std::string_view last = trimmedMember(incoming, Member::LastName);
+  const std::string_view first = trimmedMember(incoming, memberOf(FName));
+  const std::string_view last = trimmedMember(incoming, memberOf(LName));
   if (first.empty() && last.empty()) return false;
   if (last.empty()) return !firstsByLast_.empty() && firstNames_.anyContaining(first, [](std::size_t) { return true; });
   return lastNames_.anyContaining(last, [&](std::size_t i) {

@@ -45,12 +45,15 @@ T& groupAt(std::vector<T>& groups, int number) {
 NamedColumns::NamedColumns(const CsvRow& header) : header_(header) {
   static const QRegularExpression grouped(R"(^(E-?mail|Phone|Address) (\d{1,3}) - (.+)$)",
                                           QRegularExpression::CaseInsensitiveOption);
+  auto take = [&](ContactField field, const char* name) {
+    for (int i = 0; name && i < header.size(); ++i)
+      if (same(header[i], name) && std::find(columns_[field].begin(), columns_[field].end(), i) == columns_[field].end())
+        columns_[field].push_back(i);
+  };
   for (const FieldNames& names : kFieldNames)
-    for (const char* name : names.names)
-      for (int i = 0; name && i < header.size(); ++i)
-        if (same(header[i], name) && std::find(columns_[names.field].begin(), columns_[names.field].end(), i) ==
-                                             columns_[names.field].end())
-          columns_[names.field].push_back(i);
+    for (const char* name : names.names) take(names.field, name);
+  // This program's own export reads back whatever its columns, last of the names.
+  for (const ContactFieldInfo& info : kContactFieldTable) take(info.field, info.exported);
   for (const char* name : kFullNameNames)
     for (int i = 0; i < header.size(); ++i)
       if (same(header[i], name)) fullName_.push_back(i);

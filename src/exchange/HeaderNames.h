@@ -40,6 +40,14 @@ inline constexpr std::array<FieldNames, kContactFieldCount> kFieldNames = {{
     {Notes, {"Notes", "Note", "Comments"}},
 }};
 
+// Kept beside the field table: a field without its row here would silently read as the first name.
+constexpr bool namesFollowFieldOrder() {
+  for (int i = 0; i < kContactFieldCount; ++i)
+    if (kFieldNames[i].field != i || !kFieldNames[i].names[0]) return false;
+  return true;
+}
+static_assert(namesFollowFieldOrder(), "one row of header names for each field, in field order");
+
 // A full name, split at its last space, when a line has neither first nor last name.
 inline constexpr std::array<const char*, 3> kFullNameNames = {"Name", "Display Name", "Full Name"};
 

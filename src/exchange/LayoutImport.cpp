@@ -154,7 +154,7 @@ ReadingPlan recognise(const CsvRow& header) {
       refused.kind = Recognition::NotCompatible;
       return refused;
     }
-    throw AppError{5, "Invalid procedure call or argument"};
+    throw AppError{Err::InvalidCall};
   }
   return namesUsable ? byName : ReadingPlan{};
 }

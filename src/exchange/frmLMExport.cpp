@@ -9,14 +9,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
-frmLMExport::frmLMExport(Platform& platform, ContactSession& session, MainWindowLink& main, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), ui(new Ui::frmLMExport), platform_(platform), session_(session), main_(main) {
+frmLMExport::frmLMExport(const WindowContext& context) : ContactWindow(context), ui(new Ui::frmLMExport) {
   ui->setupUi(this);
-  setAttribute(Qt::WA_DeleteOnClose);
-  QFont banner = ui->lblExpBanner->font();
-  banner.setPointSizeF(banner.pointSizeF() * 1.8);
-  banner.setBold(true);
-  ui->lblExpBanner->setFont(banner);
+  setBannerFont(ui->lblExpBanner);
   connect(ui->optExpCGCSV, &QRadioButton::clicked, this, &frmLMExport::optExpCGCSV_Click);
   connect(ui->optExpCGTXT, &QRadioButton::clicked, this, &frmLMExport::optExpCGTXT_Click);
   connect(ui->optExpCGVCF, &QRadioButton::clicked, this, &frmLMExport::optExpCGVCF_Click);
@@ -28,8 +23,6 @@ frmLMExport::frmLMExport(Platform& platform, ContactSession& session, MainWindow
 frmLMExport::~frmLMExport() { delete ui; }
 
 void frmLMExport::Form_Load() {
-  main_.hideMainWindow();
-  setWindowTitle("Export Contacts  [" + session_.title() + "]");
   for (QRadioButton* option : {ui->optExpCGCSV, ui->optExpCGTXT, ui->optExpCGVCF}) {
     // Qt keeps one of an exclusive group checked; the window opens with none.
     option->setAutoExclusive(false);
@@ -43,8 +36,7 @@ void frmLMExport::Form_Load() {
       "Street Address 2, City, State, Zip Code, Country, Home Phone, Cell Phone,\n"
       "Work Phone, Email Address, Birthdate, Category, and Notes.\n"
       "The export file will be stored in your Zentrova folder.");
-  show();
-  activateWindow();
+  showInPlaceOfMainWindow("Export Contacts");
 }
 
 void frmLMExport::optExpCGCSV_Click() { ui->cmdExpCreate->setEnabled(true); }

@@ -1,21 +1,16 @@
 #pragma once
 // The Export Contacts window: every contact of the open file into a .csv, .txt or .vcf file
 // in the Zentrova folder. Modeless; the main window is hidden while it shows.
-#include "core/ErrorBox.h"
+#include "contacts/ContactWindowWidget.h"
 
-#include <QMainWindow>
-
-class ContactSession;
-class MainWindowLink;
-class Platform;
 namespace Ui { class frmLMExport; }
 
-class frmLMExport : public QMainWindow {
+class frmLMExport : public ContactWindow {
   Q_OBJECT
 
  public:
-  // A child window of `parent` (the main window), deleted when it closes.
-  frmLMExport(Platform& platform, ContactSession& session, MainWindowLink& main, QWidget* parent);
+  // A child window of the context's parent (the main window), deleted when it closes.
+  explicit frmLMExport(const WindowContext& context);
   ~frmLMExport() override;
 
   Ui::frmLMExport* ui;
@@ -32,9 +27,4 @@ class frmLMExport : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  Platform& platform_;
-  ContactSession& session_;
-  MainWindowLink& main_;
-  // Retry ends the handler and leaves the window open; Cancel closes it.
-  HandlerGuard guard_{platform_, {}, [this] { close(); }};
 };

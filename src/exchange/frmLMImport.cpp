@@ -10,10 +10,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-frmLMImport::frmLMImport(Platform& platform, ContactSession& session, MainWindowLink& main, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), ui(new Ui::frmLMImport), platform_(platform), session_(session), main_(main) {
+frmLMImport::frmLMImport(const WindowContext& context) : ContactWindow(context), ui(new Ui::frmLMImport) {
   ui->setupUi(this);
-  setAttribute(Qt::WA_DeleteOnClose);
+  guard_.whom = "Zentrova";
   connect(ui->cmdCsvOpen, &QPushButton::clicked, this, &frmLMImport::cmdCsvOpen_Click);
   connect(ui->cmdStartImport, &QPushButton::clicked, this, &frmLMImport::cmdStartImport_Click);
   connect(ui->cmdImpCancel, &QPushButton::clicked, this, &frmLMImport::cmdImpCancel_Click);
@@ -23,15 +22,12 @@ frmLMImport::frmLMImport(Platform& platform, ContactSession& session, MainWindow
 frmLMImport::~frmLMImport() { delete ui; }
 
 void frmLMImport::Form_Load() {
-  main_.hideMainWindow();
-  setWindowTitle("Import Contacts  [" + session_.title() + "]");
   ui->txtImpFilename->hide();
   ui->cmdStartImport->setEnabled(false);
   ui->lblImpHdr->setText(
       "First, download contacts (as a csv file) from your email provider or other source, and save to PC.\n"
       "When ready, click 'Open csv file' to select the file to import.  Click 'Import' to begin importing.");
-  show();
-  activateWindow();
+  showInPlaceOfMainWindow("Import Contacts");
   ui->cmdCsvOpen->setFocus();
 }
 

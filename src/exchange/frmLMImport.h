@@ -1,21 +1,16 @@
 #pragma once
 // The Import Contacts window: choose a CSV or vCard file, import it into the open contact
 // file, see how many contacts came in. Modeless; the main window is hidden while it shows.
-#include "core/ErrorBox.h"
+#include "contacts/ContactWindowWidget.h"
 
-#include <QMainWindow>
-
-class ContactSession;
-class MainWindowLink;
-class Platform;
 namespace Ui { class frmLMImport; }
 
-class frmLMImport : public QMainWindow {
+class frmLMImport : public ContactWindow {
   Q_OBJECT
 
  public:
-  // A child window of `parent` (the main window), deleted when it closes.
-  frmLMImport(Platform& platform, ContactSession& session, MainWindowLink& main, QWidget* parent);
+  // A child window of the context's parent (the main window), deleted when it closes.
+  explicit frmLMImport(const WindowContext& context);
   ~frmLMImport() override;
 
   Ui::frmLMImport* ui;
@@ -31,11 +26,6 @@ class frmLMImport : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  Platform& platform_;
-  ContactSession& session_;
-  MainWindowLink& main_;
-  // Retry ends the handler and leaves the window open; Cancel closes it.
-  HandlerGuard guard_{platform_, {}, [this] { close(); }, "Zentrova"};
   QString selectedPath_;
   bool endingProgram_ = false;
 };

@@ -10,7 +10,7 @@ void optLMEnvelope_Click(MainFormState& s) {
   s.cboLMEnvelopeVisible = true;
   s.lblLMPosition.clear();
   const int index = s.cboLMEnvelopeIndex;
-  s.EnvSize = QString::number(index + 1);
+  s.EnvSize = index + 1;
   if (index >= 0 && index < 7) {
     s.txtLMLeftPad = QString::number(kEnvelopeSizes[index].clickLeft);
     s.txtLMToppad = QString::number(kEnvelopeSizes[index].clickTop);
@@ -19,18 +19,18 @@ void optLMEnvelope_Click(MainFormState& s) {
     s.chkBoldVisible = true;
   }
   s.lblLMEnvSizeVisible = false;
-  s.focus = "txtLMLine1";
+  s.focusLine = 1;
 }
 
 void cboLMEnvelope_Click(MainFormState& s, int index) {
   if (index < 0 || index >= 7) return;
   s.cboLMEnvelopeIndex = index;
   s.lblLMEnvSize = QString::fromLatin1(kEnvelopeSizes[index].text);
-  s.EnvSize = QString::number(index + 1);
+  s.EnvSize = index + 1;
   s.txtLMLeftPad = QString::number(kEnvelopeSizes[index].pickLeft);
   s.txtLMToppad = QString::number(kEnvelopeSizes[index].pickTop);
   s.chkBoldVisible = true;
-  s.focus = "txtLMLine1";
+  s.focusLine = 1;
 }
 
 void selectEnvelope(MainFormState& s) {

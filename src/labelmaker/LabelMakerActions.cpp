@@ -69,7 +69,6 @@ void prepareForPositions(MainFormState& s) {
 
 PositionEntry applyPositionEntry(MainFormState& s, const QString& answer, Platform& platform) {
   const QString entry = cleanPositionEntry(answer);
-  s.LabelPos = entry;
   s.LabelRange = entry;
   auto refuse = [&](const EntryProblem& p) {
     platform.beep();
@@ -81,25 +80,25 @@ PositionEntry applyPositionEntry(MainFormState& s, const QString& answer, Platfo
   if (auto problem = checkPositionEntry(entry, labels)) return refuse(*problem);
 
   const PositionSplit split = splitPositionEntry(entry, s.LabelEnd, labels);
-  s.LabelPos = split.labelPos;
   s.LabelEnd = split.labelEnd;
   if (split.startAfterEnd) return refuse(startAfterEndProblem());
   if (split.countKnown) s.LabelCount = static_cast<int16_t>(split.count);
 
   // A start that is no position (no number, or below 1) reads as none.
-  double start = text::roundHalfEven(text::val(s.LabelPos));
+  double start = text::roundHalfEven(text::val(split.labelPos));
   if (start < 0) start = 0;
   // The prompt shows the ordinary table values even in barcode mode; the print job swaps
   // in the barcode columns when it re-reads the positions.
   if (start <= labels) writeMargins(s, static_cast<int>(start), MarginColumns::Ordinary);
   if (start > labels) return refuse({"Cannot be greater than " + n, "Enter a number between 1 and " + n, 48});
+  s.LabelPos = static_cast<int>(start);
   if (start == 0) {
     leaveMediumUnchosen(s);
     return PositionEntry::None;
   }
   s.lblLMPosition = "Label Position " + s.LabelRange;
   s.lblLMPositionVisible = true;
-  s.focus = "txtLMLine1";
+  s.focusLine = 1;
   return PositionEntry::Accepted;
 }
 
@@ -117,7 +116,7 @@ void Form_Load(MainFormState& s) {
   resetMargins(s);
   s.cboLMEnvelopeIndex = -1;
   s.cboLMEnvelopeVisible = false;
-  s.focus = "txtLMLine1";
+  s.focusLine = 1;
   s.chkBold = false;
   s.chkBoldVisible = false;
 }
@@ -130,17 +129,17 @@ void cmdLMClear_Click(MainFormState& s) {
   s.optLMEnvelopeEnabled = true;
   s.cmdRetAddressVisible = false;
   for (QString& line : s.lines) line.clear();
-  s.LabelPos = "0";
+  s.LabelPos = 0;
   s.lblBarcodeVisible = false;
   s.BarcodeMode = 0;
   clearMediumOptions(s);
   s.lblLMPositionVisible = false;
   s.cboLMEnvelopeVisible = false;
   s.lblLMPosition.clear();
-  s.LabelPos = "0";
-  s.EnvSize = "0";
+  s.LabelPos = 0;
+  s.EnvSize = 0;
   resetMargins(s);
-  s.focus = "txtLMLine1";
+  s.focusLine = 1;
 }
 
 void cmdBarcode_Click(MainFormState& s) { s.BarcodeMode = 1; }
@@ -149,7 +148,7 @@ void takeLabelLines(MainFormState& s, const std::array<QString, 5>& lines) {
   s.chkBold = false;
   s.chkBoldVisible = false;
   s.lines = lines;
-  s.focus = "txtLMLine1";
+  s.focusLine = 1;
 }
 
 void chooseSheet(MainFormState& s, const QString& name) {
@@ -168,9 +167,9 @@ QString positionPrompt(const MainFormState& s) {
 }
 
 void optPortrait_Click(MainFormState& s) { resetMargins(s); }
-void optLandscape_Click(MainFormState& s) { s.focus = "txtLMLine1"; }
-void optLMLeftjust_Click(MainFormState& s) { s.focus = "txtLMLine1"; }
-void optLMCenter_Click(MainFormState& s) { s.focus = "txtLMLine1"; }
+void optLandscape_Click(MainFormState& s) { s.focusLine = 1; }
+void optLMLeftjust_Click(MainFormState& s) { s.focusLine = 1; }
+void optLMCenter_Click(MainFormState& s) { s.focusLine = 1; }
 
 void optLMLabel_Click(MainFormState& s, Platform& platform) {
   // Asked again until the entry is accepted, or empty (Cancel) or 0.

@@ -42,14 +42,14 @@ struct MainFormState {
 
   // Window fields shared by the label, envelope and barcode handlers.
   int16_t BarcodeMode = 0;
-  QString EnvSize = "0";
+  int EnvSize = 0;  // 1-based envelope size, 0 = none
   QString LabelRange;
-  QString LabelPos = "0";
+  int LabelPos = 0;  // the label being written (1..30), 0 = none
   QString LabelEnd;
   int16_t LabelCount = 0;
 
-  // The control that should have the input focus after a handler ("" = leave it).
-  QString focus;
+  // The typed line (1..5) that should have the input focus after a handler, 0 = leave it.
+  int focusLine = 0;
 
   // The hidden text boxes of the open data file, as gathered (the window's ContactSession
   // holds the truth and fills them).

@@ -46,7 +46,7 @@ ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform, const
     if (!s.lines[3].isEmpty() || !s.lines[4].isEmpty()) {
       platform.beep();
       platform.messageBox("Leave Lines 4 and 5 blank", mb::Exclamation, "Small label can fit only 3 lines");
-      s.focus = "txtLMLine4";
+      s.focusLine = 4;
       return run;
     }
 
@@ -64,6 +64,7 @@ ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform, const
         returnaddress::printSheet(surface, {s.lines[0], s.lines[1], s.lines[2]}, sheet);
         ++run.sheets;
       }
+      return JobResult::Printed;
     });
     if (round == JobResult::Failed) run.result = JobResult::Failed;
     if (round != JobResult::Printed) return run;

@@ -44,7 +44,7 @@ constexpr int kOffSheetCentreColumns = 15;
 LineFrame lineFrame(const MainFormState& s) {
   LineFrame f;
   const LabelSheet& sheet = chosenSheet(s);
-  const int position = text::toInt16(s.LabelPos);
+  const int position = s.LabelPos;
   f.centre = kOffSheetCentreColumns;
   if (s.optLMEnvelope || !s.optPortrait) return f;
   if (const std::optional<LabelMargins> m = labelMargins(sheet, std::max(1, position), MarginColumns::Ordinary))
@@ -86,9 +86,7 @@ void blankLines(PrintSurface& surface, int count) {
 // Sets LabelPos back to the start of the entered range and the margins to its label.
 // False (after the message) when the range runs backwards.
 bool rereadPositions(MainFormState& s, Platform& platform) {
-  s.LabelPos = s.LabelRange;
   const PositionSplit split = splitPositionEntry(s.LabelRange, s.LabelEnd, chosenSheet(s).count());
-  s.LabelPos = split.labelPos;
   s.LabelEnd = split.labelEnd;
   if (split.startAfterEnd) {
     const EntryProblem p = startAfterEndProblem();
@@ -97,7 +95,8 @@ bool rereadPositions(MainFormState& s, Platform& platform) {
     return false;
   }
   if (split.countKnown) s.LabelCount = static_cast<int16_t>(split.count);
-  writeMarginsForPosition(s, text::toInt16(s.LabelPos));
+  s.LabelPos = text::toInt16(split.labelPos);
+  writeMarginsForPosition(s, s.LabelPos);
   return true;
 }
 
@@ -148,7 +147,7 @@ PrintLine plainTextLine(const MainFormState& s, int L, int j) {
   const bool centered = s.optLMCenter;
   if (!s.optPortrait) return typedLine(L + plainTextOffset(j, centered), s.lines[1], centered, LineFrame{});
   const LabelSheet& sheet = chosenSheet(s);
-  const int position = text::toInt16(s.LabelPos);
+  const int position = s.LabelPos;
   const int labelColumn = ((position - 1) % sheet.columns + sheet.columns) % sheet.columns;
   const barcode::SheetSymbol symbol =
       barcode::sheetSymbol(barcode::encodeCode128(s.lines[1]), sheet, labelColumn, centered, s.lines[1].size());
@@ -162,7 +161,7 @@ void printOneLabel(const MainFormState& s, PrintSurface& surface, int L, int j) 
   if (s.BarcodeMode == 1) {
     // The barcode's lines are placed as symbols; the frame's margins are those of the barcode grid.
     const MarginColumns columns = centered ? MarginColumns::BarcodeCentered : MarginColumns::BarcodeLeftJustified;
-    const auto m = labelMargins(chosenSheet(s), std::max(1, int(text::toInt16(s.LabelPos))), columns);
+    const auto m = labelMargins(chosenSheet(s), std::max(1, s.LabelPos), columns);
     frame = LineFrame{m ? m->centre : 0, {}, 10};
   }
   surface.printLine(typedLine(L, s.lines[0], centered, frame));
@@ -196,11 +195,11 @@ void copyPass(MainFormState& s, PrintSurface& surface) {
     printOneLabel(s, surface, L, j);
     if (envelope) break;
     // On to the next label of the same page: back to the top, down to its row.
-    s.LabelPos = QString::number(text::toInt16(s.LabelPos) + 1);
+    ++s.LabelPos;
     surface.setCurrentX(0);
     surface.setCurrentY(0);
     surface.blankLine();
-    writeMarginsForPosition(s, text::toInt16(s.LabelPos));
+    writeMarginsForPosition(s, s.LabelPos);
     L = text::toInt16(s.txtLMLeftPad);
     T = text::toInt16(s.txtLMToppad);
     blankLines(surface, T);
@@ -285,7 +284,7 @@ bool typedLinesPrintable(const MainFormState& s, Platform& platform) {
   for (const QString& line : s.lines) allEmpty = allEmpty && line.isEmpty();
   if (allEmpty) return refuse("No information entered", "Missing Data");
   if (!s.optLMLabel && !s.optLMEnvelope) return refuse("Select Label stock or Envelope", "Media Selection");
-  if (s.optLMEnvelope && text::roundHalfEven(text::val(s.EnvSize)) == 0)
+  if (s.optLMEnvelope && s.EnvSize == 0)
     return refuse("Select Envelope size", "Envelope Size");
   if (!s.optLMLeftjust && !s.optLMCenter) return refuse("Select Left-Justified or Centered", "Text Alignment");
   return true;
@@ -322,12 +321,11 @@ JobResult cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& de
   if (!barcodeLinesAllowed(s, platform)) return JobResult::Refused;
 
   PrintSurface& surface = device.surface();
-  bool printed = false;
-  const JobResult ran = runPrintJob(platform, surface, [&] {
-    if (!typedLinesPrintable(s, platform)) return;
+  return runPrintJob(platform, surface, [&] {
+    if (!typedLinesPrintable(s, platform)) return JobResult::Refused;
     const bool positioned = s.optLMLabel && !s.lblLMPosition.isEmpty();
-    if (positioned && !rereadPositions(s, platform)) return;
-    if (!barcodesPrintable(s, platform, surface.deviceName())) return;
+    if (positioned && !rereadPositions(s, platform)) return JobResult::Refused;
+    if (!barcodesPrintable(s, platform, surface.deviceName())) return JobResult::Refused;
 
     surface.setFontName(s.BarcodeMode == 1 ? kBarcodeFont : kCourier);
     surface.setFontSize(s.BarcodeMode == 1 ? 28 : 10);
@@ -335,14 +333,12 @@ JobResult cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& de
     const PrintDialogResult answer = device.showDialog(PrintDialogRequest{.documentName = documentNameOf(s)});
 
     for (int copy = 1; copy <= answer.copies; ++copy) {
-      if (positioned && !rereadPositions(s, platform)) return;
+      if (positioned && !rereadPositions(s, platform)) return JobResult::Refused;
       copyPass(s, surface);
     }
     s.BarcodeMode = 0;
-    printed = true;
+    return JobResult::Printed;
   });
-  if (ran == JobResult::Failed) return JobResult::Failed;
-  return printed ? JobResult::Printed : JobResult::Refused;
 }
 
 }  // namespace labelmaker

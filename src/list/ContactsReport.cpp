@@ -51,7 +51,7 @@ void printSelection(PrintSurface& s, const std::vector<ListEntry>& rows, const R
     if (!request.selectedRows.empty()) s.printLine(headingLine());
     s.blankLine();
     for (int index : request.selectedRows) {
-      if (index < 0 || index >= int(rows.size())) throw AppError{381, "Invalid property array index"};
+      if (index < 0 || index >= int(rows.size())) throw AppError{Err::InvalidArrayIndex};
       s.printLine({PrintItem::str(rows[index].text)});
     }
   }
@@ -95,7 +95,10 @@ JobResult printContactsReport(Platform& platform, PrintDevice& device, const std
     surface.setFontName(kCourier);
     surface.setFontSize(10);
     const PrintDialogResult answer = device.showDialog(dialog);
-    if (answer.selection) return printSelection(surface, rows, request);
+    if (answer.selection) {
+      printSelection(surface, rows, request);
+      return JobResult::Printed;
+    }
     surface.setOrientation(paper::Landscape);
     const int stepsPerCopy = int(rows.size() / kRowsPerStep) + 1;
     const auto progress = platform.progress("Printing the report", stepsPerCopy * answer.copies);
@@ -104,9 +107,10 @@ JobResult printContactsReport(Platform& platform, PrintDevice& device, const std
       if (!printReportCopy(surface, rows, request.fileTitle, *progress, stepsDone)) {
         surface.killDoc();
         // Cancel keeps nothing: ending the job this way puts no PDF file in place.
-        throw AppError{kCancelError, "Cancel was selected"};
+        throw AppError{Err::Cancelled};
       }
       surface.endDoc();
     }
+    return JobResult::Printed;
   });
 }

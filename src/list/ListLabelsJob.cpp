@@ -70,10 +70,10 @@ bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactFile& fi
 
 LabelLines listLabelLines(const ContactRecord& r) {
   auto field = [&](Member m) { return text::trim(r.member(m)); };
-  const QString mi = field(Member::MI);
-  return {field(Member::FirstName) + (mi.isEmpty() ? QString(" ") : " " + mi + " ") + field(Member::LastName),
-          field(Member::Street1) + " " + field(Member::Street2),
-          field(Member::City) + ", " + field(Member::State) + "  " + field(Member::Zip)};
+  const QString mi = field(memberOf(MiddleInit));
+  return {field(memberOf(FName)) + (mi.isEmpty() ? QString(" ") : " " + mi + " ") + field(memberOf(LName)),
+          field(memberOf(FStreet)) + " " + field(memberOf(SStreet)),
+          field(memberOf(City)) + ", " + field(memberOf(State)) + "  " + field(memberOf(Zip))};
 }
 
 JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactFile& file,
@@ -98,9 +98,10 @@ JobResult printListLabels(Platform& platform, PrintDevice& device, const Contact
       if (!printSheets(surface, sheet, file, records, *progress, sheetsDone)) {
         surface.killDoc();
         // Cancel keeps nothing: ending the job this way puts no PDF file in place.
-        throw AppError{kCancelError, "Cancel was selected"};
+        throw AppError{Err::Cancelled};
       }
       surface.endDoc();
     }
+    return JobResult::Printed;
   });
 }

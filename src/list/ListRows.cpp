@@ -61,16 +61,16 @@ class RowWriter {
 }  // namespace
 
 QString listRowText(const ContactRecord& r, SortOrder order) {
-  const Bytes first = member(r, Member::FirstName, true);
-  const Bytes last = member(r, Member::LastName, true);
+  const Bytes first = member(r, memberOf(FName), true);
+  const Bytes last = member(r, memberOf(LName), true);
   // The initial shows, with a full stop, only when it is a capital A to Z.
-  const char mi = r.bytes().at(layoutOf(Member::MI).offset);
+  const char mi = r.bytes().at(layoutOf(memberOf(MiddleInit)).offset);
   const bool initial = mi >= 'A' && mi <= 'Z';
-  const Bytes phones[2] = {member(r, Member::HomePhone, false), member(r, Member::CellPhone, false)};
+  const Bytes phones[2] = {member(r, memberOf(HPhone), false), member(r, memberOf(CPhone), false)};
   const bool blank[2] = {phoneShownBlank(phones[0]), phoneShownBlank(phones[1])};
-  const Bytes rest[] = {member(r, Member::City, false), member(r, Member::State, false),
-                        member(r, Member::Zip, false)};
-  const Bytes email = member(r, Member::Email, false);
+  const Bytes rest[] = {member(r, memberOf(City), false), member(r, memberOf(State), false),
+                        member(r, memberOf(Zip), false)};
+  const Bytes email = member(r, memberOf(Email), false);
 
   qsizetype size = first.size + 1 + (initial ? 3 : 0) + last.size + (order == LastNameFirst ? 2 : 0) + 6;
   for (const Bytes& b : rest) size += b.size;

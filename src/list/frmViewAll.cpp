@@ -16,15 +16,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 
-frmViewAll::frmViewAll(Platform& platform, ContactSession& session, MainWindowLink& main, QWidget* parent)
-    : QMainWindow(parent, Qt::Window),
-      ui(new Ui::frmViewAll),
-      platform_(platform),
-      session_(session),
-      main_(main),
-      model_(new ContactListModel(this)) {
+frmViewAll::frmViewAll(const WindowContext& context)
+    : ContactWindow(context), ui(new Ui::frmViewAll), model_(new ContactListModel(this)) {
   ui->setupUi(this);
-  setAttribute(Qt::WA_DeleteOnClose);
+  // Retry ends the handler (rows already listed stay); Cancel gives up the window.
+  guard_.onCancel = [this] { giveUp(); };
   setUpContactListWidget(ui->lstAllContacts);
   ui->lstAllContacts->setModel(model_);
   connectHandlers();
@@ -61,7 +57,7 @@ void frmViewAll::Form_Load() {
   ui->mnuPrint->setEnabled(false);
   ui->mnuPrintPreview->setEnabled(false);
   ui->cmdPrintLabels->setEnabled(false);
-  setWindowTitle("All Contacts  [" + session_.title() + "]");
+  setCaption("All Contacts");
   ui->txtViewAllHeader->show();
   ui->lstAllContacts->show();
   ui->cmdACGetReport->setEnabled(true);
@@ -144,7 +140,7 @@ void frmViewAll::lstAllContacts_DblClick(const QModelIndex& index) {
   guard_([&] {
     const int record = model_->data(index, ContactListModel::RecordRole).toInt();
     session_.contacts().read(record);  // a pasted row names no record: the error box says so
-    session_.CurrentRecord = record;
+    session_.setCurrentRecord(record);
     model_->clear();
     emit contactChosen(record);
     close();
@@ -161,7 +157,7 @@ void frmViewAll::cmdViewAllClose_Click() { giveUp(); }
 
 void frmViewAll::closeEvent(QCloseEvent* event) {
   model_->clear();
-  if (session_.CurrentRecord != 0) {
+  if (session_.currentRecord() != 0) {
     emit contactInformationWanted();
   } else {
     main_.returnToMainWindow();

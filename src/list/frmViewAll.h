@@ -3,26 +3,21 @@
 // optionally only those whose chosen field contains a search text. From it the user opens a
 // contact (double-click), prints the contacts report and a label for every listed contact,
 // and cuts, copies and pastes rows through the clipboard.
-#include "core/ErrorBox.h"
+#include "contacts/ContactWindowWidget.h"
 #include "list/ListRows.h"
 
-#include <QMainWindow>
-
 class ContactListModel;
-class ContactSession;
-class MainWindowLink;
-class Platform;
 class QModelIndex;
 class QRadioButton;
 struct ReportRequest;
 namespace Ui { class frmViewAll; }
 
-class frmViewAll : public QMainWindow {
+class frmViewAll : public ContactWindow {
   Q_OBJECT
 
  public:
-  // A child window of `parent` (the main window), deleted when it closes.
-  frmViewAll(Platform& platform, ContactSession& session, MainWindowLink& main, QWidget* parent);
+  // A child window of the context's parent (the main window), deleted when it closes.
+  explicit frmViewAll(const WindowContext& context);
   ~frmViewAll() override;
 
   Ui::frmViewAll* ui;
@@ -71,13 +66,8 @@ class frmViewAll : public QMainWindow {
   // Cancel in the error box: the list is cleared, the window closes, the main window shows.
   void giveUp();
 
-  Platform& platform_;
-  ContactSession& session_;
-  MainWindowLink& main_;
   ContactListModel* model_;
   SearchType SearchType_ = SearchAll;
   QString SearchFor_;
   SortOrder SortOrder_ = FirstNameFirst;
-  // Retry ends the handler (rows already listed stay); Cancel gives up the window.
-  HandlerGuard guard_{platform_, {}, [this] { giveUp(); }};
 };

@@ -46,9 +46,9 @@ void PainterSurface::beginDocument() {
   // A queue that is stopped (disabled, out of paper, jammed) would only hold the job: say so
   // now instead of reporting a print that never comes out.
   if (printer_.outputFormat() == QPrinter::NativeFormat && QPrinterInfo(printer_).state() == QPrinter::Error)
-    throw AppError{482, "Printer error"};
+    throw AppError{Err::PrinterError};
   applyPageLayout();
-  if (!painter_.begin(&printer_)) throw AppError{482, "Printer error"};
+  if (!painter_.begin(&printer_)) throw AppError{Err::PrinterError};
   unitsPerPt_ = printer_.resolution() / 72.0;
   onPainter_ = -1;
 }
@@ -57,7 +57,7 @@ void PainterSurface::startPage(bool firstOfDocument) {
   const bool continuing = output_ == Output::SingleFile && anyPage_ && firstOfDocument;
   if (!firstOfDocument || continuing) {
     if (continuing) applyPageLayout();
-    if (!printer_.newPage()) throw AppError{482, "Printer error"};
+    if (!printer_.newPage()) throw AppError{Err::PrinterError};
   }
   anyPage_ = true;
   ++pagesStarted_;
@@ -113,7 +113,7 @@ void PainterSurface::drawBarcodes(const PrintedLine& line) {
   const double height = fontMetrics(line.fontName).lineHeightEm * line.fontSize;
   for (const PrintedRun& run : line.runs) {
     const barcode::Code128 symbol = barcode::encodeCode128(run.text);
-    if (!symbol.ok()) throw AppError{5, "Invalid procedure call or argument"};
+    if (!symbol.ok()) throw AppError{Err::InvalidCall};
     const barcode::Placement p = barcode::placeSymbol(symbol, run, line.yPt, height, page, labelSheet());
     for (const barcode::Bar& bar : symbol.bars)
       painter_.fillRect(QRectF((p.bars.x() + bar.start * p.modulePt) * f, p.bars.y() * f, bar.width * p.modulePt * f,

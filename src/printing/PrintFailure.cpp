@@ -19,17 +19,17 @@ QString failureText(const std::exception_ptr& failure) {
 
 }  // namespace
 
-JobResult runPrintJob(Platform& platform, PrintSurface& surface, const std::function<void()>& body,
+JobResult runPrintJob(Platform& platform, PrintSurface& surface, const std::function<JobResult()>& body,
                  const QString& title) {
   try {
-    body();
+    const JobResult result = body();
     surface.endJob();
-    return JobResult::Printed;
+    return result;
   } catch (...) {
     const AppError error = toAppError(std::current_exception());
     const QString text = failureText(std::current_exception());
     try {
-      if (error.number == kCancelError) {
+      if (error.is(Err::Cancelled)) {
         surface.endDoc();
         return JobResult::Refused;
       }

@@ -10,8 +10,9 @@
 
 inline const QString kPrinterProblem = "A printer problem exists.  Check printer.";
 
-// Printed when the body ran to its end and the surface ended the job (a PDF file is then in
-// place), Refused when the print dialog was cancelled, Failed after any other failure: the
-// printer message, or for a file that could not be written its path and the reason.
-JobResult runPrintJob(Platform& platform, PrintSurface& surface, const std::function<void()>& body,
+// The body's own result once it ran to its end and the surface ended the job (a PDF file is
+// then in place when it printed), Refused when the print dialog was cancelled, Failed after
+// any other failure: the printer message, or for a file that could not be written its path
+// and the reason.
+JobResult runPrintJob(Platform& platform, PrintSurface& surface, const std::function<JobResult()>& body,
                  const QString& title = "Printer error");

@@ -39,7 +39,7 @@ TEST(EnvelopeWindow, A2ThenLabelStockThenEnvelopeGivesTheSecondMargins) {
   EXPECT_EQ(d.get<QComboBox>("cboLMEnvelope")->currentIndex(), 2);
   EXPECT_EQ(d.text("txtLMLeftPad"), "24");
   EXPECT_EQ(d.text("txtLMToppad"), "37");
-  EXPECT_EQ(d.window.state().EnvSize, "3");
+  EXPECT_EQ(d.window.state().EnvSize, 3);
   EXPECT_TRUE(d.checked("optLandscape"));
   // The size is still chosen, so Bold is back within reach, unchecked.
   EXPECT_TRUE(d.shown("chkBold"));
@@ -62,7 +62,7 @@ TEST(EnvelopeWindow, ClearFormAfterAnEnvelopeKeepsLandscape) {
   EXPECT_EQ(d.text("txtLMLeftPad"), "2");
   EXPECT_EQ(d.text("txtLMToppad"), "3");
   EXPECT_EQ(d.text("txtLMLine1"), "");
-  EXPECT_EQ(d.window.state().EnvSize, "0");
+  EXPECT_EQ(d.window.state().EnvSize, 0);
 }
 
 TEST(EnvelopeWindow, PrintWithoutASizeBeepsAndAsksForOne) {

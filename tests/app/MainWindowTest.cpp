@@ -1,9 +1,8 @@
 // The main window as a user meets it: start-up state, the option buttons, Clear Form,
 // Enter walking down the lines, and Print / Print Preview through the scripted platform.
-#include "app/frmLMaker.h"
 #include "printing/SheetCatalogue.h"
-#include "support/FakePlatform.h"
 #include "ui_frmLMaker.h"
+#include "support/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -11,24 +10,12 @@
 
 namespace {
 
-class MainWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    window = std::make_unique<frmLMaker>(fake);
-    window->activateWindow();
-    QApplication::setActiveWindow(window.get());
-    QApplication::processEvents();
-  }
-  Ui::frmLMaker& ui() { return *window->ui; }
-
-  FakePlatform fake;
-  std::unique_ptr<frmLMaker> window;
-};
+using MainWindow = MainWindowFixture;
 
 }  // namespace
 
 TEST_F(MainWindow, StartsWithNoMediumPortraitLeftJustifiedAndDefaultMargins) {
-  EXPECT_EQ(window->windowTitle(), "Zentrova");
+  EXPECT_EQ(main->windowTitle(), "Zentrova");
   EXPECT_FALSE(ui().optLMLabel->isChecked());
   EXPECT_FALSE(ui().optLMEnvelope->isChecked());
   EXPECT_TRUE(ui().optPortrait->isChecked());
@@ -119,7 +106,7 @@ TEST_F(MainWindow, ClearFormAfterAnEnvelopeKeepsLandscape) {
   EXPECT_TRUE(ui().optLandscape->isChecked());
   EXPECT_FALSE(ui().optLMEnvelope->isChecked());
   EXPECT_EQ(ui().txtLMLine1->text(), "");
-  EXPECT_EQ(window->state().EnvSize, "0");
+  EXPECT_EQ(main->state().EnvSize, 0);
 }
 
 TEST_F(MainWindow, PrintButtonAndMenuPrintTheTypedLines) {
@@ -148,7 +135,7 @@ TEST_F(MainWindow, PrintPreviewRunsTheChecksThenShowsTheSameJob) {
   EXPECT_TRUE(fake.surface.documents().empty());
   // The preview leaves the window as it was.
   EXPECT_EQ(ui().txtLMToppad->text(), "16");
-  EXPECT_EQ(window->state().LabelPos, "7");
+  EXPECT_EQ(main->state().LabelPos, 7);
 }
 
 TEST_F(MainWindow, ControlsKeepTheirPlaceWhateverTheMediumOrMode) {
@@ -159,11 +146,11 @@ TEST_F(MainWindow, ControlsKeepTheirPlaceWhateverTheMediumOrMode) {
     QList<QPoint> out;
     for (QWidget* w : std::initializer_list<QWidget*>{ui().lblLMHeader, ui().txtLMLine1, ui().optLMLabel,
                                                       ui().txtLMLeftPad, ui().cmdLMStart, ui().cmdAddContact})
-      out << w->mapTo(window.get(), QPoint(0, 0));
+      out << w->mapTo(main.get(), QPoint(0, 0));
     return out;
   };
   const QList<QPoint> start = places();
-  const QSize size = window->size();
+  const QSize size = main->size();
 
   ui().txtLMLine1->setText("Ann Lee");
   ui().optLMEnvelope->click();
@@ -181,13 +168,13 @@ TEST_F(MainWindow, ControlsKeepTheirPlaceWhateverTheMediumOrMode) {
   fake.answerInput("1-3");
   ui().optLMLabel->click();
   ASSERT_FALSE(ui().lblLMPosition->isHidden());
-  EXPECT_EQ(ui().lblLMPosition->mapTo(window.get(), QPoint(0, 0)).x(),
-            ui().lblLMLeftpad->mapTo(window.get(), QPoint(0, 0)).x());  // caption at the left edge
+  EXPECT_EQ(ui().lblLMPosition->mapTo(main.get(), QPoint(0, 0)).x(),
+            ui().lblLMLeftpad->mapTo(main.get(), QPoint(0, 0)).x());  // caption at the left edge
   fake.cancelPrint();
   ui().cmdLMStart->click();
   ASSERT_FALSE(ui().lblBarcode->isHidden());
   EXPECT_EQ(places(), start) << "barcode shown";
-  EXPECT_EQ(window->size(), size);
+  EXPECT_EQ(main->size(), size);
 }
 
 TEST_F(MainWindow, EnterOnAFocusedButtonPressesIt) {
@@ -197,16 +184,16 @@ TEST_F(MainWindow, EnterOnAFocusedButtonPressesIt) {
   EXPECT_EQ(ui().txtLMLine1->text(), "");
   ui().cmdBarcode->setFocus();
   QTest::keyClick(ui().cmdBarcode, Qt::Key_Enter);
-  EXPECT_EQ(window->state().BarcodeMode, 1);
+  EXPECT_EQ(main->state().BarcodeMode, 1);
 }
 
 TEST_F(MainWindow, KeepsItsSizeWhenShownAgain) {
-  const QSize before = window->size();
-  window->hide();
+  const QSize before = main->size();
+  main->hide();
   QApplication::processEvents();
-  window->show();
+  main->show();
   QApplication::processEvents();
-  EXPECT_EQ(window->size(), before);
+  EXPECT_EQ(main->size(), before);
 }
 
 TEST_F(MainWindow, SaysHowMuchALabelHoldsAndFlagsALongerLineAsItIsTyped) {

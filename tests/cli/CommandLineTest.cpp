@@ -1,24 +1,13 @@
 // The program run from a script: the labels command prints the same job as the window,
 // without a display, and says why it refuses.
-#include "support/PdfWords.h"
+#include "support/CommandTest.h"
 
 #include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-namespace {
+using CommandLine = CommandTest;
 
-QString run(const QStringList& args, int* code, QString* err = nullptr) {
-  return runProgram(ZENTROVA_BINARY, args, code, err);
-}
-
-}  // namespace
-
-TEST(CommandLine, LabelsCommandWritesThePdf) {
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath("out.pdf");
-  int code = -1;
-  run({"labels", "--positions", "5", "--copies", "2", "--pdf", pdf, "Ann Lee", "4 Elm Rd"}, &code);
+TEST_F(CommandLine, LabelsCommandWritesThePdf) {
+  run({"labels", "--positions", "5", "--copies", "2", "--pdf", pdf, "Ann Lee", "4 Elm Rd"});
   ASSERT_EQ(code, 0);
   const PdfContent content = readPdfWords(pdf);
   ASSERT_EQ(content.pages.size(), 2u);  // two copies, each on a page of its own, one file
@@ -35,29 +24,24 @@ TEST(CommandLine, LabelsCommandWritesThePdf) {
   EXPECT_EQ(ann, 2);
 }
 
-TEST(CommandLine, RefusedPositionExitsTwoWithTheMessage) {
-  QTemporaryDir dir;
-  int code = -1;
-  QString err;
-  run({"labels", "--positions", "31", "--pdf", dir.filePath("x.pdf"), "Ann"}, &code, &err);
+TEST_F(CommandLine, RefusedPositionExitsTwoWithTheMessage) {
+  run({"labels", "--positions", "31", "--pdf", dir.filePath("x.pdf"), "Ann"});
   EXPECT_EQ(code, 2);
   EXPECT_TRUE(err.contains("Maximum is 30: Label position cannot exceed 30")) << err.toStdString();
   EXPECT_FALSE(QFile::exists(dir.filePath("x.pdf")));
 
-  run({"labels", "--positions", "3", "--pdf", dir.filePath("y.pdf")}, &code, &err);
+  run({"labels", "--positions", "3", "--pdf", dir.filePath("y.pdf")});
   EXPECT_EQ(code, 2);
   EXPECT_TRUE(err.contains("Missing Data: No information entered")) << err.toStdString();
 }
 
-TEST(CommandLine, HelpAndUnknownCommands) {
-  int code = -1;
-  EXPECT_TRUE(run({"--help"}, &code).contains("zentrova labels"));
+TEST_F(CommandLine, HelpAndUnknownCommands) {
+  EXPECT_TRUE(run({"--help"}).contains("zentrova labels"));
   EXPECT_EQ(code, 0);
-  EXPECT_TRUE(run({"labels", "--help"}, &code).contains("--positions"));
+  EXPECT_TRUE(run({"labels", "--help"}).contains("--positions"));
   EXPECT_EQ(code, 0);
-  QString err;
-  run({"frobnicate"}, &code, &err);
+  run({"frobnicate"});
   EXPECT_EQ(code, 2);
-  run({"labels", "--positions"}, &code, &err);
+  run({"labels", "--positions"});
   EXPECT_EQ(code, 2);
 }

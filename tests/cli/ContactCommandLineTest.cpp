@@ -2,19 +2,13 @@
 // show prints records field by field.
 #include "support/ContactFiles.h"
 #include "contacts/ContactFile.h"
-#include "support/PdfWords.h"
+#include "support/CommandTest.h"
 
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
-struct ContactCommandLine : ::testing::Test {
-  QTemporaryDir dir;
+struct ContactCommandLine : CommandTest {
   QString path = dir.filePath("Family.DAT");
-  int code = -1;
-  QString err;
-  QString run(const QStringList& args) { return runProgram(ZENTROVA_BINARY, args, &code, &err); }
 };
 
 }  // namespace

@@ -1,34 +1,24 @@
 // zentrova details: one contact's detail page from the command line, on a real data file.
 #include "support/ContactFiles.h"
-#include "support/PdfWords.h"
+#include "support/CommandTest.h"
 
 #include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
-QString run(const QStringList& args, int* code, QString* err = nullptr) {
-  return runProgram(ZENTROVA_BINARY, args, code, err);
-}
-
-struct DetailsCommand : ::testing::Test {
-  QTemporaryDir dir;
+struct DetailsCommand : CommandTest {
   QString data = dir.filePath("Friends.DAT");
-  QString pdf = dir.filePath("out.pdf");
   void SetUp() override {
     ContactFields bob = person("Bob", "Ray", "12/24/1975");
     bob[Email] = "bob@example.com";
     writeBytes(data, recordBytes("Ann", "Lee") + ContactRecord::fromFields(bob, true).bytes());
   }
-  QStringList words(int page) { return wordsOnPage(pdf, page); }
 };
 
 }  // namespace
 
 TEST_F(DetailsCommand, PrintsTheChosenContactOncePerCopy) {
-  int code = -1;
-  run({"details", data, "--record", "2", "--copies", "2", "--pdf", pdf}, &code);
+  run({"details", data, "--record", "2", "--copies", "2", "--pdf", pdf});
   ASSERT_EQ(code, 0);
   EXPECT_EQ(readPdfWords(pdf).pages.size(), 2u);
   for (int page : {0, 1}) {
@@ -41,18 +31,14 @@ TEST_F(DetailsCommand, PrintsTheChosenContactOncePerCopy) {
 }
 
 TEST_F(DetailsCommand, ARecordOutsideTheFileIsRefused) {
-  int code = -1;
-  QString err;
-  run({"details", data, "--record", "3", "--pdf", pdf}, &code, &err);
+  run({"details", data, "--record", "3", "--pdf", pdf});
   EXPECT_EQ(code, 2);
   EXPECT_TRUE(err.contains("there is no record 3; the file holds 2")) << err.toStdString();
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_F(DetailsCommand, AMissingFileIsRefusedAndCreatesNothing) {
-  int code = -1;
-  QString err;
-  run({"details", dir.filePath("none.DAT"), "--record", "1", "--pdf", pdf}, &code, &err);
+  run({"details", dir.filePath("none.DAT"), "--record", "1", "--pdf", pdf});
   EXPECT_EQ(code, 2);
   EXPECT_FALSE(QFile::exists(dir.filePath("none.DAT")));
   EXPECT_FALSE(QFile::exists(pdf));

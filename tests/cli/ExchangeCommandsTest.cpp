@@ -1,22 +1,17 @@
 // import and export from a script: the same jobs as the windows, messages on the streams,
 // exit codes 0 done, 1 failed, 2 refused.
 #include "support/ContactFiles.h"
-#include "support/PdfWords.h"
+#include "support/CommandTest.h"
 
 #include <QDir>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
-struct ExchangeCommands : ::testing::Test {
-  QTemporaryDir dir, home;
+struct ExchangeCommands : CommandTest {
+  QTemporaryDir home;
   QString data = dir.filePath("Family.DAT");
-  int code = -1;
-  QString err;
   void SetUp() override { qputenv("ZENTROVA_HOME", home.path().toUtf8()); }
   void TearDown() override { qunsetenv("ZENTROVA_HOME"); }
-  QString run(const QStringList& args) { return runProgram(ZENTROVA_BINARY, args, &code, &err); }
   QString input(const QString& name, const QByteArray& bytes) {
     writeBytes(dir.filePath(name), bytes);
     return dir.filePath(name);

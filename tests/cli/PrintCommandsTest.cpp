@@ -1,30 +1,16 @@
 // The envelope, barcode and return-labels commands: the window's jobs without a window,
 // their messages on standard error and their exit codes.
-#include "support/PdfWords.h"
+#include "support/CommandTest.h"
 
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-namespace {
+using EnvelopeCommand = CommandTest;
+using BarcodeCommand = CommandTest;
+using ReturnLabelsCommand = CommandTest;
 
-struct CommandRun {
-  int exitCode = -1;
-  QString err;
-};
-
-CommandRun zentrova(const QStringList& args) {
-  CommandRun r;
-  runProgram(ZENTROVA_BINARY, args, &r.exitCode, &r.err);
-  return r;
-}
-
-}  // namespace
-
-TEST(EnvelopeCommand, PrintsTheLinesAtTheSizesMargins) {
-  QTemporaryDir dir;
+TEST_F(EnvelopeCommand, PrintsTheLinesAtTheSizesMargins) {
   const QString pdf = dir.filePath("env.pdf");
-  const CommandRun r = zentrova({"envelope", "--size", "1", "--pdf", pdf, "John Smith", "12 Main Street"});
-  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  run({"envelope", "--size", "1", "--pdf", pdf, "John Smith", "12 Main Street"});
+  ASSERT_EQ(code, 0) << err.toStdString();
   const PdfContent c = readPdfWords(pdf);
   ASSERT_EQ(c.pages.size(), 1u);
   EXPECT_NEAR(c.pages[0].width, 792, 0.5);  // landscape letter
@@ -34,12 +20,11 @@ TEST(EnvelopeCommand, PrintsTheLinesAtTheSizesMargins) {
   EXPECT_NEAR(c.words[0].xMin, 14 + 37 * 7.2, 0.5);
 }
 
-TEST(EnvelopeCommand, SpecialPrinterModelPrintsOnTheNumber10PaperSize) {
-  QTemporaryDir dir;
+TEST_F(EnvelopeCommand, SpecialPrinterModelPrintsOnTheNumber10PaperSize) {
   const QString pdf = dir.filePath("env.pdf");
-  const CommandRun r = zentrova({"envelope", "--size", "2", "--bold", "--printer-name", "Officejet Pro 8600", "--left",
+  run({"envelope", "--size", "2", "--bold", "--printer-name", "Officejet Pro 8600", "--left",
                           "10", "--top", "2", "--pdf", pdf, "John Smith"});
-  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  ASSERT_EQ(code, 0) << err.toStdString();
   const PdfContent c = readPdfWords(pdf);
   ASSERT_EQ(c.pages.size(), 1u);
   EXPECT_NEAR(c.pages[0].width, 684, 0.5);
@@ -48,24 +33,22 @@ TEST(EnvelopeCommand, SpecialPrinterModelPrintsOnTheNumber10PaperSize) {
   EXPECT_NEAR(c.words[0].xMin, 14 + 9 * 7.2, 0.5);
 }
 
-TEST(EnvelopeCommand, RefusalsGoToStandardErrorWithExitCode2) {
-  QTemporaryDir dir;
+TEST_F(EnvelopeCommand, RefusalsGoToStandardErrorWithExitCode2) {
   const QString pdf = dir.filePath("env.pdf");
-  CommandRun r = zentrova({"envelope", "--pdf", pdf, "John Smith"});
-  EXPECT_EQ(r.exitCode, 2);
-  EXPECT_TRUE(r.err.contains("Envelope Size: Select Envelope size")) << r.err.toStdString();
-  r = zentrova({"envelope", "--size", "1", "--pdf", pdf});
-  EXPECT_EQ(r.exitCode, 2);
-  EXPECT_TRUE(r.err.contains("Missing Data: No information entered")) << r.err.toStdString();
-  r = zentrova({"envelope", "--size", "8", "--pdf", pdf, "x"});
-  EXPECT_EQ(r.exitCode, 2);
+  run({"envelope", "--pdf", pdf, "John Smith"});
+  EXPECT_EQ(code, 2);
+  EXPECT_TRUE(err.contains("Envelope Size: Select Envelope size")) << err.toStdString();
+  run({"envelope", "--size", "1", "--pdf", pdf});
+  EXPECT_EQ(code, 2);
+  EXPECT_TRUE(err.contains("Missing Data: No information entered")) << err.toStdString();
+  run({"envelope", "--size", "8", "--pdf", pdf, "x"});
+  EXPECT_EQ(code, 2);
 }
 
-TEST(BarcodeCommand, PrintsAScannableRow) {
-  QTemporaryDir dir;
+TEST_F(BarcodeCommand, PrintsAScannableRow) {
   const QString pdf = dir.filePath("bc.pdf");
-  const CommandRun r = zentrova({"barcode", "--positions", "1-3", "--centered", "--pdf", pdf, "ZEN-4711"});
-  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  run({"barcode", "--positions", "1-3", "--centered", "--pdf", pdf, "ZEN-4711"});
+  ASSERT_EQ(code, 0) << err.toStdString();
   const PdfContent c = readPdfWords(pdf);
   EXPECT_EQ(c.words.size(), 3u);
   const QString png = dir.filePath("bc");
@@ -73,46 +56,41 @@ TEST(BarcodeCommand, PrintsAScannableRow) {
   EXPECT_EQ(runProgram("zbarimg", {"-q", "--nodbus", png + ".png"}).trimmed(), "CODE-128:ZEN-4711");
 }
 
-TEST(BarcodeCommand, RefusesTextTooLongToScan) {
-  QTemporaryDir dir;
-  const CommandRun r = zentrova({"barcode", "--positions", "1-3", "--pdf", dir.filePath("bc.pdf"),
+TEST_F(BarcodeCommand, RefusesTextTooLongToScan) {
+  run({"barcode", "--positions", "1-3", "--pdf", dir.filePath("bc.pdf"),
                           "THIS TEXT IS FAR TOO LONG FOR A LABEL"});
-  EXPECT_EQ(r.exitCode, 2);
-  EXPECT_TRUE(r.err.contains("Barcode too long: ")) << r.err.toStdString();
+  EXPECT_EQ(code, 2);
+  EXPECT_TRUE(err.contains("Barcode too long: ")) << err.toStdString();
   EXPECT_FALSE(QFile::exists(dir.filePath("bc.pdf")));
 }
 
-TEST(ReturnLabelsCommand, PrintsOneSheetPerCopy) {
-  QTemporaryDir dir;
+TEST_F(ReturnLabelsCommand, PrintsOneSheetPerCopy) {
   const QString pdf = dir.filePath("ret.pdf");
-  const CommandRun r = zentrova({"return-labels", "--copies", "2", "--pdf", pdf, "Ann", "Elm", "Salem"});
-  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-  EXPECT_TRUE(r.err.contains("Load printer with Avery 5167, 8167, or 18167 label stock"));
+  run({"return-labels", "--copies", "2", "--pdf", pdf, "Ann", "Elm", "Salem"});
+  ASSERT_EQ(code, 0) << err.toStdString();
+  EXPECT_TRUE(err.contains("Load printer with Avery 5167, 8167, or 18167 label stock"));
   const PdfContent c = readPdfWords(pdf);
   EXPECT_EQ(c.pages.size(), 2u);
   EXPECT_EQ(c.words.size(), 2u * 80 * 3);
 }
 
-TEST(ReturnLabelsCommand, EmptyLinesAreRefused) {
-  QTemporaryDir dir;
-  const CommandRun r = zentrova({"return-labels", "--pdf", dir.filePath("ret.pdf"), "", "", ""});
-  EXPECT_EQ(r.exitCode, 2);
-  EXPECT_TRUE(r.err.contains("Instructions: Fill in Lines 1, 2, and 3, then press Print.")) << r.err.toStdString();
+TEST_F(ReturnLabelsCommand, EmptyLinesAreRefused) {
+  run({"return-labels", "--pdf", dir.filePath("ret.pdf"), "", "", ""});
+  EXPECT_EQ(code, 2);
+  EXPECT_TRUE(err.contains("Instructions: Fill in Lines 1, 2, and 3, then press Print.")) << err.toStdString();
 }
 
-TEST(SheetsCommand, ListsTheCatalogueAndAnUnknownSheetNamesTheNearest) {
-  QString out;
-  int code = -1;
-  out = runProgram(ZENTROVA_BINARY, {"sheets"}, &code);
+using SheetsCommand = CommandTest;
+
+TEST_F(SheetsCommand, ListsTheCatalogueAndAnUnknownSheetNamesTheNearest) {
+  const QStringList lines = run({"sheets"}).split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(code, 0);
-  const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
   ASSERT_GE(lines.size(), 15);
   EXPECT_EQ(lines[0], "5160\tLetter\t30\t66.7 x 25.4 mm\t2.63 x 1.00 in\tAddress labels");
   EXPECT_TRUE(lines.contains("L7163\tA4\t14\t99.1 x 38.1 mm\t3.90 x 1.50 in\tAddress labels"));
 
-  QTemporaryDir dir;
-  const CommandRun r = zentrova({"return-labels", "--sheet", "L716", "--pdf", dir.filePath("r.pdf"), "Ann"});
-  EXPECT_EQ(r.exitCode, 2);
-  EXPECT_TRUE(r.err.contains("unknown sheet L716; the nearest known are L7160, L7161, L7162")) << r.err.toStdString();
-  EXPECT_FALSE(QFile::exists(dir.filePath("r.pdf")));
+  run({"return-labels", "--sheet", "L716", "--pdf", pdf, "Ann"});
+  EXPECT_EQ(code, 2);
+  EXPECT_TRUE(err.contains("unknown sheet L716; the nearest known are L7160, L7161, L7162")) << err.toStdString();
+  EXPECT_FALSE(QFile::exists(pdf));
 }

@@ -93,13 +93,13 @@ TEST(RecordRoundTrip, FieldsComeBackTrimmedAndUpperCasedWhereStored) {
 
 TEST(RecordRoundTrip, BirthdateShownOnlyWhenItsLeadingNumberExceedsOne) {
   ContactRecord r;
-  r.setMember(Member::Birthdate, "19800410");
+  r.setMember(memberOf(Birthdate), "19800410");
   EXPECT_EQ(r.fields()[Birthdate], "04/10/1980");
-  r.setMember(Member::Birthdate, "00000001");
+  r.setMember(memberOf(Birthdate), "00000001");
   EXPECT_EQ(r.fields()[Birthdate], "");
-  r.setMember(Member::Birthdate, "abcdefgh");
+  r.setMember(memberOf(Birthdate), "abcdefgh");
   EXPECT_EQ(r.fields()[Birthdate], "");
-  r.setMember(Member::Birthdate, "00000000");
+  r.setMember(memberOf(Birthdate), "00000000");
   EXPECT_EQ(r.fields()[Birthdate], "");
 }
 
@@ -126,16 +126,16 @@ TEST(RecordEncoding, EveryByteSurvivesAReadAndWrite) {
   for (int i = 0; i < 80; ++i) raw[316 + i] = char(0x80 + i);
   const ContactRecord r = ContactRecord::fromBytes(raw);
   ContactRecord copy;
-  copy.setMember(Member::Notes, r.member(Member::Notes));
+  copy.setMember(memberOf(Notes), r.member(memberOf(Notes)));
   EXPECT_EQ(copy.bytes().mid(316, 80), raw.mid(316, 80));
 }
 
 TEST(RecordMembers, SetMemberCutsAndFillsAndReminderFlagToggles) {
   ContactRecord r;
-  r.setMember(Member::State, "Texas");
-  EXPECT_EQ(r.member(Member::State), "Te");
-  r.setMember(Member::Zip, "1");
-  EXPECT_EQ(r.member(Member::Zip), "1         ");
+  r.setMember(memberOf(State), "Texas");
+  EXPECT_EQ(r.member(memberOf(State)), "Te");
+  r.setMember(memberOf(Zip), "1");
+  EXPECT_EQ(r.member(memberOf(Zip)), "1         ");
   EXPECT_EQ(r.reminderFlag(), QChar('0'));
   r.setReminderFlag(true);
   EXPECT_EQ(r.reminderFlag(), QChar('1'));
@@ -144,7 +144,7 @@ TEST(RecordMembers, SetMemberCutsAndFillsAndReminderFlagToggles) {
 
 TEST(RecordMembers, DeletionMarkerIsTheFirstNineCharacters) {
   ContactRecord r;
-  r.setMember(Member::FirstName, "*DELETED*");
+  r.setMember(memberOf(FName), "*DELETED*");
   EXPECT_TRUE(r.isMarkedDeleted());
   EXPECT_EQ(r.bytes().mid(0, 11), "*DELETED*  ");
   EXPECT_FALSE(ContactRecord::fromFields(person("*DELETE", "x"), true).isMarkedDeleted());

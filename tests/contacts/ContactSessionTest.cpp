@@ -44,12 +44,15 @@ TEST(ContactSessionState, CloseReturnsToNoFile) {
   ContactSession s;
   EXPECT_THROW(s.contacts(), AppError);
   s.adopt(ContactFile::open(dir.filePath("a.DAT")), dir.filePath("a.DAT"), "a.DAT", false, true);
-  s.CurrentRecord = 3;
+  std::vector<int> announced;
+  QObject::connect(&s, &ContactSession::currentRecordChanged, [&](int n) { announced.push_back(n); });
+  s.setCurrentRecord(3);
   EXPECT_NO_THROW(s.contacts());
   s.close();
   EXPECT_FALSE(s.isOpen());
   EXPECT_EQ(s.path(), "");
   EXPECT_EQ(s.title(), "");
-  EXPECT_EQ(s.CurrentRecord, 0);
+  EXPECT_EQ(s.currentRecord(), 0);
+  EXPECT_EQ(announced, (std::vector<int>{3, 0}));
   EXPECT_FALSE(s.bdayOffEnabled());
 }

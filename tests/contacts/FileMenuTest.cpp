@@ -2,10 +2,9 @@
 // the caption, the commands that come alive, the reminder items, the refusals and the
 // settings written at exit.
 #include "support/ContactFiles.h"
-#include "app/frmLMaker.h"
-#include "contacts/DataFileCommands.h"
-#include "support/FakePlatform.h"
 #include "ui_frmLMaker.h"
+#include "contacts/DataFileCommands.h"
+#include "support/MainWindowFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,16 +14,8 @@
 
 namespace {
 
-class FileMenu : public ::testing::Test {
+class FileMenu : public MainWindowFixture {
  protected:
-  void SetUp() override {
-    qputenv("ZENTROVA_HOME", home.path().toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    window = std::make_unique<frmLMaker>(fake);
-  }
-  void TearDown() override { qunsetenv("ZENTROVA_HOME"); }
-
-  Ui::frmLMaker& ui() { return *window->ui; }
   QString inHome(const QString& name) { return QDir(home.path()).filePath(name); }
   void openFile(const QString& path) {
     fake.answerFile(path);
@@ -43,16 +34,12 @@ class FileMenu : public ::testing::Test {
     }
     return true;
   }
-
-  QTemporaryDir home, settingsDir;
-  FakePlatform fake;
-  std::unique_ptr<frmLMaker> window;
 };
 
 }  // namespace
 
 TEST_F(FileMenu, AtStartOnlyTheFileCommandsThemselvesAreAvailable) {
-  EXPECT_EQ(window->windowTitle(), "Zentrova");
+  EXPECT_EQ(main->windowTitle(), "Zentrova");
   EXPECT_TRUE(contactCommandsEnabled(false));
   EXPECT_FALSE(ui().mnuFileBdayOn->isEnabled());
   EXPECT_FALSE(ui().mnuFileBdayOff->isEnabled());
@@ -74,20 +61,20 @@ TEST_F(FileMenu, DialogHasTitleFilterAndTheZentrovaFolder) {
     EXPECT_EQ(d.filter, "Data Files (*.DAT)|*.DAT");
     EXPECT_EQ(QFileInfo(d.initialFolder).canonicalFilePath(), QFileInfo(home.path()).canonicalFilePath());
   }
-  EXPECT_EQ(window->windowTitle(), "Zentrova");  // both cancelled
+  EXPECT_EQ(main->windowTitle(), "Zentrova");  // both cancelled
 }
 
 TEST_F(FileMenu, NewNameCreatesAnEmptyFileAndTurnsRemindersOn) {
   fake.answerFile(inHome("Friends.DAT"));
   ui().mnuFileNew->trigger();
   EXPECT_EQ(QFileInfo(inHome("Friends.DAT")).size(), 0);
-  EXPECT_EQ(window->windowTitle(), "Zentrova  [Friends]");
+  EXPECT_EQ(main->windowTitle(), "Zentrova  [Friends]");
   EXPECT_EQ(ui().txtFileNam->text(), inHome("Friends.DAT"));
   EXPECT_EQ(ui().txtFileTitle->text(), "Friends");
   EXPECT_TRUE(contactCommandsEnabled(true));
   EXPECT_FALSE(ui().mnuFileBdayOn->isEnabled());
   EXPECT_TRUE(ui().mnuFileBdayOff->isEnabled());
-  EXPECT_TRUE(window->session().isOpen());
+  EXPECT_TRUE(main->session().isOpen());
 }
 
 TEST_F(FileMenu, NewOnAnExistingFileOpensItUnchangedWithRemindersOnAndNoCheck) {
@@ -104,7 +91,7 @@ TEST_F(FileMenu, NewOnAnExistingFileOpensItUnchangedWithRemindersOnAndNoCheck) {
 TEST_F(FileMenu, CaptionDropsOnlyAnUpperCaseDatExtension) {
   writeBytes(inHome("friends.dat"), {});
   openFile(inHome("friends.dat"));
-  EXPECT_EQ(window->windowTitle(), "Zentrova  [friends.dat]");
+  EXPECT_EQ(main->windowTitle(), "Zentrova  [friends.dat]");
   EXPECT_EQ(datafile::fileTitleOf("/x/Friends.DAT"), "Friends");
   EXPECT_EQ(datafile::fileTitleOf("/x/My.DATA.DAT"), "MyA");
 }
@@ -113,9 +100,9 @@ TEST_F(FileMenu, NameWithSpacesAndAccentsIsKeptAsTyped) {
   const QString name = QString::fromUtf8("Fr\u00e9res et S\u0153urs \u4e2d.DAT");
   fake.answerFile(inHome(name));
   ui().mnuFileNew->trigger();
-  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Zentrova  [Fr\u00e9res et S\u0153urs \u4e2d]"));
+  EXPECT_EQ(main->windowTitle(), QString::fromUtf8("Zentrova  [Fr\u00e9res et S\u0153urs \u4e2d]"));
   EXPECT_EQ(ui().txtFileNam->text(), inHome(name));
-  window->session().contacts().append(ContactRecord::fromFields(person("Ann", "Lee"), true));
+  main->session().contacts().append(ContactRecord::fromFields(person("Ann", "Lee"), true));
   EXPECT_EQ(fileBytes(inHome(name)), recordBytes("Ann", "Lee"));
 }
 
@@ -123,7 +110,7 @@ TEST_F(FileMenu, OpenSetsRemindersFromRecordOneAndAnnouncesBirthdays) {
   writeBytes(inHome("Family.DAT"), recordBytes("Ann", "Lee", "03/10/1980") + recordBytes("Bob", "Ray", "03/04/1980"));
   fake.todayDate = QDate(2026, 3, 1);
   openFile(inHome("Family.DAT"));
-  EXPECT_EQ(window->windowTitle(), "Zentrova  [Family]");
+  EXPECT_EQ(main->windowTitle(), "Zentrova  [Family]");
   EXPECT_FALSE(ui().mnuFileBdayOn->isEnabled());
   EXPECT_TRUE(ui().mnuFileBdayOff->isEnabled());
   EXPECT_EQ(fake.messageTitles(), QStringList({"Birthday reminder", "Birthday reminder"}));
@@ -162,9 +149,9 @@ TEST_F(FileMenu, NewAfterTheOpenFileWasDeletedCreatesItAgain) {
   fake.answerFile(inHome("Friends.DAT"));
   ui().mnuFileNew->trigger();
   EXPECT_TRUE(fake.messages.empty());
-  EXPECT_EQ(window->windowTitle(), "Zentrova  [Friends]");
+  EXPECT_EQ(main->windowTitle(), "Zentrova  [Friends]");
   EXPECT_EQ(QFileInfo(inHome("Friends.DAT")).size(), 0);
-  window->session().contacts().append(ContactRecord::fromFields(person("Ann", "Lee"), true));
+  main->session().contacts().append(ContactRecord::fromFields(person("Ann", "Lee"), true));
   EXPECT_EQ(fileBytes(inHome("Friends.DAT")), recordBytes("Ann", "Lee"));
 }
 
@@ -192,34 +179,34 @@ TEST_F(FileMenu, CancelKeepsTheOpenFile) {
   openFile(inHome("Keep.DAT"));
   ui().mnuFileOpen->trigger();  // cancelled
   ui().mnuFileNew->trigger();   // cancelled
-  EXPECT_EQ(window->windowTitle(), "Zentrova  [Keep]");
+  EXPECT_EQ(main->windowTitle(), "Zentrova  [Keep]");
   EXPECT_TRUE(contactCommandsEnabled(true));
-  window->session().contacts().append(ContactRecord::fromFields(person("Ann", "Lee"), true));
+  main->session().contacts().append(ContactRecord::fromFields(person("Ann", "Lee"), true));
   EXPECT_EQ(QFileInfo(inHome("Keep.DAT")).size(), 400);
 }
 
 TEST_F(FileMenu, OpenAnotherFileReplacesTheFirst) {
   openFile(inHome("One.DAT"));
   openFile(inHome("Two.DAT"));
-  EXPECT_EQ(window->windowTitle(), "Zentrova  [Two]");
-  EXPECT_EQ(window->session().contacts().path(), inHome("Two.DAT"));
+  EXPECT_EQ(main->windowTitle(), "Zentrova  [Two]");
+  EXPECT_EQ(main->session().contacts().path(), inHome("Two.DAT"));
   EXPECT_FALSE(QFileInfo::exists(ContactFile::lockPathFor(inHome("One.DAT"))));  // let go
   openFile(inHome("Two.DAT"));  // the same file again
-  EXPECT_EQ(window->windowTitle(), "Zentrova  [Two]");
-  EXPECT_TRUE(window->session().isOpen());
+  EXPECT_EQ(main->windowTitle(), "Zentrova  [Two]");
+  EXPECT_TRUE(main->session().isOpen());
 }
 
 TEST_F(FileMenu, CloseReturnsToTheStartState) {
   writeBytes(inHome("Family.DAT"), recordBytes("Ann", "Lee"));
   openFile(inHome("Family.DAT"));
   ui().mnuFileClose->trigger();
-  EXPECT_EQ(window->windowTitle(), "Zentrova");
+  EXPECT_EQ(main->windowTitle(), "Zentrova");
   EXPECT_TRUE(contactCommandsEnabled(false));
   EXPECT_FALSE(ui().mnuFileBdayOn->isEnabled());
   EXPECT_FALSE(ui().mnuFileBdayOff->isEnabled());
   EXPECT_EQ(ui().txtFileNam->text(), "");
   EXPECT_EQ(ui().txtFileTitle->text(), "");
-  EXPECT_FALSE(window->session().isOpen());
+  EXPECT_FALSE(main->session().isOpen());
   for (QAction* a : {ui().mnuFileNew, ui().mnuFileOpen, ui().mnuFileClose, ui().mnuFileExit})
     EXPECT_TRUE(a->isEnabled());
 }
@@ -233,8 +220,8 @@ TEST_F(FileMenu, NotAContactFileIsRefusedAndTheOpenFileKept) {
   EXPECT_EQ(fake.messages[0].icon(), mb::Exclamation);
   EXPECT_TRUE(fake.messages[0].text.contains(inHome("notes.DAT")));
   EXPECT_EQ(fileBytes(inHome("notes.DAT")), "shopping list\n");
-  EXPECT_EQ(window->windowTitle(), "Zentrova  [Good]");
-  EXPECT_EQ(window->session().contacts().path(), inHome("Good.DAT"));
+  EXPECT_EQ(main->windowTitle(), "Zentrova  [Good]");
+  EXPECT_EQ(main->session().contacts().path(), inHome("Good.DAT"));
 }
 
 TEST_F(FileMenu, NewOnAMalformedFileIsRefusedToo) {
@@ -242,7 +229,7 @@ TEST_F(FileMenu, NewOnAMalformedFileIsRefusedToo) {
   fake.answerFile(inHome("Broken.DAT"));
   ui().mnuFileNew->trigger();
   EXPECT_EQ(fake.messageTitles(), QStringList({"Not a contact file"}));
-  EXPECT_EQ(window->windowTitle(), "Zentrova");
+  EXPECT_EQ(main->windowTitle(), "Zentrova");
   EXPECT_TRUE(contactCommandsEnabled(false));
 }
 
@@ -250,7 +237,7 @@ TEST_F(FileMenu, FileOpenInAnotherCopyIsRefused) {
   auto elsewhere = ContactFile::open(inHome("Shared.DAT"));
   openFile(inHome("Shared.DAT"));
   EXPECT_EQ(fake.messageTitles(), QStringList({"Contact file in use"}));
-  EXPECT_FALSE(window->session().isOpen());
+  EXPECT_FALSE(main->session().isOpen());
 }
 
 TEST_F(FileMenu, RunTimeErrorRetryClosesTheFile) {
@@ -260,16 +247,16 @@ TEST_F(FileMenu, RunTimeErrorRetryClosesTheFile) {
   ASSERT_EQ(fake.messageTitles(), QStringList({"Error"}));
   EXPECT_EQ(fake.messages[0].text, "An error has occurred. Error number 76 -- Path not found.  Try again, or notify author.");
   EXPECT_EQ(fake.messages[0].buttons(), mb::RetryCancel);
-  EXPECT_FALSE(window->session().isOpen());
-  EXPECT_EQ(window->windowTitle(), "Zentrova");
-  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(main->session().isOpen());
+  EXPECT_EQ(main->windowTitle(), "Zentrova");
+  EXPECT_TRUE(main->isVisible());
 }
 
 TEST_F(FileMenu, RunTimeErrorCancelEndsTheProgram) {
   fake.answerMessage(MsgResult::Cancel);
   openFile(inHome("no/such/folder/x.DAT"));
   EXPECT_EQ(fake.messageTitles(), QStringList({"Error"}));
-  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(main->isVisible());
 }
 
 TEST_F(FileMenu, UninstallerFileIsHiddenOnlyWhileTheDialogIsShown) {
@@ -300,25 +287,25 @@ TEST_F(FileMenu, UninstallerFileIsHiddenOnlyWhileTheDialogIsShown) {
 
 TEST_F(FileMenu, UnloadPutsBackAnUninstallerFileLeftHidden) {
   writeBytes(inHome("unins000.DAK"), "uninstaller data");
-  window->close();
+  main->close();
   EXPECT_EQ(fileBytes(inHome("unins000.DAT")), "uninstaller data");
   EXPECT_FALSE(QFileInfo::exists(inHome("unins000.DAK")));
 }
 
 TEST_F(FileMenu, ExitClosesTheFileAndWritesTheWindowPlacement) {
   openFile(inHome("Friends.DAT"));
-  window->move(40, 50);
-  window->resize(1000, 800);
+  main->move(40, 50);
+  main->resize(1000, 800);
   ui().cmdLMExit->click();
-  EXPECT_FALSE(window->isVisible());
-  EXPECT_FALSE(window->session().isOpen());
+  EXPECT_FALSE(main->isVisible());
+  EXPECT_FALSE(main->session().isOpen());
   EXPECT_FALSE(QFileInfo::exists(ContactFile::lockPathFor(inHome("Friends.DAT"))));
   QSettings settings("Zentrova", "Zentrova");
   settings.beginGroup("Settings");
-  EXPECT_EQ(settings.value("MainLeft").toInt(), window->frameGeometry().x());
-  EXPECT_EQ(settings.value("MainTop").toInt(), window->frameGeometry().y());
-  EXPECT_EQ(settings.value("MainWidth").toInt(), window->frameGeometry().width());
-  EXPECT_EQ(settings.value("MainHeight").toInt(), window->frameGeometry().height());
+  EXPECT_EQ(settings.value("MainLeft").toInt(), main->frameGeometry().x());
+  EXPECT_EQ(settings.value("MainTop").toInt(), main->frameGeometry().y());
+  EXPECT_EQ(settings.value("MainWidth").toInt(), main->frameGeometry().width());
+  EXPECT_EQ(settings.value("MainHeight").toInt(), main->frameGeometry().height());
   EXPECT_GE(settings.value("MainWidth").toInt(), 1000);  // outer size, frame included
 }
 
@@ -327,7 +314,7 @@ TEST_F(FileMenu, MinimizedAtExitLeavesTheStoredPlacementAlone) {
     QSettings before("Zentrova", "Zentrova");
     before.setValue("Settings/MainLeft", 7);
   }
-  window->showMinimized();
+  main->showMinimized();
   ui().mnuFileExit->trigger();
   QSettings settings("Zentrova", "Zentrova");
   EXPECT_EQ(settings.value("Settings/MainLeft").toInt(), 7);
@@ -348,7 +335,7 @@ TEST_F(FileMenu, AnIncompleteLastContactIsOfferedForRemovalAndTheFileOpens) {
   fake.answerMessage(MsgResult::Yes);
   openFile(inHome("Torn.DAT"));
   EXPECT_EQ(fake.messageTitles(), QStringList({"Incomplete contact"}));
-  EXPECT_EQ(window->windowTitle(), "Zentrova  [Torn]");
+  EXPECT_EQ(main->windowTitle(), "Zentrova  [Torn]");
   EXPECT_TRUE(contactCommandsEnabled(true));
   EXPECT_EQ(fileBytes(inHome("Torn.DAT.bak")), torn);
   EXPECT_EQ(fileBytes(inHome("Torn.DAT")), recordBytes("Ann", "Lee"));
@@ -359,7 +346,7 @@ TEST_F(FileMenu, ANewNameWithoutExtensionGetsDat) {
   ui().mnuFileNew->trigger();
   EXPECT_TRUE(QFileInfo::exists(inHome("Friends.DAT")));
   EXPECT_FALSE(QFileInfo::exists(inHome("Friends")));
-  EXPECT_EQ(window->windowTitle(), "Zentrova  [Friends]");
+  EXPECT_EQ(main->windowTitle(), "Zentrova  [Friends]");
   // An existing file keeps its name, extension or not.
   writeBytes(inHome("Old"), recordBytes("Ann", "Lee"));
   fake.answerFile(inHome("Old"));

@@ -41,7 +41,7 @@ class ContactInformation : public ContactWindowFixture {
     for (int n = 1; n * 400 <= b.size(); ++n) names << QString::fromLatin1(recordOf(b, n).left(11)).trimmed();
     return names;
   }
-  int current() { return main->session().CurrentRecord; }
+  int current() { return main->session().currentRecord(); }
 };
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(ContactPrintout, PrintLabelFillsTheMainWindowAndOnlyHidesTheWindow) {
   // Hidden, not unloaded: Find Contact brings it back as it was.
   ASSERT_EQ(window<frmEdDelViewContact>(), w);
   EXPECT_FALSE(w->isVisible());
-  EXPECT_EQ(main->session().CurrentRecord, 1);
+  EXPECT_EQ(main->session().currentRecord(), 1);
   main->ui->cmdFindContact->click();
   EXPECT_EQ(window<frmEdDelViewContact>(), w);
   EXPECT_TRUE(w->isVisible());
@@ -79,7 +79,7 @@ TEST_F(ContactPrintout, AHiddenWindowOfAnotherFileIsNotBroughtBack) {
   EXPECT_EQ(again->ui->cboFindContact->itemText(0), "Ann  Lee");
   EXPECT_EQ(again->fields().at(FName)->text(), "");
   EXPECT_FALSE(again->ui->cmdSave->isEnabled());
-  EXPECT_EQ(main->session().CurrentRecord, 0);
+  EXPECT_EQ(main->session().currentRecord(), 0);
 }
 
 TEST_F(ContactPrintout, FilePrintPrintsTheDetailPageOfTheFieldsOnScreen) {
@@ -137,5 +137,5 @@ TEST_F(ContactPrintout, ClosingTheMainWindowUnloadsTheHiddenWindow) {
   EXPECT_FALSE(window<frmEdDelViewContact>());
   EXPECT_FALSE(main->isVisible());
   EXPECT_FALSE(main->session().isOpen());
-  EXPECT_EQ(main->session().CurrentRecord, 0);
+  EXPECT_EQ(main->session().currentRecord(), 0);
 }

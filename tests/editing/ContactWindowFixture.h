@@ -2,10 +2,9 @@
 // The main window over a real contact file in a temporary folder, driven through the
 // scripted platform, with the contact windows opened from its buttons. Including files
 // bring in ui_frmLMaker.h first (the forms' headers are generated per test source).
-#include "app/frmLMaker.h"
 #include "support/ContactFiles.h"
 #include "editing/ContactFieldWidgets.h"
-#include "support/FakePlatform.h"
+#include "support/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,17 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-class ContactWindowFixture : public ::testing::Test {
+class ContactWindowFixture : public MainWindowFixture {
  protected:
-  void SetUp() override {
-    qputenv("ZENTROVA_HOME", home.path().toUtf8());
-    main = std::make_unique<frmLMaker>(fake);
-    QApplication::setActiveWindow(main.get());
-    QApplication::processEvents();
-  }
-
-  void TearDown() override { qunsetenv("ZENTROVA_HOME"); }
-
   // Writes the file and opens it with File > Open (reminder items from record 1, or both
   // disabled when the file is empty).
   void openFile(const QByteArray& bytes = {}) {
@@ -98,8 +88,6 @@ class ContactWindowFixture : public ::testing::Test {
     }
   }
 
-  QTemporaryDir home, dir;
+  QTemporaryDir dir;
   QString path = dir.filePath("Friends.DAT");
-  FakePlatform fake;
-  std::unique_ptr<frmLMaker> main;
 };

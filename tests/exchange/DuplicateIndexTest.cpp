@@ -22,7 +22,7 @@ TEST(DuplicateIndex, SameEmailOrNamesContainedInARecordOnFile) {
   QTemporaryDir dir;
   const QString path = dir.filePath("Friends.DAT");
   ContactRecord deleted = contact("Old", "Record", "old@example.com");
-  deleted.setMember(Member::FirstName, kDeletedMarker);
+  deleted.setMember(memberOf(FName), kDeletedMarker);
   writeBytes(path, contact("Jonathan", "Smithers", "jon@example.com").bytes() + contact("Ann", "Lee", "").bytes() +
                        contact("", "", "nobody@example.com").bytes() + deleted.bytes());
   const auto file = ContactFile::openForReading(path);

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   labelmaker::Form_Load(s);
   labelmaker::chooseSheet(s, sheet.name);
   if (labelmaker::chooseLabelStock(s, answer, platform) != labelmaker::PositionEntry::Accepted) return 0;
-  const int start = text::toInt16(s.LabelPos);
+  const int start = s.LabelPos;
   const int n = sheet.count();
   if (start < 1 || start > n || s.LabelCount < 1 || start + s.LabelCount - 1 > n) std::abort();
   const auto m = labelMargins(sheet, start, MarginColumns::Ordinary);

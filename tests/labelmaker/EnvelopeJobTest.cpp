@@ -158,7 +158,7 @@ TEST(EnvelopePrint, EachCopyIsAnEnvelopeOfItsOwn) {
 
 TEST(EnvelopePrint, NoSizePickedBeepsAndAsksForOne) {
   EnvelopeJob job(-1);
-  EXPECT_EQ(job.s.EnvSize, "0");
+  EXPECT_EQ(job.s.EnvSize, 0);
   EXPECT_FALSE(job.print());
   ASSERT_EQ(job.fake.messages.size(), 1u);
   EXPECT_EQ(job.fake.messages[0].text, "Select Envelope size");
@@ -186,9 +186,9 @@ TEST(EnvelopeSizes, PickingASizeWritesTheFirstPairAndShowsBold) {
     EnvelopeJob job(i);
     EXPECT_EQ(job.s.txtLMLeftPad, QString::number(left[i])) << i;
     EXPECT_EQ(job.s.txtLMToppad, QString::number(top[i])) << i;
-    EXPECT_EQ(job.s.EnvSize, QString::number(i + 1));
+    EXPECT_EQ(job.s.EnvSize, i + 1);
     EXPECT_TRUE(job.s.chkBoldVisible);
-    EXPECT_EQ(job.s.focus, "txtLMLine1");
+    EXPECT_EQ(job.s.focusLine, 1);
   }
 }
 
@@ -210,7 +210,7 @@ TEST(EnvelopeSizes, ClickingEnvelopeWithNothingPickedKeepsTheMargins) {
   labelmaker::Form_Load(s);
   s.txtLMLeftPad = "7";
   labelmaker::selectEnvelope(s);
-  EXPECT_EQ(s.EnvSize, "0");
+  EXPECT_EQ(s.EnvSize, 0);
   EXPECT_EQ(s.txtLMLeftPad, "7");
   EXPECT_EQ(s.txtLMToppad, "3");
   EXPECT_TRUE(s.cboLMEnvelopeVisible);

@@ -63,7 +63,7 @@ TEST_F(LabelJob, RangeFourToFiveAdvancesOnTheSamePage) {
   // The margin boxes are left at the position after the last label.
   EXPECT_EQ(s.txtLMLeftPad, "68");
   EXPECT_EQ(s.txtLMToppad, "10");
-  EXPECT_EQ(s.LabelPos, "6");
+  EXPECT_EQ(s.LabelPos, 6);
 }
 
 TEST_F(LabelJob, OnlyLineThreeFilledPrintsSixLabelsWithTextOnTheirThirdLine) {
@@ -146,7 +146,7 @@ TEST_F(LabelJob, ChecksComeInOrderAndPrintNothing) {
   EXPECT_EQ(fake.messages.back().text, "Select Envelope size");
   EXPECT_EQ(fake.messages.back().title, "Envelope Size");
 
-  s.EnvSize = "1";
+  s.EnvSize = 1;
   EXPECT_FALSE(print());
   EXPECT_EQ(fake.messages.back().text, "Select Left-Justified or Centered");
   EXPECT_EQ(fake.messages.back().title, "Text Alignment");

@@ -74,7 +74,7 @@ TEST(ReturnAddressCommand, BlanksInLineFourStopTheJob) {
   EXPECT_EQ(job.fake.messages[1].text, "Leave Lines 4 and 5 blank");
   EXPECT_EQ(job.fake.messages[1].flags, 48);
   EXPECT_EQ(job.fake.beeps, 1);
-  EXPECT_EQ(job.s.focus, "txtLMLine4");
+  EXPECT_EQ(job.s.focusLine, 4);
   EXPECT_TRUE(job.ordinary());
   EXPECT_TRUE(job.fake.surface.documents().empty());
 }

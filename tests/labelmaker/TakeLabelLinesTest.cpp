@@ -19,7 +19,7 @@ TEST(TakeLabelLines, FillsTheLinesAndLeavesTheOptionsAlone) {
   EXPECT_EQ(s.lines, (Lines{"John Smith", "12 Oak St", "Springfield, IL  62701", "", ""}));
   EXPECT_FALSE(s.chkBold);
   EXPECT_FALSE(s.chkBoldVisible);
-  EXPECT_EQ(s.focus, "txtLMLine1");
+  EXPECT_EQ(s.focusLine, 1);
   EXPECT_TRUE(s.optLMLabel && s.optLandscape && s.optLMCenter);
   EXPECT_EQ(s.lblLMPosition, "Label Position 4-9");
   EXPECT_EQ(s.LabelRange, "4-9");

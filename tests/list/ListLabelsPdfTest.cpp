@@ -17,14 +17,14 @@ namespace {
 // Name, street and city lines as long as the fields allow (30, 46 and 32 characters).
 ContactRecord fullWidth(int n) {
   ContactRecord r;
-  r.setMember(Member::FirstName, QString("P%1").arg(n, 10, 10, QChar(u'0')));
-  r.setMember(Member::MI, "X");
-  r.setMember(Member::LastName, "Featherstonehaug");
-  r.setMember(Member::Street1, "12345 Longwood Boulevard North");
-  r.setMember(Member::Street2, "Apartment 1234B");
-  r.setMember(Member::City, "Rancho Cucamonga");
-  r.setMember(Member::State, "CA");
-  r.setMember(Member::Zip, "91730-1234");
+  r.setMember(memberOf(FName), QString("P%1").arg(n, 10, 10, QChar(u'0')));
+  r.setMember(memberOf(MiddleInit), "X");
+  r.setMember(memberOf(LName), "Featherstonehaug");
+  r.setMember(memberOf(FStreet), "12345 Longwood Boulevard North");
+  r.setMember(memberOf(SStreet), "Apartment 1234B");
+  r.setMember(memberOf(City), "Rancho Cucamonga");
+  r.setMember(memberOf(State), "CA");
+  r.setMember(memberOf(Zip), "91730-1234");
   return r;
 }
 

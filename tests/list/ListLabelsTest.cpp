@@ -13,14 +13,14 @@ namespace {
 
 ContactRecord contact(const QString& first, const QString& mi, const QString& street2 = {}) {
   ContactRecord r;
-  r.setMember(Member::FirstName, first);
-  r.setMember(Member::MI, mi);
-  r.setMember(Member::LastName, "Smith");
-  r.setMember(Member::Street1, "12 Oak St");
-  r.setMember(Member::Street2, street2);
-  r.setMember(Member::City, "Springfield");
-  r.setMember(Member::State, "IL");
-  r.setMember(Member::Zip, "62704");
+  r.setMember(memberOf(FName), first);
+  r.setMember(memberOf(MiddleInit), mi);
+  r.setMember(memberOf(LName), "Smith");
+  r.setMember(memberOf(FStreet), "12 Oak St");
+  r.setMember(memberOf(SStreet), street2);
+  r.setMember(memberOf(City), "Springfield");
+  r.setMember(memberOf(State), "IL");
+  r.setMember(memberOf(Zip), "62704");
   return r;
 }
 
@@ -115,7 +115,7 @@ TEST_F(Labels, ListOrderDecidesAndALongLineIsSetSmallerOnItsLabel) {
   EXPECT_EQ(nameLines(0), (QStringList{"2=C3 35=C1 68=C2"}));
   fake.surface = RecordingSurface();
   ContactRecord longStreet = contact("Long", "", QString(15, u'A'));
-  longStreet.setMember(Member::Street1, QString(30, u'S'));
+  longStreet.setMember(memberOf(FStreet), QString(30, u'S'));
   writeBytes(dir.filePath("b.DAT"), longStreet.bytes());
   const auto b = ContactFile::openForReading(dir.filePath("b.DAT"));
   fake.answerPrint(1);

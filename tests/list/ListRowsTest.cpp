@@ -41,10 +41,10 @@ TEST(ListRow, NameInitialPhonesAndStoredWidths) {
       {"7", "", "", LastNameFirst, "Smith, John ", blanks22, blanks22},
   };
   for (const Case& c : cases) {
-    const ContactRecord r = stored({{Member::FirstName, " John"}, {Member::MI, c.mi}, {Member::LastName, "Smith"},
-                                    {Member::Street1, "12 Oak St"}, {Member::City, "Springfield"},
-                                    {Member::State, "IL"}, {Member::Zip, "62704"}, {Member::HomePhone, c.home},
-                                    {Member::CellPhone, c.cell}, {Member::Email, "john@example.com"}});
+    const ContactRecord r = stored({{memberOf(FName), " John"}, {memberOf(MiddleInit), c.mi}, {memberOf(LName), "Smith"},
+                                    {memberOf(FStreet), "12 Oak St"}, {memberOf(City), "Springfield"},
+                                    {memberOf(State), "IL"}, {memberOf(Zip), "62704"}, {memberOf(HPhone), c.home},
+                                    {memberOf(CPhone), c.cell}, {memberOf(Email), "john@example.com"}});
     const QString expected = c.name + kTab + padded("Springfield", 16) + kTab + "IL" + kTab + padded("62704", 10) +
                              kTab + c.homeShown + kTab + c.cellShown + kTab + padded("john@example.com", 50);
     EXPECT_EQ(listRowText(r, c.order), expected) << c.mi.toStdString() << " " << c.home.toStdString();
@@ -59,20 +59,20 @@ TEST(ListSearch, FieldContainsTheTextAsTyped) {
     bool listed;
   };
   const Case cases[] = {
-      {SearchLastName, Member::LastName, "Smith", "smi", true},
-      {SearchLastName, Member::LastName, "Goldsmith", "smi", true},
-      {SearchLastName, Member::LastName, "Smith", "smi ", false},  // not trimmed
-      {SearchFirstName, Member::FirstName, "Émile", "ÉMI", true},
-      {SearchCity, Member::City, "Springfield", "FIELD", true},
-      {SearchState, Member::State, "IL", "il", true},
-      {SearchZip, Member::Zip, "K1A 0B1", "k1a", false},  // zip codes compare exactly
-      {SearchZip, Member::Zip, "K1A 0B1", "K1A", true},
-      {SearchEmail, Member::Email, "ann@example.com", "EXAMPLE", true},
-      {SearchCategory, Member::Category, "Christmas;Golf", "golf", true},
-      {SearchCategory, Member::Category, "Christmas;Golf", "Tennis", false},
-      {SearchCity, Member::City, "", "", false},  // an empty text lists the non-blank fields
-      {SearchCity, Member::City, "Boston", "", true},
-      {SearchAll, Member::City, "", "anything", true},
+      {SearchLastName, memberOf(LName), "Smith", "smi", true},
+      {SearchLastName, memberOf(LName), "Goldsmith", "smi", true},
+      {SearchLastName, memberOf(LName), "Smith", "smi ", false},  // not trimmed
+      {SearchFirstName, memberOf(FName), "Émile", "ÉMI", true},
+      {SearchCity, memberOf(City), "Springfield", "FIELD", true},
+      {SearchState, memberOf(State), "IL", "il", true},
+      {SearchZip, memberOf(Zip), "K1A 0B1", "k1a", false},  // zip codes compare exactly
+      {SearchZip, memberOf(Zip), "K1A 0B1", "K1A", true},
+      {SearchEmail, memberOf(Email), "ann@example.com", "EXAMPLE", true},
+      {SearchCategory, memberOf(Category), "Christmas;Golf", "golf", true},
+      {SearchCategory, memberOf(Category), "Christmas;Golf", "Tennis", false},
+      {SearchCity, memberOf(City), "", "", false},  // an empty text lists the non-blank fields
+      {SearchCity, memberOf(City), "Boston", "", true},
+      {SearchAll, memberOf(City), "", "anything", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(matchesSearch(stored({{c.member, c.stored}}), c.type, c.searchFor), c.listed)

@@ -135,7 +135,7 @@ TEST_F(ViewAll, SearchSortEditPrintAndOpenAContact) {
   auto* info = window<frmEdDelViewContact>();
   ASSERT_TRUE(info);
   EXPECT_TRUE(info->isVisible());
-  EXPECT_EQ(main->session().CurrentRecord, 1);
+  EXPECT_EQ(main->session().currentRecord(), 1);
   EXPECT_EQ(info->fields().at(FName)->text(), "John");
   EXPECT_EQ(info->fields().at(City)->text(), "Springfield");
   EXPECT_TRUE(info->ui->cmdSave->isEnabled());
@@ -177,5 +177,5 @@ TEST_F(ViewAll, DoubleClickOnAPastedEntryShowsTheErrorBoxAndCancelGivesUp) {
   settle();
   EXPECT_EQ(window<frmViewAll>(), nullptr);
   EXPECT_TRUE(main->isVisible());
-  EXPECT_EQ(main->session().CurrentRecord, 0);
+  EXPECT_EQ(main->session().currentRecord(), 0);
 }

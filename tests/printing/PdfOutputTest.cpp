@@ -32,6 +32,7 @@ struct PdfOutput : ::testing::Test {
       if (fail) throw AppError{482, "Printer error"};
       s.printLine({PrintItem::str("Whole")});
       s.endDoc();
+      return JobResult::Printed;
     });
   }
   QStringList folder() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name); }

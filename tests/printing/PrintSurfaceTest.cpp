@@ -122,11 +122,11 @@ TEST(PrintSurface, PdfKeepsEveryDocumentAsPagesOfOneFile) {
 TEST(PrintFailure, CancelIsSilentOtherFailuresKillTheDocumentAndSaySo) {
   FakePlatform fake;
   RecordingSurface s;
-  EXPECT_EQ(runPrintJob(fake, s, [] { throw AppError{kCancelError, "Cancel"}; }), JobResult::Refused);
+  EXPECT_EQ(runPrintJob(fake, s, []() -> JobResult { throw AppError{kCancelError, "Cancel"}; }), JobResult::Refused);
   EXPECT_TRUE(fake.messages.empty());
 
   EXPECT_EQ(runPrintJob(fake, s,
-                        [&] {
+                        [&]() -> JobResult {
                           s.printLine({PrintItem::str("half")});
                           throw AppError{482, "Printer error"};
                         }),

@@ -1,0 +1,28 @@
+#include "contacts/ContactWindowWidget.h"
+
+#include "contacts/ContactSession.h"
+#include "core/MainWindowLink.h"
+
+ContactWindow::ContactWindow(const WindowContext& context)
+    : QMainWindow(context.parent, Qt::Window),
+      platform_(context.platform),
+      session_(context.session),
+      main_(context.main) {
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void ContactWindow::showInPlaceOfMainWindow(const QString& name) {
+  main_.hideMainWindow();
+  setCaption(name);
+  show();
+  activateWindow();
+}
+
+void ContactWindow::setCaption(const QString& name) { setWindowTitle(name + "  [" + session_.title() + "]"); }
+
+void setBannerFont(QWidget* label) {
+  QFont banner = label->font();
+  banner.setPointSizeF(banner.pointSizeF() * 1.8);
+  banner.setBold(true);
+  label->setFont(banner);
+}
