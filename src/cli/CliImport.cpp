@@ -8,6 +8,7 @@
 #include "contacts/ContactSession.h"
 #include "exchange/ContactImport.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -19,6 +20,16 @@ std::optional<ReminderItems> reminderItems(const CliArgs& a, const ContactFile& 
   if (*asked == "on") return ReminderItems{false, true};
   if (*asked == "off") return ReminderItems{true, false};
   return std::nullopt;
+}
+
+// The whole report beside what the command prints: every entry of every list.
+bool writeReport(const QString& path, const ImportResult& r, QTextStream& err) {
+  QFile file(path);
+  const QByteArray text = (completionText(r, -1) + "\n").toUtf8();
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size() && file.flush())
+    return true;
+  err << "zentrova import: " << path << ": the report could not be written: " << file.errorString() << Qt::endl;
+  return false;
 }
 
 int report(const ImportResult& r, const QString& input, QTextStream& out, QTextStream& err) {
@@ -42,7 +53,7 @@ int report(const ImportResult& r, const QString& input, QTextStream& out, QTextS
 }  // namespace
 
 int cliImport(const QStringList& args, QTextStream& out, QTextStream& err) {
-  const CliArgs a(args, {"--reminders"}, {"--progress"});
+  const CliArgs a(args, {"--reminders", "--report"}, {"--progress"});
   if (!a.ok() || a.positional().size() != 2) {
     err << "zentrova import: " << (a.ok() ? QString("needs a contact file and a file to import") : a.error())
         << Qt::endl;
@@ -60,7 +71,11 @@ int cliImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     session.adopt(std::move(file), data, QFileInfo(data).completeBaseName(), items->onEnabled, items->offEnabled);
     CliPlatform platform(err);
     platform.setShowProgress(a.has("--progress"));
-    return report(importContacts(session, platform, input), input, out, err);
+    const ImportResult result = importContacts(session, platform, input);
+    const int code = report(result, input, out, err);
+    if (const auto reportPath = a.value("--report"); reportPath && code == kExitOk && !writeReport(*reportPath, result, err))
+      return kExitFailure;
+    return code;
   } catch (const ContactFileRefused& refused) {
     err << "zentrova import: " << refused.description << Qt::endl;
     return kExitRefused;

@@ -1,6 +1,7 @@
 #include "exchange/ContactExport.h"
 
 #include "contacts/ContactFile.h"
+#include "contacts/CodePage.h"
 #include "core/AppError.h"
 #include "exchange/VCardWriter.h"
 
@@ -73,7 +74,7 @@ QByteArray exportLine(const ContactRecord& record, char separator) {
 }
 
 ExportResult exportContacts(const ContactFile& file, ExportFormat format, const QString& folder,
-                            const QString& baseName) {
+                            const QString& baseName, ExportEncoding encoding) {
   ExportResult result;
   const int count = file.recordCount();
   if (count == 0) return result;
@@ -86,11 +87,15 @@ ExportResult exportContacts(const ContactFile& file, ExportFormat format, const 
         : AppError{75, "Path/File access error"};
   }
   const char separator = formatInfo(format).separator;
+  const bool utf8 = format == ExportFormat::Csv && encoding == ExportEncoding::Utf8;
+  if (utf8) writeAll(out, "\xEF\xBB\xBF");
   if (separator) writeAll(out, exportHeaderLine(separator) + "\r\n");
   QByteArray batch;
   for (int n = 1; n <= count; ++n) {
     const ContactRecord record = file.read(n);
-    batch += separator ? exportLine(record, separator) + "\r\n" : vcard::cardOf(record.fields());
+    if (!separator) batch += vcard::cardOf(record.fields());
+    else if (utf8) batch += codepage::fromCp1252(exportLine(record, separator)).toUtf8() + "\r\n";
+    else batch += exportLine(record, separator) + "\r\n";
     if (batch.size() > (1 << 16)) {
       writeAll(out, batch);
       batch.clear();

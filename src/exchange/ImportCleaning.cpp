@@ -1,10 +1,15 @@
 #include "exchange/ImportCleaning.h"
 
 #include "contacts/CodePage.h"
+#include "contacts/PhoneTidy.h"
+#include "contacts/StateCodes.h"
 #include "core/Text.h"
 
 #include <QDate>
 #include <QRegularExpression>
+#include <QStringList>
+
+#include <utility>
 
 namespace importing {
 namespace {
@@ -51,10 +56,42 @@ QString importedText(const QString& cell) {
   return codepage::fromCp1252(codepage::toCp1252(text::ltrim(flat)));
 }
 
-void cutToRecordWidths(ContactFields& f) {
-  for (int i = 0; i < kContactFieldCount; ++i) f[i] = f[i].left(fieldInfo(ContactField(i)).width);
-  for (ContactField phone : {HPhone, CPhone})
-    if (!phoneLooksValid(f[phone])) f[phone].clear();
+void fitToRecord(ContactFields& f, FitNotes* notes) {
+  QStringList toNotes;
+  auto moveToNotes = [&](const QString& what, QString& value) {
+    toNotes << what + ": " + value;
+    if (notes) notes->moved.push_back({what, value});
+    value.clear();
+  };
+  constexpr std::pair<ContactField, const char*> kPhones[] = {
+      {HPhone, "Home phone"}, {CPhone, "Cell phone"}, {WPhone, "Work phone"}};
+  for (const auto& [phone, what] : kPhones) {
+    if (f[phone].trimmed().isEmpty()) continue;
+    const QString tidy = tidiedPhone(f[phone]);
+    const bool tested = phone != WPhone;  // the own export's layout drops such home and cell phones
+    if (tidy.size() > fieldInfo(phone).width || (tested && !phoneLooksValid(tidy))) moveToNotes(what, f[phone]);
+    else f[phone] = tidy;
+  }
+  if (f[State].trimmed().size() > fieldInfo(State).width) {
+    const QString code = stateCodeForName(f[State]);
+    if (code.isEmpty()) moveToNotes("Region", f[State]);
+    else f[State] = code;
+  }
+  if (!toNotes.isEmpty()) {
+    if (!f[Notes].trimmed().isEmpty()) toNotes.prepend(f[Notes].trimmed());
+    f[Notes] = toNotes.join("; ");
+  }
+  if (f[FName].trimmed().isEmpty() && f[LName].trimmed().isEmpty() && !f[Email].trimmed().isEmpty()) {
+    const QString local = f[Email].trimmed().section(u'@', 0, 0);
+    f[LName] = local.isEmpty() ? f[Email].trimmed() : local;
+  }
+  for (int i = 0; i < kContactFieldCount; ++i) {
+    const int width = fieldInfo(ContactField(i)).width;
+    if (f[i].size() <= width) continue;
+    const QString before = f[i];
+    f[i] = f[i].left(width);
+    if (notes && f[i].trimmed() != before.trimmed()) notes->shortened.push_back({ContactField(i), before.trimmed(), f[i].trimmed()});
+  }
 }
 
 QString birthdateFromUsForm(const QString& date, QChar separator) {
@@ -79,9 +116,7 @@ QString birthdateFromAnyForm(const QString& date) {
 
 bool phoneLooksValid(const QString& phone) { return allDigits(text::right(phone.trimmed(), 4)); }
 bool cityLooksValid(const QString& city) { return !hasDigit(city); }
-bool stateLooksValid(const QString& state) {
-  return !state.contains(u'#') && !hasDigit(state) && state.size() <= 2;
-}
+bool stateLooksValid(const QString& state) { return !state.contains(u'#') && !hasDigit(state); }
 bool zipLooksValid(const QString& zip) { return allDigits(text::left(zip, 5)); }
 bool countryLooksValid(const QString& country) { return !country.contains(u'#') && !hasDigit(country); }
 bool centuryLooksValid(const QString& birthdate) {
@@ -118,6 +153,12 @@ void clean(ContactFields& f, std::span<const Clean> steps, unsigned phonesTested
         break;
       case Clean::CityTest: dropUnless(City, cityLooksValid); break;
       case Clean::StateTest: dropUnless(State, stateLooksValid); break;
+      case Clean::StateName:
+        if (const QString code = stateCodeForName(f[State]); !code.isEmpty()) f[State] = code;
+        break;
+      case Clean::StateLength:
+        if (f[State].size() > 2) f[State].clear();
+        break;
       case Clean::ZipTest: dropUnless(Zip, zipLooksValid); break;
       case Clean::CountryTest: dropUnless(Country, countryLooksValid); break;
       case Clean::CenturyTest: dropUnless(Birthdate, centuryLooksValid); break;
