@@ -136,7 +136,9 @@ void clean(ContactFields& f, std::span<const Clean> steps, unsigned phonesTested
       case Clean::BirthdateSlash: f[Birthdate] = birthdateFromUsForm(f[Birthdate], u'/'); break;
       case Clean::BirthdateDash: f[Birthdate] = birthdateFromUsForm(f[Birthdate], u'-'); break;
       case Clean::BirthdateAnyForm: f[Birthdate] = birthdateFromAnyForm(f[Birthdate]); break;
-      case Clean::StateUpper: f[State] = codepage::upperCased(f[State]); break;
+      case Clean::StateUpper:  // a code; a longer region stays as written for Notes
+        if (f[State].size() <= 2) f[State] = codepage::upperCased(f[State]);
+        break;
       case Clean::StripPhonePunctuation:
         f[HPhone] = stripPhonePunctuation(f[HPhone]);
         f[CPhone] = stripPhonePunctuation(f[CPhone]);

@@ -30,7 +30,7 @@ enum class Clean {
   BirthdateSlash,    // M/D/YYYY and MM/DD/YYYY to YYYYMMDD
   BirthdateDash,     // the same with "-" (this program's own export)
   BirthdateAnyForm,  // also ISO dates (1976-07-04, 19760704): modern exports and vCards
-  StateUpper,
+  StateUpper,        // a state of at most two characters
   StripPhonePunctuation,  // "+", "(" and ")" out of the home and cell phones
   PhoneTest,         // a phone not ending in four digits is dropped (the layout says which)
   HomeFromWork,      // no home phone: the work phone serves as both

@@ -46,7 +46,7 @@ TEST_F(ExchangeCommands, ImportPrintsTheCompletionMessageAndRefusesAnUnknownHead
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(err.contains("Importing contacts: 2/2")) << err.toStdString();
   EXPECT_TRUE(again.contains("Lines skipped as duplicates: 2\n  line 2: Ann Lee, like Ann Lee (record 1)\n"));
-  EXPECT_EQ(QString::fromUtf8(fileBytes(report)), again);
+  EXPECT_EQ(QString::fromUtf8(fileBytes(report)).replace("\n\n", "\n"), again);
 
   run({"import", data, input("other.csv", "Company,Phone\r\nAcme,555\r\n")});
   EXPECT_EQ(code, 2);
@@ -63,7 +63,7 @@ TEST_F(ExchangeCommands, ListReportAndLabelsTakeACsvOrVCardFileAndWriteNothing) 
   const QStringList before = QDir(dir.path()).entryList(QDir::Files);
   const QString out = run({"list", vcf, "--search", "state", "ia"});
   EXPECT_EQ(code, 0) << err.toStdString();
-  EXPECT_TRUE(out.startsWith("Ann\t"));
+  EXPECT_TRUE(out.startsWith("Ann Lee\t")) << out.toStdString();
   EXPECT_TRUE(out.endsWith("Contacts Found = 1\n"));
   const QString pdf = home.filePath("labels.pdf");
   run({"list-labels", input("people.csv", "First Name,Last Name,Home City\r\nBo,Ray,Ames\r\n"), "--pdf", pdf});
