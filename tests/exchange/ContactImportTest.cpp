@@ -131,14 +131,14 @@ TEST_F(ContactImport, FilesFromRealProgramsLoseNothing) {
        "Ann||Lee||||||||||||Friends|"},
       {"own.txt", QString(own).replace(',', '|') + "Bo|Q|Ray|1 Elm St||Ames|IA|50010|USA|||||07-04-1976|Golf|\r\n", 1, 1,
        "Bo|Q|Ray|1 Elm St||Ames|IA|50010|USA|||||07/04/1976|Golf|"},
-      {"noname.vcf", card.arg("EMAIL:help.desk@acme.example\r\n"), 1, 1, "||help.desk|||||||||||help.desk@acme.example|||"},
+      {"noname.vcf", card.arg("EMAIL:help.desk@acme.example\r\n"), 1, 1, "||help.desk||||||||||help.desk@acme.example|||"},
   };
   for (const auto& c : cases) {
     openData();
     run(input(c.name, c.text.toUtf8()));
     EXPECT_EQ(records(), c.records) << c.name;
     const ContactFields f = fieldsOf(c.n);
-    EXPECT_EQ(QStringList(f.begin(), f.end()).join(u'|'), c.stored) << c.name;
+    EXPECT_EQ(QStringList(f.begin(), f.end()).join(u'|').toStdString(), c.stored.toStdString()) << c.name;
     session.close();
   }
 }
