@@ -60,7 +60,6 @@ TEST_F(ExchangeCommands, ListReportAndLabelsTakeACsvOrVCardFileAndWriteNothing) 
   const QString vcf = input("phone.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\n"
                                          "ADR:;;12 Oak St;Ames;Iowa;50010;\r\nEND:VCARD\r\n"
                                          "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ray;Bo;;;\r\nEND:VCARD\r\n");
-  const QStringList before = QDir(dir.path()).entryList(QDir::Files);
   const QString out = run({"list", vcf, "--search", "state", "ia"});
   EXPECT_EQ(code, 0) << err.toStdString();
   EXPECT_TRUE(out.startsWith("Ann Lee\t")) << out.toStdString();
@@ -69,7 +68,7 @@ TEST_F(ExchangeCommands, ListReportAndLabelsTakeACsvOrVCardFileAndWriteNothing) 
   run({"list-labels", input("people.csv", "First Name,Last Name,Home City\r\nBo,Ray,Ames\r\n"), "--pdf", pdf});
   EXPECT_EQ(code, 0) << err.toStdString();
   EXPECT_TRUE(wordsOnPage(pdf, 0).contains("Ray"));
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before + QStringList{"people.csv"});
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"people.csv", "phone.vcf"}));  // nothing beside them
 }
 
 TEST_F(ExchangeCommands, ExportWritesIntoTheZentrovaFolderOrTheOneGiven) {
@@ -80,7 +79,7 @@ TEST_F(ExchangeCommands, ExportWritesIntoTheZentrovaFolderOrTheOneGiven) {
                              "folder.  This file is named ZTVC_Family.csv\n"));
   EXPECT_EQ(fileBytes(QDir(home.path()).filePath("ZTVC_Family.csv")),
             "\xEF\xBB\xBF" + kOwnExport + "Ann,,Lee,,,,,,,,,,,07-04-1976,,\r\n");
-  writeBytes(data, recordBytes("Zo\xEB", "Lee"));
+  writeBytes(data, recordBytes(QString::fromUtf8("Zoë"), "Lee"));
   run({"export", data, "--csv", "--encoding", "windows-1252"});
   EXPECT_EQ(fileBytes(QDir(home.path()).filePath("ZTVC_Family.csv")), kOwnExport + "Zo\xEB,,Lee,,,,,,,,,,,,,\r\n");
   writeBytes(data, recordBytes("Ann", "Lee", "07/04/1976"));
