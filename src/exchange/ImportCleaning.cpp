@@ -158,9 +158,7 @@ void clean(ContactFields& f, std::span<const Clean> steps, unsigned phonesTested
       case Clean::StateName:
         if (const QString code = stateCodeForName(f[State]); !code.isEmpty()) f[State] = code;
         break;
-      case Clean::StateLength:
-        if (f[State].size() > 2) f[State].clear();
-        break;
+
       case Clean::ZipTest: dropUnless(Zip, zipLooksValid); break;
       case Clean::CountryTest: dropUnless(Country, countryLooksValid); break;
       case Clean::CenturyTest: dropUnless(Birthdate, centuryLooksValid); break;

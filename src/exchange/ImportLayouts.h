@@ -37,7 +37,6 @@ enum class Clean {
   ShortStreetEmpty,  // a street 1 under 6 characters is dropped
   CityTest, StateTest, ZipTest, CountryTest,
   StateName,         // a state, territory or province written out becomes its code
-  StateLength,       // a state longer than two characters is dropped
   CenturyTest        // a birthdate not in the 1900s or 2000s (or no real day) is dropped
 };
 
@@ -119,8 +118,8 @@ inline constexpr std::array<ImportLayout, 5> kImportLayouts = {{
     {1, {"Yahoo! Phone", nullptr}, {}, HeaderPrep::AsRead, LinePrep::AsRead,
      {"Yahoo! Phone", nullptr}, false, {-1, -1}, kYahooColumns,
      {Clean::BirthdateSlash, Clean::StateName, Clean::StateUpper, Clean::PhoneTest, Clean::HomeFromWork,
-      Clean::ShortStreetEmpty, Clean::CityTest, Clean::StateTest, Clean::StateLength, Clean::ZipTest,
-      Clean::CountryTest, Clean::CenturyTest},
+      Clean::ShortStreetEmpty, Clean::CityTest, Clean::StateTest, Clean::ZipTest, Clean::CountryTest,
+      Clean::CenturyTest},
      kPhoneFields, bit(SStreet) | bit(Notes), 0},
     {2, {"Primary Phone", "Web Page"}, {}, HeaderPrep::First21Cells, LinePrep::First21Cells,
      {"Primary Phone", "Web Page"}, true, {2, 14}, kOutlookColumns,
@@ -136,7 +135,7 @@ inline constexpr std::array<ImportLayout, 5> kImportLayouts = {{
      {"Birthdate,Category,Notes", nullptr}, false, {-1, -1}, kOwnExportColumns,
      // Our own export carries whatever a record holds, postcodes and cities abroad included.
      {Clean::BirthdateDash, Clean::StateName, Clean::StateUpper, Clean::PhoneTest, Clean::StateTest,
-      Clean::StateLength, Clean::CountryTest, Clean::CenturyTest},
+      Clean::CountryTest, Clean::CenturyTest},
      bit(HPhone) | bit(CPhone), 0, 0},
     {5, {"Name,", nullptr},
      {"Suffix,Initials,Web Page,", "Name,E-mail Address,", "Distribution Lists", "Birthdate,Category,Notes"},
