@@ -72,18 +72,19 @@ void fitToRecord(ContactFields& f, FitNotes* notes) {
     if (tidy.size() > fieldInfo(phone).width || (tested && !phoneLooksValid(tidy))) moveToNotes(what, f[phone]);
     else f[phone] = tidy;
   }
-  if (f[State].trimmed().size() > fieldInfo(State).width) {
+  if (text::trim(f[State]).size() > fieldInfo(State).width) {
     const QString code = stateCodeForName(f[State]);
     if (code.isEmpty()) moveToNotes("Region", f[State]);
     else f[State] = code;
   }
   if (!toNotes.isEmpty()) {
-    if (!f[Notes].trimmed().isEmpty()) toNotes.prepend(f[Notes].trimmed());
+    if (!text::trim(f[Notes]).isEmpty()) toNotes.prepend(text::trim(f[Notes]));
     f[Notes] = toNotes.join("; ");
   }
-  if (f[FName].trimmed().isEmpty() && f[LName].trimmed().isEmpty() && !f[Email].trimmed().isEmpty()) {
-    const QString local = f[Email].trimmed().section(u'@', 0, 0);
-    f[LName] = local.isEmpty() ? f[Email].trimmed() : local;
+  if (text::trim(f[FName]).isEmpty() && text::trim(f[LName]).isEmpty() && !text::trim(f[Email]).isEmpty()) {
+    const QString email = text::trim(f[Email]);
+    const QString local = email.section(u'@', 0, 0);
+    f[LName] = local.isEmpty() ? email : local;
   }
   for (int i = 0; i < kContactFieldCount; ++i) {
     const int width = fieldInfo(ContactField(i)).width;

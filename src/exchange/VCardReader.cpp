@@ -250,7 +250,8 @@ Card CardBuilder::finish() {
   ContactFields& f = card_.fields;
   // A card whose N names nobody (a company's, or one with only an e-mail) goes by its
   // display name, else its organisation.
-  const bool named = hasN_ && !(f[FName].trimmed().isEmpty() && f[LName].trimmed().isEmpty());
+  // Blank as a record is blank: spaces only (a no-break space is a character like any other).
+  const bool named = hasN_ && !(text::trim(f[FName]).isEmpty() && text::trim(f[LName]).isEmpty());
   if (!named && !fullName_.isEmpty()) {
     const qsizetype space = fullName_.lastIndexOf(u' ');
     f[FName] = space < 0 ? QString() : fullName_.left(space);
