@@ -66,7 +66,10 @@ void fitToRecord(ContactFields& f, FitNotes* notes) {
   constexpr std::pair<ContactField, const char*> kPhones[] = {
       {HPhone, "Home phone"}, {CPhone, "Cell phone"}, {WPhone, "Work phone"}};
   for (const auto& [phone, what] : kPhones) {
-    if (f[phone].trimmed().isEmpty()) continue;
+    if (f[phone].trimmed().isEmpty()) {  // blanks of any kind hold no number
+      f[phone].clear();
+      continue;
+    }
     const QString tidy = tidiedPhone(f[phone]);
     const bool tested = phone != WPhone;  // the own export's layout drops such home and cell phones
     if (tidy.size() > fieldInfo(phone).width || (tested && !phoneLooksValid(tidy))) moveToNotes(what, f[phone]);
