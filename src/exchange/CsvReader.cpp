@@ -48,10 +48,7 @@ class Reader {
     for (qsizetype i = open + 1; i < n; ++i) {
       const QChar c = text_[i];
       if (c != u'"') {
-        if (c == u'\n' && i > 0 && text_[i - 1] == u'\r') {
-        } else if (lineEnd(c)) {
-          ++breaks;
-        }
+        if (lineEnd(c) && !(c == u'\n' && text_[i - 1] == u'\r')) ++breaks;  // CR LF is one line end
         value += c;
       } else if (i + 1 < n && text_[i + 1] == u'"') {
         value += c;
