@@ -72,32 +72,31 @@ void BM_OpenChecksEveryRecord(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
-// Add Contact: one record onto a file of N, written as a new file that replaces the old.
+// Add Contact: one record onto a file of N (it grows by one record an iteration). Under the
+// journal an append writes only the new record, so the cost should not depend on N.
 void BM_AppendOne(benchmark::State& state) {
-  const QString source = fileOf(int(state.range(0)));
   const QString path = workDir().filePath("Append.DAT");
+  copyFile(fileOf(int(state.range(0))), path);
+  auto file = ContactFile::open(path);
   const ContactRecord record = sample(1);
-  for (auto _ : state) {
-    state.PauseTiming();
-    copyFile(source, path);
-    auto file = ContactFile::open(path);
-    state.ResumeTiming();
-    file->append(record);
-  }
+  for (auto _ : state) file->append(record);
   state.SetComplexityN(state.range(0));
 }
 
-// An import: N records in one change.
-void BM_AppendMany(benchmark::State& state) {
+// An import of N new contacts into an empty file, in the batches of 5,000 the import writes:
+// each batch one change, so the whole should cost in proportion to N.
+void BM_ImportInBatches(benchmark::State& state) {
   const QString path = workDir().filePath("Import.DAT");
-  std::vector<ContactRecord> records;
-  for (int i = 1; i <= state.range(0); ++i) records.push_back(sample(i));
+  constexpr int kBatch = 5000;
+  std::vector<ContactRecord> batch;
+  for (int i = 1; i <= kBatch; ++i) batch.push_back(sample(i));
   for (auto _ : state) {
     state.PauseTiming();
     QFile::remove(path);
     auto file = ContactFile::open(path);
     state.ResumeTiming();
-    file->appendAll(records);
+    for (int done = 0; done < state.range(0); done += kBatch)
+      file->appendAll(std::vector<ContactRecord>(batch.begin(), batch.begin() + std::min<qint64>(kBatch, state.range(0) - done)));
   }
   state.SetComplexityN(state.range(0));
 }
@@ -146,8 +145,8 @@ BENCHMARK(BM_ReadBytesFromPageCache)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(
 BENCHMARK(BM_ScanEveryRecord)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_ScanEveryRecordAsFields)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_OpenChecksEveryRecord)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_AppendOne)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_AppendMany)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_AppendOne)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ImportInBatches)->Arg(10000)->Arg(400000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_SaveChanges)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_DeleteOneAndCompact)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_RewriteEveryFlag)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -36,6 +36,19 @@ frmNewContact* openAddContact(const WindowContext& c, const ContactFields& initi
   return window;
 }
 
+void markShortenedFields(frmNewContact* window, const std::vector<capture::ShortenedPart>& shortened) {
+  for (const capture::ShortenedPart& part : shortened) {
+    QLineEdit* box = window->fields().at(part.field);
+    const QString ownTip = box->toolTip();
+    box->setStyleSheet(QStringLiteral("QLineEdit { background: #fff2a8; }"));
+    box->setToolTip(QStringLiteral("Shortened to fit; typed: ") + part.typed);
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, ownTip] {
+      box->setStyleSheet({});
+      box->setToolTip(ownTip);
+    });
+  }
+}
+
 frmEdDelViewContact* openContactInformation(const WindowContext& c) {
   if (auto* hidden = c.parent->findChild<frmEdDelViewContact*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (hidden->showsOpenFile()) {

@@ -1,5 +1,6 @@
 #pragma once
 // Opening the two contact windows from the main window (and from the contact list).
+#include "capture/AddressParser.h"
 #include "contacts/ContactFields.h"
 
 class ContactSession;
@@ -21,6 +22,10 @@ struct WindowContext {
 // A new Add Contact window, its fields filled with `initial` (empty by default); the main
 // window hides and the cursor stands in the first name.
 frmNewContact* openAddContact(const WindowContext& context, const ContactFields& initial = {});
+
+// Marks the Add Contact fields whose typed part was shortened to fit: tinted, with what was
+// typed as their tool tip, until the user changes them.
+void markShortenedFields(frmNewContact* window, const std::vector<capture::ShortenedPart>& shortened);
 
 // The Contact Information window: the one Print Label left hidden comes back as it was;
 // otherwise a new one is loaded. The main window hides.

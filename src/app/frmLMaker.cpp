@@ -286,7 +286,7 @@ void frmLMaker::cmdAddContact_Click() {
   gather();
   fileGuard_([&] {
     if (const auto parts = capture::addressForNewContact(state_.lines, platform_))
-      openAddContact({platform_, session_, *this, this}, *parts);
+      markShortenedFields(openAddContact({platform_, session_, *this, this}, parts->fields), parts->shortened);
   });
 }
 

@@ -1,175 +1,276 @@
 #include "capture/AddressParser.h"
 
 #include "capture/StreetSuffixes.h"
+#include "contacts/StateCodes.h"
 #include "core/Platform.h"
-#include "core/Text.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
 
-using namespace text;
-
 namespace capture {
 namespace {
 
-// Titles taken out of the name wherever they stand, then those taken only from its start
-// (each with the text its start is tested for).
-constexpr const char* kTitles[] = {"Mrs.", "Mr.", "Ms.", "Dr.", "Miss "};
-struct LeadingTitle {
-  const char* title;
-  const char* test;
-};
-constexpr LeadingTitle kLeadingTitles[] = {{"Mrs", "Mrs"}, {"Miss", "Miss "}, {"Mr", "Mr"}, {"Ms", "Ms"}, {"Dr", "Dr "}};
+constexpr std::string_view kTitles[] = {"Mr", "Mrs", "Ms", "Miss", "Mx", "Dr", "Prof", "Rev"};
 
-// The name text the first name is read from: the first 18 characters, without titles.
-QString nameText(const QString& line1) {
-  QString n = left(line1, 18);
-  for (const char* t : kTitles) n.remove(QLatin1String(t));
-  for (const LeadingTitle& t : kLeadingTitles)
-    if (n.startsWith(QLatin1String(t.test))) n.remove(QLatin1String(t.title));
-  return ltrim(n);
+template <std::size_t N>
+bool oneOf(QStringView word, const std::string_view (&words)[N]) {
+  return std::any_of(std::begin(words), std::end(words), [&](std::string_view w) {
+    return word.compare(QLatin1String(w.data(), qsizetype(w.size())), Qt::CaseInsensitive) == 0;
+  });
 }
 
-// Line 1 trimmed and without the title it starts with, so that a title never becomes part
-// of the last name ("Mr. John Smith" is John Smith, not John / John Smith).
-QString untitledName(const QString& line1) {
-  QString f = trim(line1);
-  for (bool again = true; again;) {
-    again = false;
-    for (const char* t : kTitles)
-      if (f.startsWith(QLatin1String(t))) {
-        f = ltrim(f.mid(qsizetype(qstrlen(t))));
-        again = true;
+bool isTitle(QStringView word) { return oneOf(word.endsWith(u'.') ? word.chopped(1) : word, kTitles); }
+
+bool isInitial(const QString& word) {
+  const bool letter = !word.isEmpty() && word[0].isLetter() && word[0].unicode() < 128;
+  return letter && (word.size() == 1 || (word.size() == 2 && word[1] == u'.'));
+}
+
+bool hasDigit(QStringView word) {
+  return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
+}
+
+bool startsWithDigit(const QString& line) { return !line.isEmpty() && line[0].isDigit(); }
+
+QStringList wordsOf(const QString& line) {
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  return line.split(blanks, Qt::SkipEmptyParts);
+}
+
+// Line 1: titles (also joined, as "Mr. and Mrs.") are left out wherever the name starts;
+// the first word is the first name, a lone letter after it the initial, the rest the last
+// name. One word alone is a last name.
+void readName(const QString& line1, ContactFields& out) {
+  QStringList words = wordsOf(line1);
+  while (!words.isEmpty()) {
+    const bool joined = words.size() > 1 && (words[0].compare(u"and", Qt::CaseInsensitive) == 0 || words[0] == u"&") &&
+                        isTitle(words[1]);
+    if (!isTitle(words[0]) && !joined) break;
+    words.removeFirst();
+  }
+  if (words.isEmpty()) return;
+  if (words.size() > 1) out[FName] = words.takeFirst();
+  for (qsizetype i = 0; i + 1 < words.size(); ++i)
+    if (isInitial(words[i])) {
+      out[MiddleInit] = words.takeAt(i).left(1);
+      break;
+    }
+  QStringList last;
+  for (QString& word : words)
+    if (!word.remove(u'.').isEmpty()) last << word;
+  out[LName] = last.join(u' ');
+}
+
+// "P.O.Box 460", "po box 77", "P O Box 12", "Post Office Box 5", "Box # 63".
+bool isBoxLine(const QString& line) {
+  static const QRegularExpression box(QStringLiteral("^(?:p\\s*\\.?\\s*o\\s*\\.?\\s*box|post\\s+office\\s+box|box)\\b\\s*\\S"),
+                                      QRegularExpression::CaseInsensitiveOption);
+  return box.match(line).hasMatch();
+}
+
+// The box as the Postal Service writes it: the dotted and spaced forms of "PO" become "PO".
+QString standardBox(const QString& line) {
+  static const QRegularExpression po(QStringLiteral("^p\\s*\\.?\\s*o\\s*\\.?\\s*box\\b\\s*"),
+                                     QRegularExpression::CaseInsensitiveOption);
+  const auto m = po.match(line);
+  QString out = m.hasMatch() ? "PO Box " + line.mid(m.capturedEnd()) : line;
+  return out.remove(u'.').simplified();
+}
+
+// Where the unit ("Apt 2", "Ste 4800", "#5", "25th Flr") starts among the words, from
+// `from` on; -1 when there is none. A number sign after a numbered word ("Route # A",
+// "Box # 63") belongs to that word.
+qsizetype unitStart(const QStringList& w, qsizetype from) {
+  static const QRegularExpression ordinal(QStringLiteral("^\\d+(?:st|nd|rd|th)$"), QRegularExpression::CaseInsensitiveOption);
+  for (qsizetype i = from; i < w.size(); ++i) {
+    const bool more = i + 1 < w.size();
+    const bool afterNumbered = i > 0 && oneOf(w[i - 1], kNumberedWords);
+    if (w[i].startsWith(u'#') && !afterNumbered && (w[i].size() > 1 || more)) return i;
+    if (oneOf(w[i], kUnitWords) && more && !oneOf(w[i + 1], kStreetSuffixes)) return i;
+    if (more && ordinal.match(w[i]).hasMatch() && oneOf(w[i + 1], kFloorWords)) return i;
+  }
+  return -1;
+}
+
+bool isUnitLine(const QString& line) { return unitStart(wordsOf(QString(line).remove(u'.')), 0) == 0; }
+
+bool isCareOfLine(const QString& line) {
+  static const QRegularExpression careOf(QStringLiteral("^(?:c\\s*/\\s*o|care\\s+of|attn|attention)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  return careOf.match(line).hasMatch();
+}
+
+// The street line's two parts: the street with its directions and route numbers, and the
+// unit or whatever else follows the street's suffix.
+std::pair<QString, QString> splitStreet(const QString& line) {
+  if (isBoxLine(line)) return {standardBox(line), {}};
+  QString undotted = line;
+  undotted.remove(u'.').replace(u',', u' ');
+  const QStringList w = wordsOf(undotted);
+  // A house number and a street name come before the unit or the suffix.
+  qsizetype cut = unitStart(w, 2);
+  if (cut < 0) {
+    qsizetype suffix = -1;
+    for (qsizetype i = 2; i < w.size(); ++i)
+      if (oneOf(w[i], kStreetSuffixes)) suffix = i;
+    if (suffix >= 0) {
+      const bool numbered = oneOf(w[suffix], kNumberedWords);
+      qsizetype i = suffix + 1;
+      auto belongs = [&](const QString& word) {
+        if (oneOf(word, kDirections)) return true;
+        return numbered && (word == u"#" || word.compare(u"No", Qt::CaseInsensitive) == 0 || hasDigit(word) ||
+                            word.size() == 1);
+      };
+      while (i < w.size() && belongs(w[i])) ++i;
+      if (i < w.size()) cut = i;
+    }
+  }
+  if (cut < 0) return {w.join(u' '), {}};
+  return {w.mid(0, cut).join(u' '), w.mid(cut).join(u' ')};
+}
+
+struct CityLine {
+  QString city, state, zip, country;
+  bool stateAndZip() const { return !state.isEmpty() && !zip.isEmpty(); }
+  bool stateOrZip() const { return !state.isEmpty() || !zip.isEmpty(); }
+};
+
+const QRegularExpression& countryPattern() {
+  static const QRegularExpression country(QStringLiteral("(?:^|[\\s,]+)(U\\.?S\\.?A\\.?|United States(?: of America)?)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  return country;
+}
+
+QString countryName(const QString& typed) { return typed.size() <= 6 ? QStringLiteral("USA") : QStringLiteral("United States"); }
+
+QString trimSeparators(QString s) {
+  while (!s.isEmpty() && (s.back() == u',' || s.back() == u' ')) s.chop(1);
+  while (!s.isEmpty() && (s.front() == u',' || s.front() == u' ')) s.remove(0, 1);
+  return s;
+}
+
+// "City[,] ST[,] 12345[-6789] [USA]" read from its end. The state is a known code or a
+// state's name; the ZIP 5 digits or 9 (written as ZIP+4). Whatever stands before is the city.
+CityLine readCityLine(QString h) {
+  static const QRegularExpression zip(QStringLiteral("(?:^|[\\s,]+)(\\d{5})(?:-?(\\d{4}))?$"));
+  CityLine c;
+  if (const auto m = countryPattern().match(h); m.hasMatch() && m.capturedStart() > 0) {
+    c.country = countryName(m.captured(1));
+    h.truncate(m.capturedStart());
+  }
+  if (const auto m = zip.match(h); m.hasMatch()) {
+    c.zip = m.captured(1) + (m.hasCaptured(2) ? "-" + m.captured(2) : QString());
+    h.truncate(m.capturedStart());
+  }
+  h = trimSeparators(h);
+  const qsizetype lastBreak = std::max(h.lastIndexOf(u' '), h.lastIndexOf(u','));
+  if (const QString code = h.mid(lastBreak + 1).remove(u'.'); lastBreak > 0 && isStateCode(code)) {
+    c.state = code.toUpper();
+    h.truncate(lastBreak);
+  } else {
+    // A state written in full: the longest name that ends the line.
+    for (qsizetype p = 1; p < h.size(); ++p) {
+      if (h[p] != u' ' && h[p] != u',') continue;
+      if (const QString code = stateCodeForName(trimSeparators(h.mid(p))); !code.isEmpty()) {
+        c.state = code;
+        h.truncate(p);
+        break;
+      }
+    }
+  }
+  c.city = trimSeparators(h);
+  return c;
+}
+
+// A line shaped as a last line: a city that is no street, box or unit, and a state or ZIP.
+std::optional<CityLine> asLastLine(const QString& line) {
+  CityLine c = readCityLine(line);
+  if (c.city.isEmpty() || !c.stateOrZip() || startsWithDigit(c.city) || isBoxLine(c.city) || isUnitLine(c.city))
+    return std::nullopt;
+  return c;
+}
+
+// The street line among lines [0, end): the first with a house number or box; else the
+// first or last other line that is not a c/o or unit line.
+std::optional<std::size_t> streetLine(const std::vector<QString>& lines, std::size_t end, bool preferLast) {
+  for (std::size_t i = 0; i < end; ++i)
+    if (isBoxLine(lines[i]) || (startsWithDigit(lines[i]) && !isUnitLine(lines[i]))) return i;
+  std::optional<std::size_t> found;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (isCareOfLine(lines[i]) || isUnitLine(lines[i])) continue;
+    found = i;
+    if (!preferLast) break;
+  }
+  return found;
+}
+
+void readAddressLines(const std::array<QString, 5>& typed, ContactFields& out) {
+  std::vector<QString> lines;
+  for (std::size_t i = 1; i < typed.size(); ++i) {
+    const QString line = typed[i].simplified();
+    if (line.isEmpty()) continue;
+    if (const auto m = countryPattern().match(line); m.hasMatch() && m.capturedStart() == 0)
+      out[Country] = countryName(line);  // a line of its own naming the country
+    else
+      lines.push_back(line);
+  }
+  // The last line by its shape, the lowest that has both a state and a ZIP, else either.
+  std::optional<std::size_t> last;
+  CityLine city;
+  for (bool both : {true, false}) {
+    for (std::size_t i = lines.size(); i-- > 0 && !last;)
+      if (const auto c = asLastLine(lines[i]); c && (!both || c->stateAndZip())) {
+        last = i;
+        city = *c;
       }
   }
-  for (const LeadingTitle& t : kLeadingTitles)
-    if (f.startsWith(QLatin1String(t.test))) f = ltrim(f.mid(qsizetype(qstrlen(t.title))));
-  return f;
-}
-
-// The last letter from A to z standing alone (" Q " or " Q. ") from position 3 on; the
-// punctuation between Z and a reads as no initial.
-QString middleInitial(const QString& f) {
-  QString mi;
-  for (char16_t c = u'A'; c <= u'z'; ++c) {
-    const QString letter(QChar{c});
-    if (instr(f, " " + letter + ". ", 3) || instr(f, " " + letter + " ", 3))
-      mi = (c >= u'[' && c <= u'`') ? QString() : letter;
+  std::optional<std::size_t> street = streetLine(lines, last.value_or(lines.size()), last.has_value());
+  if (!last && street) {
+    // No line has a last line's shape: the first plain line after the street is the city.
+    for (std::size_t i = *street + 1; i < lines.size() && !last; ++i)
+      if (!isUnitLine(lines[i]) && !isCareOfLine(lines[i])) {
+        last = i;
+        city.city = lines[i];
+      }
   }
-  return mi;
-}
-
-void readName(const QString& line1, ContactFields& out) {
-  const QString n = nameText(line1);
-  // A name text without a blank (a title and one word, as "Mr. Smith") has no first name.
-  const qsizetype blank = instr(n, " ");
-  out[FName] = blank ? trim(left(n, blank - 1)) : QString();
-  const QString f = untitledName(line1);
-  out[MiddleInit] = middleInitial(f);
-  QString last = right(f, f.size() - out[FName].size() - out[MiddleInit].size());
-  last.remove(u'.');
-  if (mid(last, 2, 1) == " ") last = mid(last, 3);
-  out[LName] = trim(last);
-}
-
-// Position (1-based) of key ignoring case from start, as a whole word: the suffix must end
-// there, so " st" is not found in " Stanley". 0 when absent.
-qsizetype findSuffixWord(const QString& s, const StreetSuffix& row) {
-  const QString key = QString::fromLatin1(row.key);
-  for (qsizetype from = row.keyStart; from <= s.size();) {
-    const qsizetype at = s.indexOf(key, from - 1, Qt::CaseInsensitive);
-    if (at < 0) return 0;
-    const qsizetype after = at + row.addedLength;
-    if (after >= s.size() || s[after] == u' ') return at + 1;
-    from = at + 2;
+  QStringList second;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i == last) continue;
+    if (i != street) {
+      second << lines[i];
+      continue;
+    }
+    const auto [first, rest] = splitStreet(lines[i]);
+    out[FStreet] = first;
+    if (!rest.isEmpty()) second << rest;
   }
-  return 0;
+  out[SStreet] = second.join(QStringLiteral(", "));
+  out[City] = city.city;
+  out[State] = city.state;
+  out[Zip] = city.zip;
+  if (!city.country.isEmpty()) out[Country] = city.country;
 }
 
-// The cut length of the undotted street line: where street 1 ends. Nothing when the line
-// is not cut (or when a rule finds nowhere to cut it).
-std::optional<qsizetype> streetCut(const QString& s) {
-  // A comma at position 6 or later ends the street; one only nearer the start is ignored.
-  if (const qsizetype comma = instr(s, ",", 6)) return comma - 1;
-  for (const StreetSuffix& row : kStreetSuffixes) {
-    bool hit = false;
-    for (const char* test : row.tests)
-      if (test && instr(s, QString::fromLatin1(test), row.testStart)) hit = true;
-    if (!hit) continue;
-    if (const qsizetype at = findSuffixWord(s, row)) return at + row.addedLength;
-    return std::nullopt;  // the row decides; without its key where it belongs, no cut
+// The postal abbreviations from the end of the text towards its start, until it fits.
+QString abbreviated(const QString& text, qsizetype width) {
+  QStringList words = text.split(u' ');
+  for (qsizetype i = words.size(); i-- > 0 && words.join(u' ').size() > width;) {
+    QString& word = words[i];
+    const bool comma = word.endsWith(u',');
+    const QStringView bare = comma ? QStringView(word).chopped(1) : QStringView(word);
+    for (const StandardAbbreviation& a : kStandardAbbreviations) {
+      if (bare.compare(QLatin1String(a.word.data(), qsizetype(a.word.size())), Qt::CaseInsensitive) != 0) continue;
+      QString shortWord = QString::fromLatin1(a.abbreviation.data(), qsizetype(a.abbreviation.size()));
+      if (bare.size() > 1 && bare.toString() == bare.toString().toUpper()) shortWord = shortWord.toUpper();
+      word = shortWord + (comma ? QStringLiteral(",") : QString());
+      break;
+    }
   }
-  const bool allApts = instr(s, " APT", 10) && instr(s, " Apt", 10) && instr(s, " apt", 10);
-  if (s.contains(QLatin1String(" #")) && !allApts) {
-    if (const qsizetype hash = instr(s, "#", 6)) return hash - 2;
-  }
-  return std::nullopt;
-}
-
-// What follows the first `count` characters of the undotted line in the dotted one.
-QString afterUndotted(const QString& dotted, qsizetype count) {
-  qsizetype i = 0;
-  for (qsizetype seen = 0; i < dotted.size() && seen < count; ++i)
-    if (dotted[i] != u'.') ++seen;
-  return dotted.mid(i);
-}
-
-bool looksLikeSecondStreet(const QString& line3) {
-  constexpr const char* kUnitWords[] = {"#", "SUITE", "STE", "UNIT", "APT", "Suite", "Ste", "Unit", "Apt"};
-  for (const char* w : kUnitWords)
-    if (line3.contains(QLatin1String(w))) return true;
-  return false;
-}
-
-// Street lines; answers the city line, or nothing when line 2 is not a street line.
-std::optional<QString> readStreets(const std::array<QString, 5>& lines, ContactFields& out) {
-  const QString o = trim(lines[1]);
-  QString s = o;
-  s.remove(u'.');
-  if (s.isEmpty()) return std::nullopt;
-  const bool digit = s[0] >= u'0' && s[0] <= u'9';
-  if (!s.startsWith(QLatin1String("PO B")) && !digit) return std::nullopt;
-  const auto cut = streetCut(s);
-  out[FStreet] = trim(cut ? left(s, *cut) : s);
-  // The rest of line 2 as typed: what the cut left over, dots and commas taken out.
-  QString rest = afterUndotted(o, cut ? std::min(*cut, s.size()) : s.size());
-  rest.remove(u',');
-  rest.remove(u'.');
-  rest = trim(rest);
-  if (looksLikeSecondStreet(lines[2]) && rest.isEmpty() && lines[2].size() < 12) {
-    out[SStreet] = trim(lines[2]);
-    return lines[3];
-  }
-  out[SStreet] = rest;
-  return lines[2];
-}
-
-// "City[,] ST[,] 12345[-6789]" read from the right.
-std::optional<CityLine> cityFromTheRight(const QString& line) {
-  static const QRegularExpression shape(QStringLiteral("^(.*?)[ ,]*(?:^|[ ,])([A-Za-z]{2}),? +([0-9]{5}(?:-[0-9]{4})?)$"));
-  const auto m = shape.match(trim(line));
-  if (!m.hasMatch()) return std::nullopt;
-  return CityLine{trim(m.captured(1)), m.captured(2), m.captured(3), true};
+  return words.join(u' ');
 }
 
 }  // namespace
-
-CityLine parseCityLine(const QString& line) {
-  if (auto read = cityFromTheRight(line)) return *read;
-  // Any other line by position: the city from the left, the state and zip from the right.
-  const QString c = left(line, 16);
-  if (c.size() < 12) return {};
-  CityLine out;
-  out.read = true;
-  const qsizetype end = c.contains(u',') ? instr(c, ",", 3) : instr(c, " ", 5);
-  out.city = end ? trim(left(c, end - 1)) : QString();  // nowhere to end it: no city
-  const QString t = right(line, 15);
-  out.state = trim(t.contains(u',') ? mid(t, instr(t, ",") + 2, 2) : mid(t, instr(t, " ") + 1, 2));
-  const QString z = right(line, 10);
-  out.zip = trim(z.contains(u'-') ? z : right(z, 5));
-  return out;
-}
 
 ParsedAddress parseTypedAddress(const std::array<QString, 5>& lines) {
   ParsedAddress parsed;
@@ -181,25 +282,47 @@ ParsedAddress parseTypedAddress(const std::array<QString, 5>& lines) {
     }
     readName(lines[0], parsed.fields);
   }
-  const auto cityLine = readStreets(lines, parsed.fields);
-  if (!cityLine) return parsed;
-  const CityLine c = parseCityLine(*cityLine);
-  if (c.read) {
-    parsed.fields[City] = c.city;
-    parsed.fields[State] = c.state;
-    parsed.fields[Zip] = c.zip;
-  }
+  readAddressLines(lines, parsed.fields);
   return parsed;
 }
 
-std::optional<ContactFields> addressForNewContact(const std::array<QString, 5>& lines, Platform& platform) {
+FittedAddress fitAddressToFields(const ContactFields& parts) {
+  FittedAddress fitted{parts, {}};
+  for (int f = 0; f < kContactFieldCount; ++f) {
+    const auto field = ContactField(f);
+    const int width = typedWidth(field);
+    QString& value = fitted.fields[f];
+    if (value.size() <= width) continue;
+    if (field == FStreet || field == SStreet || field == City) value = abbreviated(value, width);
+    if (value.size() > width) value = value.left(width).trimmed();
+    fitted.shortened.push_back({field, parts[f]});
+  }
+  return fitted;
+}
+
+QString shortenedNames(const std::vector<ShortenedPart>& shortened) {
+  QStringList names;
+  for (const ShortenedPart& s : shortened) names << QString::fromLatin1(fieldInfo(s.field).caption).chopped(1);
+  return names.join(QStringLiteral(", "));
+}
+
+std::optional<FittedAddress> addressForNewContact(const std::array<QString, 5>& lines, Platform& platform) {
   const ParsedAddress parsed = parseTypedAddress(lines);
   if (parsed.refused) {
     platform.beep();
     platform.messageBox(kLine1NeedsSpace, mb::OK, kIncorrectEntryTitle);
     return std::nullopt;
   }
-  return parsed.fields;
+  FittedAddress fitted = fitAddressToFields(parsed.fields);
+  if (!fitted.shortened.empty()) {
+    QString text = QStringLiteral("Some parts of the typed address are too long for their fields and were shortened:\n");
+    for (const ShortenedPart& s : fitted.shortened)
+      text += QStringLiteral("\n%1 %2 (typed: %3)").arg(QString::fromLatin1(fieldInfo(s.field).caption),
+                                                       fitted.fields[s.field], s.typed);
+    text += QStringLiteral("\n\nThe shortened fields are marked; check them before you save.");
+    platform.messageBox(text, mb::OK | mb::Information, kShortenedTitle);
+  }
+  return fitted;
 }
 
 }  // namespace capture

@@ -1,15 +1,18 @@
 #pragma once
-// Turning the five typed label lines into the parts of a new contact: name, middle initial,
-// street lines, city, state and zip. Fixed heuristics for a United States address block:
-//   line 1  [title] first name [middle initial] last name
-//   line 2  house number or PO box, street, optionally an apartment or suite
-//   line 3  the apartment or suite line, or the city, state and zip line
-//   line 4  the city, state and zip line when line 3 held the apartment or suite
-// What the rules cannot read stays empty; the parser never fails.
+// Turning the five typed label lines into the parts of a new contact, as people write a
+// United States address block:
+//   line 1          [titles] first name [middle initial] last name
+//   lines 2 to 5    any lines for the second street line (c/o, a company, a building), the
+//                   street line (house number or box, street, optionally a unit), a unit line,
+//                   then the last line "City, ST ZIP" [USA], found by its own shape
+// A state is filled only when it is a known code (or a state's full name, given as its code)
+// and a ZIP only when it is 5 digits or ZIP+4. What the rules cannot read stays empty; the
+// parser never fails. The parts are as typed, however long: fitAddressToFields shortens them.
 #include "contacts/ContactFields.h"
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class Platform;
 
@@ -17,25 +20,38 @@ namespace capture {
 
 inline const QString kLine1NeedsSpace = "Line 1 must contain a space.";
 inline const QString kIncorrectEntryTitle = "Incorrect entry";
+inline const QString kShortenedTitle = "Add Contact";
 
 struct ParsedAddress {
   // Line 1 typed without a blank: nothing is read and no window opens.
   bool refused = false;
-  // FName, MiddleInit, LName, FStreet, SStreet, City, State and Zip; the rest stay empty.
+  // FName, MiddleInit, LName, FStreet, SStreet, City, State, Zip and Country; the rest stay empty.
   ContactFields fields;
 };
 
 ParsedAddress parseTypedAddress(const std::array<QString, 5>& lines);
 
-// The Add Contact command's first step: the parts of the typed lines, or (after a beep and
-// the "Incorrect entry" message) nothing when line 1 has no blank.
-std::optional<ContactFields> addressForNewContact(const std::array<QString, 5>& lines, Platform& platform);
-
-// The parts of one city line ("Springfield, IL 62701"); exposed for the tests.
-struct CityLine {
-  QString city, state, zip;
-  bool read = false;  // false: the line was too short and nothing was taken from it
+// A part that did not fit its field, with what was typed.
+struct ShortenedPart {
+  ContactField field;
+  QString typed;
 };
-CityLine parseCityLine(const QString& line);
+
+struct FittedAddress {
+  ContactFields fields;                  // every part within its field's width
+  std::vector<ShortenedPart> shortened;  // in field order
+};
+
+// Each part longer than its field is first shortened with the postal standard abbreviations
+// (street and city parts: "North Little Rock" becomes "N Little Rock"), and only then cut.
+FittedAddress fitAddressToFields(const ContactFields& parts);
+
+// The fields a shortened part lands in, named as the contact windows caption them.
+QString shortenedNames(const std::vector<ShortenedPart>& shortened);
+
+// The Add Contact command's first step: the fitted parts of the typed lines, after telling
+// the user which were shortened; or (after a beep and the "Incorrect entry" message)
+// nothing when line 1 has no blank.
+std::optional<FittedAddress> addressForNewContact(const std::array<QString, 5>& lines, Platform& platform);
 
 }  // namespace capture

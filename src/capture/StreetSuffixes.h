@@ -1,58 +1,79 @@
 #pragma once
-// The street suffixes that end the first street line of a typed address, in the order they
-// are tried. A row decides when the line holds one of its test patterns (case-sensitive);
-// the cut then falls after the position key (found ignoring case), so whatever follows the
-// suffix (an apartment or suite) goes to the second street line. The line has lost its dots
-// before it is searched, so only undotted forms can match.
-#include <array>
+// The postal words a typed address is read and shortened with, all matched as whole words
+// in any letter case:
+// - the street suffixes, which end a street's name (what follows them, other than a
+//   direction or a route number, is the second street line);
+// - the unit words, which begin the second street line;
+// - the directions;
+// - the standard abbreviations the Postal Service prints when a line is too long (its
+//   Publication 28), which are also what a field is shortened with before it is cut.
 #include <string_view>
 
-struct StreetSuffix {
-  const char* row;
-  std::array<const char*, 3> tests;  // unused places are nullptr
-  int testStart;                     // 1-based position the test patterns are searched from
-  const char* key;                   // the position key
-  int keyStart;                      // 1-based position the key is searched from
-  int addedLength;                   // the key without its trailing blank
+// Every spelling of a suffix that ends a street's name, long and short.
+inline constexpr std::string_view kStreetSuffixes[] = {
+    "Alley", "Aly", "Avenue", "Ave", "Av", "Boulevard", "Blvd", "Bypass", "Byp", "Causeway", "Cswy",
+    "Circle", "Cir", "Court", "Ct", "Cove", "Cv", "Crescent", "Cres", "Crossing", "Xing", "Drive", "Dr",
+    "Expressway", "Expy", "Freeway", "Fwy", "Highway", "Hwy", "Lane", "Ln", "Loop", "Parkway", "Pkwy",
+    "Park", "Pike", "Place", "Pl", "Plaza", "Plz", "Road", "Rd", "Row", "Square", "Sq", "Street", "St",
+    "Str", "Terrace", "Ter", "Trail", "Trl", "Turnpike", "Tpke", "Way", "Walk", "Run", "Path", "Point", "Pt",
 };
 
-inline constexpr StreetSuffix kStreetSuffixes[] = {
-    {"Ave", {" ave "}, 1, " Ave", 1, 4},
-    {"Avenue", {" AVENUE", " Avenue", " avenue"}, 1, " Avenue", 1, 7},
-    {"St", {" st "}, 1, " st", 1, 3},
-    {"Street", {" STREET", " Street", " street"}, 1, " Street", 1, 7},
-    {"Blvd", {" blvd ", " Blvd", " blvd"}, 1, " blvd ", 6, 5},
-    {"Boulevard", {" BOULEVARD", " Boulevard", " boulevard"}, 1, " Boulevard", 6, 10},
-    {"Cir", {" cir "}, 1, " Cir ", 6, 4},
-    {"Circle", {" CIRCLE", " Circle", " circle"}, 1, " Circle", 6, 7},
-    {"Ct", {" ct ", " CT"}, 1, " Ct ", 6, 3},
-    {"Court", {" COURT", " Court", " court"}, 1, " Court", 6, 6},
-    {"Dr", {" Dr ", " dr ", " DR "}, 1, " Dr", 6, 3},
-    {"Drive", {" DRIVE", " Drive", " drive"}, 1, " Drive", 1, 6},
-    {"Hwy", {" hwy ", " HWY"}, 1, " Hwy", 6, 4},
-    {"Highway", {" HIGHWAY", " Highway", " highway"}, 1, " Highway", 6, 8},
-    {"Ln", {" ln ", " LN"}, 1, " Ln ", 6, 3},
-    {"Lane", {" LANE", " Lane", " lane"}, 1, " Lane", 6, 5},
-    {"Pkwy", {" pkwy ", " PKWY"}, 1, " Pkwy", 6, 5},
-    {"Parkway", {" PARKWAY", " Parkway", " parkway"}, 1, " Parkway", 6, 8},
-    {"Pl", {" pl ", " PL "}, 1, " Pl ", 6, 3},
-    {"Place", {" PLACE", " Place", " place"}, 1, " Place", 6, 6},
-    {"Rd", {" Rd", " rd ", " RD"}, 1, " Rd", 6, 3},
-    {"Road", {" ROAD", " Road", " road"}, 1, " Road", 1, 5},
-    {"Ter", {" ter ", " TER "}, 1, " Ter ", 6, 4},
-    {"Terrace", {" TERRACE", " Terrace", " terrace"}, 1, " Terrace", 6, 8},
-    {"Way", {" WAY", " Way", " way"}, 8, " Way", 6, 4},
+// Suffixes that are followed by a number ("Highway 763", "State Road 75", "Route # A"), and
+// "Box": a number sign or "No" after them is part of the street, not a unit.
+inline constexpr std::string_view kNumberedWords[] = {
+    "Highway", "Hwy", "Road", "Rd", "Route", "Rte", "Rt", "Freeway", "Fwy", "Expressway", "Expy",
+    "Turnpike", "Tpke", "Pike", "Box", "No",
+};
+
+inline constexpr std::string_view kUnitWords[] = {
+    "Apt", "Apartment", "Ste", "Suite", "Unit", "Bldg", "Building", "Fl", "Flr", "Floor", "Rm", "Room",
+    "Dept", "Department", "Ofc", "Office", "Spc", "Space", "Lot", "Trlr", "Trailer",
+};
+// Words that name a floor after its number ("25th Flr").
+inline constexpr std::string_view kFloorWords[] = {"Fl", "Flr", "Floor"};
+
+inline constexpr std::string_view kDirections[] = {
+    "N", "S", "E", "W", "NE", "NW", "SE", "SW",
+    "North", "South", "East", "West", "Northeast", "Northwest", "Southeast", "Southwest",
+};
+
+struct StandardAbbreviation {
+  std::string_view word;
+  std::string_view abbreviation;
+};
+
+// Street suffixes, directions, unit words and the common words of city names.
+inline constexpr StandardAbbreviation kStandardAbbreviations[] = {
+    // Suffixes.
+    {"Alley", "Aly"}, {"Avenue", "Ave"}, {"Boulevard", "Blvd"}, {"Bypass", "Byp"}, {"Causeway", "Cswy"},
+    {"Circle", "Cir"}, {"Court", "Ct"}, {"Cove", "Cv"}, {"Crescent", "Cres"}, {"Crossing", "Xing"},
+    {"Drive", "Dr"}, {"Expressway", "Expy"}, {"Freeway", "Fwy"}, {"Highway", "Hwy"}, {"Lane", "Ln"},
+    {"Parkway", "Pkwy"}, {"Place", "Pl"}, {"Plaza", "Plz"}, {"Road", "Rd"}, {"Route", "Rte"},
+    {"Square", "Sq"}, {"Street", "St"}, {"Terrace", "Ter"}, {"Trail", "Trl"}, {"Turnpike", "Tpke"},
+    {"Extension", "Ext"}, {"Ridge", "Rdg"}, {"Station", "Sta"},
+    // Directions.
+    {"North", "N"}, {"South", "S"}, {"East", "E"}, {"West", "W"},
+    {"Northeast", "NE"}, {"Northwest", "NW"}, {"Southeast", "SE"}, {"Southwest", "SW"},
+    // Unit words.
+    {"Apartment", "Apt"}, {"Suite", "Ste"}, {"Building", "Bldg"}, {"Floor", "Fl"}, {"Room", "Rm"},
+    {"Department", "Dept"}, {"Office", "Ofc"}, {"Space", "Spc"}, {"Trailer", "Trlr"}, {"Basement", "Bsmt"},
+    {"Penthouse", "Ph"}, {"Lobby", "Lbby"},
+    // Words of city and place names.
+    {"Saint", "St"}, {"Sainte", "Ste"}, {"Mount", "Mt"}, {"Mountain", "Mtn"}, {"Fort", "Ft"},
+    {"Heights", "Hts"}, {"Springs", "Spgs"}, {"Point", "Pt"}, {"Port", "Prt"}, {"Beach", "Bch"},
+    {"Lake", "Lk"}, {"Falls", "Fls"}, {"Junction", "Jct"}, {"Center", "Ctr"}, {"Village", "Vlg"},
+    {"Island", "Is"}, {"Harbor", "Hbr"}, {"Valley", "Vly"}, {"Township", "Twp"},
 };
 
 namespace detail {
-// The added length ends the first street line right after the suffix word.
-constexpr bool addedLengthsFollowTheKeys() {
-  for (const StreetSuffix& s : kStreetSuffixes) {
-    std::string_view key(s.key);
-    if (key.ends_with(' ')) key.remove_suffix(1);
-    if (static_cast<int>(key.size()) != s.addedLength || s.tests[0] == nullptr) return false;
+constexpr bool abbreviationsAreShorterAndUnique() {
+  for (const StandardAbbreviation& a : kStandardAbbreviations) {
+    if (a.abbreviation.size() >= a.word.size()) return false;
+    int seen = 0;
+    for (const StandardAbbreviation& b : kStandardAbbreviations) seen += a.word == b.word ? 1 : 0;
+    if (seen != 1) return false;
   }
   return true;
 }
 }  // namespace detail
-static_assert(detail::addedLengthsFollowTheKeys(), "each added length is its key without the trailing blank");
+static_assert(detail::abbreviationsAreShorterAndUnique(), "each word is shortened once, to something shorter");

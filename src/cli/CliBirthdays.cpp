@@ -21,7 +21,7 @@ int cliBirthdays(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
   }
   return runOnContactFile("birthdays", a.positional()[0], err, [&](const ContactFile& file) {
-    birthdays::check(file, today, [&](const QString& message) { out << message << "\n"; });
+    birthdays::check(file, today, [&](const QString& message) { out << escapedControls(message) << "\n"; });
     return kExitOk;
   });
 }

@@ -14,12 +14,12 @@ int cliExport(const QStringList& args, QTextStream& out, QTextStream& err) {
   if (!a.ok() || a.positional().size() != 1 || formats != 1) {
     err << "zentrova export: "
         << (a.ok() ? QString("needs a contact file and one of --csv, --txt and --vcf") : a.error()) << Qt::endl;
-    return kExitFailure;
+    return kExitRefused;
   }
   const QString encodingName = a.value("--encoding").value_or("utf-8").toLower();
   if (encodingName != "utf-8" && encodingName != "windows-1252") {
     err << "zentrova export: --encoding takes utf-8 or windows-1252" << Qt::endl;
-    return kExitFailure;
+    return kExitRefused;
   }
   const ExportEncoding encoding = encodingName == "utf-8" ? ExportEncoding::Utf8 : ExportEncoding::Windows1252;
   const ExportFormat format = a.has("--csv") ? ExportFormat::Csv : a.has("--txt") ? ExportFormat::Text : ExportFormat::VCard;

@@ -8,8 +8,12 @@
 #include "contacts/ContactSession.h"
 #include "exchange/ContactImport.h"
 
+#include "core/FileNames.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,30 +61,42 @@ int cliImport(const QStringList& args, QTextStream& out, QTextStream& err) {
   if (!a.ok() || a.positional().size() != 2) {
     err << "zentrova import: " << (a.ok() ? QString("needs a contact file and a file to import") : a.error())
         << Qt::endl;
-    return kExitFailure;
+    return kExitRefused;
   }
   const QString data = a.positional()[0], input = a.positional()[1];
+  if (const auto asked = a.value("--reminders"); asked && *asked != "on" && *asked != "off") {
+    err << "zentrova import: --reminders takes on or off" << Qt::endl;
+    return kExitRefused;
+  }
+  // A data file this import creates goes again when nothing comes into it.
+  struct stat before {};
+  const bool existed = ::lstat(nativeFileName(data).constData(), &before) == 0;
+  int code = kExitFailure;
   try {
     ContactSession session;
     auto file = ContactFile::open(data);
+    const qint64 tail = file->incompleteTailBytes();
     const auto items = reminderItems(a, *file);
-    if (!items) {
-      err << "zentrova import: --reminders takes on or off" << Qt::endl;
-      return kExitFailure;
-    }
     session.adopt(std::move(file), data, QFileInfo(data).completeBaseName(), items->onEnabled, items->offEnabled);
     CliPlatform platform(err);
     platform.setShowProgress(a.has("--progress"));
     const ImportResult result = importContacts(session, platform, input);
-    const int code = report(result, input, out, err);
+    code = report(result, input, out, err);
     if (const auto reportPath = a.value("--report"); reportPath && code == kExitOk && !writeReport(*reportPath, result, err))
-      return kExitFailure;
+      code = kExitFailure;
+    if (const QString copy = session.file()->lastBackup(); !copy.isEmpty())
+      err << "zentrova import: " << data << ": cut off the last " << tail
+          << " bytes (an incomplete contact); the whole file was copied to " << copy << " first" << Qt::endl;
+    if (!existed && session.file()->recordCount() == 0) ::unlink(nativeFileName(data).constData());
     return code;
   } catch (const ContactFileRefused& refused) {
     err << "zentrova import: " << refused.description << Qt::endl;
-    return kExitRefused;
+    code = kExitRefused;
   } catch (const AppError& e) {
     err << "zentrova import: " << e.description << " (error " << e.number << ")" << Qt::endl;
-    return kExitFailure;
   }
+  struct stat after {};
+  if (!existed && ::lstat(nativeFileName(data).constData(), &after) == 0 && after.st_size == 0)
+    ::unlink(nativeFileName(data).constData());
+  return code;
 }

@@ -4,9 +4,9 @@
 
 int cliList(const QStringList& args, QTextStream& out, QTextStream& err) {
   const auto command = readListCommand("list", args, {}, {}, err);
-  if (!command) return kExitFailure;
+  if (!command) return kExitRefused;
   return runOnContactList("list", *command, err, [&](const ContactFile&, const std::vector<ListEntry>& rows) {
-    for (const ListEntry& row : rows) out << row.text << "\n";
+    for (const ListEntry& row : rows) out << escapedControls(row.text, true) << "\n";
     out << "Contacts Found = " << rows.size() << Qt::endl;
     return kExitOk;
   });

@@ -8,9 +8,9 @@
 
 int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
   const auto command = readListCommand("list-labels", args, {"--pdf", "--copies"}, {"--progress"}, err);
-  if (!command) return kExitFailure;
+  if (!command) return kExitRefused;
   const auto pdf = readPdfOptions("list-labels", command->args, err);
-  if (!pdf) return kExitFailure;
+  if (!pdf) return kExitRefused;
   return runOnContactList("list-labels", *command, err,
                           [&](const ContactFile& file, const std::vector<ListEntry>& rows) {
                             CliPlatform platform(err);

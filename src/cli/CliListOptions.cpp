@@ -86,7 +86,7 @@ int runOnContactList(const char* command, const ListCommand& c, QTextStream& err
 std::optional<PdfOptions> readPdfOptions(const char* command, const CliArgs& a, QTextStream& err) {
   const auto pdf = a.value("--pdf");
   const auto copies = parseInt(a.value("--copies").value_or("1"), 1, 999);
-  if (!pdf || !copies) {
+  if (!pdf || pdf->isEmpty() || !copies) {
     err << "zentrova " << command << ": needs --pdf, and --copies from 1 to 999" << Qt::endl;
     return std::nullopt;
   }

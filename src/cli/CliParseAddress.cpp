@@ -12,6 +12,7 @@ struct PartCaption {
 constexpr PartCaption kParts[] = {
     {"First name: ", FName}, {"Middle initial: ", MiddleInit}, {"Last name: ", LName}, {"Street 1: ", FStreet},
     {"Street 2: ", SStreet}, {"City: ", City},                 {"State: ", State},    {"Zip: ", Zip},
+    {"Country: ", Country},
 };
 
 }  // namespace
@@ -28,6 +29,10 @@ int cliParseAddress(const QStringList& args, QTextStream& out, QTextStream& err)
     err << "zentrova parse-address: " << capture::kLine1NeedsSpace << Qt::endl;
     return kExitRefused;
   }
-  for (const PartCaption& p : kParts) out << p.caption << parsed.fields[p.field] << "\n";
+  // What Add Contact would be filled with, so shortened parts are named.
+  const capture::FittedAddress fitted = capture::fitAddressToFields(parsed.fields);
+  for (const PartCaption& p : kParts) out << p.caption << fitted.fields[p.field] << "\n";
+  if (!fitted.shortened.empty())
+    err << "zentrova parse-address: shortened to fit: " << capture::shortenedNames(fitted.shortened) << Qt::endl;
   return kExitOk;
 }

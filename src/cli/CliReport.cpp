@@ -8,9 +8,9 @@
 
 int cliReport(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
   const auto command = readListCommand("report", args, {"--pdf", "--copies"}, {"--progress"}, err);
-  if (!command) return kExitFailure;
+  if (!command) return kExitRefused;
   const auto pdf = readPdfOptions("report", command->args, err);
-  if (!pdf) return kExitFailure;
+  if (!pdf) return kExitRefused;
   return runOnContactList("report", *command, err, [&](const ContactFile&, const std::vector<ListEntry>& rows) {
     CliPlatform platform(err);
     platform.setPdf(pdf->path, pdf->copies);

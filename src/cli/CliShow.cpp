@@ -5,21 +5,6 @@
 
 namespace {
 
-// Control characters as escapes (\x1b, \r, \n, \t, ...): a stored field can neither move the
-// terminal's cursor nor forge a line of the listing.
-QString escapedControls(const QString& field) {
-  QString out;
-  out.reserve(field.size());
-  for (const QChar c : field) {
-    if (c.category() != QChar::Other_Control) out += c;
-    else if (c == u'\n') out += "\\n";
-    else if (c == u'\r') out += "\\r";
-    else if (c == u'\t') out += "\\t";
-    else out += QString("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
-  }
-  return out;
-}
-
 void printRecord(const ContactFile& file, int n, QTextStream& out) {
   const ContactFields fields = file.read(n).fields();
   out << "Record " << n << "\n";

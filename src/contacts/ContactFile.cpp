@@ -2,6 +2,7 @@
 
 #include "core/FileNames.h"
 #include "contacts/FileIO.h"
+#include "contacts/RollbackJournal.h"
 
 #include <QDir>
 
@@ -71,7 +72,9 @@ struct ContactFile::Edit {
   // Called for each whole record (its 400 bytes); may change them; false leaves it out.
   std::function<bool(int n, char* record)> perRecord;
   QByteArray appended;         // whole records added after the last one
-  bool keepsPositions = true;  // no record left out, so the change can also be made in place
+  bool keepsPositions = true;  // no record left out
+  // Records before `first` and after `last` are not touched (0: none is).
+  int first = 1, last = INT_MAX;
   std::function<void()> beforeReplace;
 };
 
@@ -116,8 +119,10 @@ std::unique_ptr<ContactFile> ContactFile::open(const QString& path) {
   const QByteArray native = nativeNameOf(path);
   refuseUnlessRegularFile(path, native);
   std::unique_ptr<ContactFile> f(new ContactFile(path, openLocked(path, native), true));
+  // Ours now: a change interrupted by a crash is undone before anything is read.
+  journal::rollBack(f->journalPath(), f->fd_);
   f->scan();
-  // Ours now: a lock file of an earlier version, and what an interrupted change left.
+  // And what earlier versions left: a lock file, replacements of a killed change.
   ::unlink(nativeNameOf(lockPathFor(path)).constData());
   fileio::removeLeftoverReplacements(f->realPath_);
   return f;
@@ -126,6 +131,12 @@ std::unique_ptr<ContactFile> ContactFile::open(const QString& path) {
 std::unique_ptr<ContactFile> ContactFile::openForReading(const QString& path) {
   const QByteArray native = nativeNameOf(path);
   refuseUnlessRegularFile(path, native);
+  // A change a crash interrupted is undone first where the file may be locked for it;
+  // where it may not (no rights, in use), the file is read as it is.
+  if (::access(journal::pathFor(resolved(native)).constData(), F_OK) == 0) try {
+      ContactFile::open(path);
+    } catch (const AppError&) {
+    }
   const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw errno == ENOENT ? AppError{53, "File not found"} : fileio::errorFor(errno);
   std::unique_ptr<ContactFile> f(new ContactFile(path, fd, false));
@@ -205,6 +216,7 @@ void ContactFile::write(int n, const ContactRecord& record) {
     if (at == n) std::memcpy(bytes, record.bytes().constData(), kRecordLength);
     return true;
   };
+  edit.first = edit.last = n;
   change(edit);
 }
 
@@ -214,6 +226,7 @@ void ContactFile::appendAll(const std::vector<ContactRecord>& records) {
   Edit edit;
   for (const ContactRecord& r : records) edit.appended += r.bytes();
   if (edit.appended.isEmpty()) return;
+  edit.first = edit.last = 0;
   // The new records take the place of an incomplete tail; it is kept in the copy first.
   if (tailBytes_ > 0) removeIncompleteTail();
   change(edit);
@@ -247,63 +260,97 @@ void ContactFile::compact(int alsoDrop, const std::function<void()>& beforeRepla
 void ContactFile::change(const Edit& edit) {
   if (!writable_) throw AppError{75, "Path/File access error"};
   checkStillAtPath();
-  // A file made read-only since it was opened says: leave it as it is (a replacement would
-  // not need the right, so ask for it here).
+  // A file made read-only since it was opened says: leave it as it is.
   if (::access(realPath_.constData(), W_OK) != 0) throw fileio::errorFor(errno);
   blockStart_ = -1;
+  std::optional<journal::Writer> saved;
+  const qint64 oldSize = size();
   try {
-    replaceWith(edit);
+    struct stat s {};
+    ::fstat(fd_, &s);
+    saved.emplace(journalPath(), oldSize, s.st_mode);
   } catch (const AppError& e) {
-    // A folder without write rights takes no new file; the data file itself may still take
-    // the change in place. A delete cannot be made that way.
-    if (!fileio::folderRefusesNewFiles(e) || !edit.keepsPositions || ::access(fileio::folderOf(realPath_).constData(), W_OK) == 0)
+    // A folder without write rights takes no journal; the data file itself may still take
+    // the change in place, undone if it cannot be completed. A delete cannot be made that way.
+    if (!fileio::folderRefusesNewFiles(e) || !edit.keepsPositions ||
+        ::access(fileio::folderOf(realPath_).constData(), W_OK) == 0)
       throw;
-    changeInPlace(edit);
+    return changeInPlace(edit);
   }
+  changeUnderJournal(edit, *saved, oldSize);
 }
 
-void ContactFile::replaceWith(const Edit& edit) {
-  struct stat original {};
-  if (::fstat(fd_, &original) != 0) throw fileio::errorFor(errno);
-  fileio::ReplacementFile out(realPath_, original.st_mode, original.st_uid, original.st_gid);
-  // Block by block: the records of a block are edited where they lie and the kept ones
-  // moved together, so a large file costs a few hundred reads and writes.
+void ContactFile::changeUnderJournal(const Edit& edit, journal::Writer& saved, qint64 oldSize) {
   const int count = recordCount();
-  const qint64 wholeBytes = qint64(count) * kRecordLength;
+  // What the change overwrites: the records it edits, or for a delete everything from the
+  // first record it drops (the rest moves down). An append overwrites nothing.
+  const int first = edit.first == 0 ? count + 1 : edit.keepsPositions ? edit.first : firstDropped(edit);
+  const int last = edit.keepsPositions ? std::min(count, edit.last) : count;
+  const qint64 from = qint64(first - 1) * kRecordLength;
+  const qint64 regionEnd = edit.keepsPositions ? qint64(last) * kRecordLength : oldSize;
+  if (from < regionEnd) saved.saveRegion(fd_, from, regionEnd - from);
+  saved.seal();
+  try {
+    if (from < regionEnd) rewriteFrom(edit, first, last);
+    if (!edit.appended.isEmpty()) fileio::writeAt(fd_, edit.appended.constData(), edit.appended.size(), oldSize);
+    if (::fdatasync(fd_) != 0) throw fileio::errorFor(errno);
+    if (edit.beforeReplace) edit.beforeReplace();
+  } catch (...) {
+    blockStart_ = -1;
+    try {
+      journal::rollBack(journalPath(), fd_);
+    } catch (const AppError&) {
+      // The journal stays; the next open puts the old bytes back.
+    }
+    throw;
+  }
+  saved.remove();
+  blockStart_ = -1;
+}
+
+int ContactFile::firstDropped(const Edit& edit) const {
+  const int count = recordCount();
+  for (int n = 1; n <= count; ++n) {
+    QByteArray bytes = read(n).bytes();
+    if (!edit.perRecord(n, bytes.data())) return n;
+  }
+  return count + 1;
+}
+
+void ContactFile::rewriteFrom(const Edit& edit, int first, int last) {
+  // Block by block: the records of a block are edited where they lie and the kept ones
+  // moved down together, so a large change costs a few hundred reads and writes. Writing
+  // never overtakes reading: kept records only move towards the front.
+  const qint64 from = qint64(first - 1) * kRecordLength;
+  const qint64 end = qint64(last) * kRecordLength;
   QByteArray block(kBlockBytes, Qt::Uninitialized);
-  int n = 0;
-  for (qint64 at = 0; at < wholeBytes; at += kBlockBytes) {
-    const qint64 length = std::min(kBlockBytes, wholeBytes - at);
+  qint64 writeAt = from;
+  int n = first - 1;
+  for (qint64 at = from; at < end; at += kBlockBytes) {
+    const qint64 length = std::min(kBlockBytes, end - at);
     if (fileio::readAt(fd_, block.data(), length, at) != length) throw AppError{57, "Device I/O error"};
     qint64 kept = 0;
     for (qint64 offset = 0; offset < length; offset += kRecordLength) {
       char* record = block.data() + offset;
-      if (edit.perRecord && !edit.perRecord(++n, record)) continue;
+      if (!edit.perRecord(++n, record)) continue;
       if (kept != offset) std::memmove(block.data() + kept, record, kRecordLength);
       kept += kRecordLength;
     }
-    out.append(block.constData(), kept);
+    fileio::writeAt(fd_, block.constData(), kept, writeAt);
+    writeAt += kept;
   }
-  out.append(edit.appended);
-  // An incomplete tail the user chose to keep stays after the last record (an append has
-  // removed it already).
+  if (edit.keepsPositions) return;
+  // An incomplete tail the user chose to keep stays after the last record.
   if (tailBytes_ > 0) {
     QByteArray tail(tailBytes_, Qt::Uninitialized);
-    fileio::readAt(fd_, tail.data(), tailBytes_, qint64(count) * kRecordLength);
-    out.append(tail);
+    fileio::readAt(fd_, tail.data(), tailBytes_, end);
+    fileio::writeAt(fd_, tail.constData(), tailBytes_, writeAt);
+    writeAt += tailBytes_;
   }
-  if (edit.beforeReplace) edit.beforeReplace();
-  adoptDescriptor(out.commit());
+  if (::ftruncate(fd_, writeAt) != 0) throw fileio::errorFor(errno);
 }
 
-void ContactFile::adoptDescriptor(int fd) {
-  ::close(fd_);
-  fd_ = fd;
-  blockStart_ = -1;
-  const FileId id = idOfDescriptor(fd_);
-  openDevice_ = id.device;
-  openInode_ = id.inode;
-}
+QByteArray ContactFile::journalPath() const { return journal::pathFor(realPath_); }
 
 void ContactFile::changeInPlace(const Edit& edit) {
   const qint64 oldSize = size();
@@ -341,26 +388,48 @@ void ContactFile::changeInPlace(const Edit& edit) {
   blockStart_ = -1;
 }
 
+QString ContactFile::backupPath() const {
+  // An earlier copy may be all that is left of someone's contacts: never overwrite it.
+  for (int k = 1;; ++k) {
+    const QString candidate = path_ + ".bak" + (k == 1 ? QString() : "-" + QString::number(k));
+    struct stat s {};
+    if (::lstat(nativeNameOf(candidate).constData(), &s) != 0 && errno == ENOENT) return candidate;
+  }
+}
+
 void ContactFile::removeIncompleteTail() {
   if (tailBytes_ == 0) return;
   if (!writable_) throw AppError{75, "Path/File access error"};
   checkStillAtPath();
-  {
-    const QByteArray backup = nativeNameOf(backupPath());
+  int copy = -1;
+  QString backup;
+  while (copy < 0) {
+    backup = backupPath();
     struct stat original {};
     ::fstat(fd_, &original);
-    fileio::ReplacementFile copy(resolved(backup), original.st_mode, original.st_uid, original.st_gid);
+    copy = ::open(nativeNameOf(backup).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, original.st_mode & 0666);
+    if (copy < 0 && errno != EEXIST) throw fileio::errorFor(errno);
+  }
+  try {
     const qint64 bytes = size();
     QByteArray chunk;
     for (qint64 at = 0; at < bytes; at += kBlockBytes) {
       chunk.resize(std::min(kBlockBytes, bytes - at));
       chunk.truncate(fileio::readAt(fd_, chunk.data(), chunk.size(), at));
-      copy.append(chunk);
+      fileio::writeAt(copy, chunk.constData(), chunk.size(), at);
     }
-    ::close(copy.commit());
+    if (::fdatasync(copy) != 0) throw fileio::errorFor(errno);
+  } catch (...) {
+    ::close(copy);
+    ::unlink(nativeNameOf(backup).constData());
+    throw;
   }
+  ::close(copy);
+  files::syncFolder(fileio::folderOf(nativeNameOf(backup)));
+  // Cutting the tail is itself a change: an append that follows rolls back to here.
   if (::ftruncate(fd_, qint64(recordCount()) * kRecordLength) != 0 || ::fdatasync(fd_) != 0)
     throw fileio::errorFor(errno);
   tailBytes_ = 0;
   blockStart_ = -1;
+  lastBackup_ = backup;
 }

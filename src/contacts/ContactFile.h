@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+namespace journal {
+class Writer;
+}
+
 // Open refuses a file it must not touch (not a contact file, open in another copy of the
 // program). The file is left as it was; the caller shows the text in a message box with
 // this title instead of the run-time error box.
@@ -39,11 +43,13 @@ class ContactFile {
   // 1-based; AppError 63 on a number outside 1..count.
   ContactRecord read(int n) const;
 
-  // Every change below is all or nothing: the new content is written to a new file beside
-  // the data file, flushed to disk and renamed over it, so at every moment (a crash, a full
-  // disk, a killed program) the path holds the old file or the new one, whole. A full disk
-  // is AppError 61 "Disk full" and leaves the file as it was. In a folder that takes no new
-  // file the change is made in place instead, and undone if it cannot be completed.
+  // Every change below is all or nothing, made in place under a rollback journal (see
+  // RollbackJournal.h): a crash, a full disk or a killed program leaves the old content or
+  // the new, whole, once the file is opened again. The file keeps its inode, so its links,
+  // owner, rights, ACLs and extended attributes stay. A full disk is AppError 61 "Disk full"
+  // and leaves the file as it was; an append needs room only for what it adds. In a folder
+  // that takes no new file (no journal) the change is made in place and undone if it cannot
+  // be completed; a delete is refused there.
 
   // Replaces record n; n == count + 1 appends.
   void write(int n, const ContactRecord& record);
@@ -55,9 +61,9 @@ class ContactFile {
   // Removes record n (and any record already carrying the deletion marker); later records
   // move down by one. See compact().
   void deleteRecord(int n);
-  // Rewrites the file without the records marked deleted (and without record `alsoDrop`
-  // when given). beforeReplace runs once the new file is complete, before it takes the data
-  // file's place; if it throws, the data file is left exactly as it was.
+  // Moves the records after those marked deleted (and after record `alsoDrop` when given)
+  // down over them. beforeReplace runs once the change is made, before it is kept; if it
+  // throws, the data file is put back exactly as it was.
   void compact(int alsoDrop = 0, const std::function<void()>& beforeReplace = {});
 
   // What opening found. Bytes after the last whole record (an append cut short by an
@@ -65,9 +71,12 @@ class ContactFile {
   // not where a contact record has them; those are read as stored.
   qint64 incompleteTailBytes() const { return tailBytes_; }
   const std::vector<int>& damagedRecords() const { return damaged_; }
-  // Copies the file to NAME.bak, then cuts the incomplete bytes off.
+  // Copies the file to backupPath(), then cuts the incomplete bytes off.
   void removeIncompleteTail();
-  QString backupPath() const { return path_ + ".bak"; }
+  // Where the copy goes: NAME.bak, or NAME.bak-2, -3, ... when that exists already.
+  QString backupPath() const;
+  // The copy the last removeIncompleteTail() made; empty when none.
+  QString lastBackup() const { return lastBackup_; }
 
   QString path() const { return path_; }
   // The path still names the file this handle has open (not removed, renamed or replaced
@@ -84,20 +93,23 @@ class ContactFile {
   static int openLocked(const QString& path, const QByteArray& native);
   void scan();
   void change(const Edit& edit);
-  void replaceWith(const Edit& edit);
+  void changeUnderJournal(const Edit& edit, journal::Writer& saved, qint64 oldSize);
+  int firstDropped(const Edit& edit) const;
+  void rewriteFrom(const Edit& edit, int first, int last);
   void changeInPlace(const Edit& edit);
-  void adoptDescriptor(int fd);
+  QByteArray journalPath() const;
   void checkStillAtPath() const;
   bool blockHolds(qint64 offset) const;
   qint64 size() const;
 
   QString path_;
   QByteArray nativePath_;  // the path as the system takes it
-  QByteArray realPath_;    // the file itself, links resolved: where a replacement goes
+  QByteArray realPath_;    // the file itself, links resolved: its journal goes beside it
   int fd_ = -1;
   bool writable_ = false;
   quint64 openDevice_ = 0, openInode_ = 0;
   qint64 tailBytes_ = 0;
+  QString lastBackup_;
   std::vector<int> damaged_;
   // Records are read a block at a time: a full scan costs a few hundred system calls, not
   // one per record. Every change drops the block.

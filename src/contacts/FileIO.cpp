@@ -12,7 +12,7 @@
 namespace fileio {
 namespace {
 
-// ".Friends.DAT.new-XXXXXX": hidden, and never taken for a data file by the file dialogs.
+// ".Friends.DAT.new-XXXXXX": what earlier versions wrote beside a data file for each change.
 constexpr char kReplacementMark[] = ".new-";
 constexpr int kRandomPart = 6;
 
@@ -61,21 +61,6 @@ qint64 readAt(int fd, char* data, qint64 size, qint64 offset) {
   return done;
 }
 
-void syncFolder(const QByteArray& folder) {
-  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-QByteArray folderOf(const QByteArray& path) {
-  const qsizetype slash = path.lastIndexOf('/');
-  if (slash < 0) return ".";
-  return slash == 0 ? QByteArray("/") : path.left(slash);
-}
-
-QByteArray nameOf(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
-
 void removeLeftoverReplacements(const QByteArray& target) {
   const QByteArray folder = folderOf(target);
   const QByteArray prefix = replacementPrefix(target);
@@ -87,39 +72,6 @@ void removeLeftoverReplacements(const QByteArray& target) {
       ::unlinkat(::dirfd(dir), entry->d_name, 0);
   }
   ::closedir(dir);
-}
-
-ReplacementFile::ReplacementFile(const QByteArray& target, mode_t mode, uid_t owner, gid_t group)
-    : target_(target) {
-  temp_ = folderOf(target) + "/" + replacementPrefix(target) + QByteArray(kRandomPart, 'X');
-  fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
-  if (fd_ < 0) throw errorFor(errno);
-  // The replacement keeps the data file's rights (and, when that is allowed, its owner).
-  ::fchmod(fd_, mode & 07777);
-  if (::geteuid() == 0 && ::fchown(fd_, owner, group) != 0) {
-    // Not the owner's file any more, but still whole: keep going.
-  }
-}
-
-ReplacementFile::~ReplacementFile() {
-  if (fd_ < 0) return;
-  ::close(fd_);
-  ::unlink(temp_.constData());
-}
-
-void ReplacementFile::append(const char* data, qint64 size) {
-  writeAt(fd_, data, size, size_);
-  size_ += size;
-}
-
-int ReplacementFile::commit() {
-  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno != ENOLCK && errno != EOPNOTSUPP) throw errorFor(errno);
-  if (::fdatasync(fd_) != 0) throw errorFor(errno);
-  if (::rename(temp_.constData(), target_.constData()) != 0) throw errorFor(errno);
-  syncFolder(folderOf(target_));
-  const int fd = fd_;
-  fd_ = -1;
-  return fd;
 }
 
 bool folderRefusesNewFiles(const AppError& error) { return error.number == 70; }

@@ -1,10 +1,10 @@
 #pragma once
-// State, territory and province names and their two-letter postal codes: the table of the
-// state sheet (US states, DC, territories, military mail) and Canada's provinces and
-// territories. Imports and typed addresses turn a written-out name into its code.
+// The two-letter postal codes of the US states, DC, the territories, military mail (as the
+// state abbreviations sheet lists them) and of the Canadian provinces and territories, with
+// the names people type instead of them.
 #include <QString>
 #include <QStringView>
-#include <array>
+
 #include <string_view>
 
 struct StateCode {
@@ -12,7 +12,7 @@ struct StateCode {
   std::string_view code;
 };
 
-inline constexpr std::array<StateCode, 75> kStateCodes = {{
+inline constexpr StateCode kStateCodes[] = {
     {"Alabama", "AL"}, {"Alaska", "AK"}, {"Arizona", "AZ"}, {"Arkansas", "AR"}, {"California", "CA"},
     {"Colorado", "CO"}, {"Connecticut", "CT"}, {"Delaware", "DE"}, {"District of Columbia", "DC"},
     {"Florida", "FL"}, {"Georgia", "GA"}, {"Hawaii", "HI"}, {"Idaho", "ID"}, {"Illinois", "IL"},
@@ -24,33 +24,31 @@ inline constexpr std::array<StateCode, 75> kStateCodes = {{
     {"Pennsylvania", "PA"}, {"Rhode Island", "RI"}, {"South Carolina", "SC"}, {"South Dakota", "SD"},
     {"Tennessee", "TN"}, {"Texas", "TX"}, {"Utah", "UT"}, {"Vermont", "VT"}, {"Virginia", "VA"},
     {"Washington", "WA"}, {"West Virginia", "WV"}, {"Wisconsin", "WI"}, {"Wyoming", "WY"},
-    // Territories and freely associated states
+    // Territories and freely associated states.
     {"American Samoa", "AS"}, {"Federated States of Micronesia", "FM"}, {"Guam", "GU"},
     {"Marshall Islands", "MH"}, {"Northern Mariana Islands", "MP"}, {"Palau", "PW"}, {"Puerto Rico", "PR"},
-    {"U.S. Virgin Islands", "VI"},
-    // Military mail
+    {"U.S. Virgin Islands", "VI"}, {"Virgin Islands", "VI"},
+    // Military mail.
     {"Armed Forces Americas", "AA"}, {"Armed Forces Europe", "AE"}, {"Armed Forces Pacific", "AP"},
-    // Canada
+    // Canada.
     {"Alberta", "AB"}, {"British Columbia", "BC"}, {"Manitoba", "MB"}, {"New Brunswick", "NB"},
-    {"Newfoundland and Labrador", "NL"}, {"Northwest Territories", "NT"}, {"Nova Scotia", "NS"},
-    {"Nunavut", "NU"}, {"Ontario", "ON"}, {"Prince Edward Island", "PE"}, {"Quebec", "QC"},
-    {"Saskatchewan", "SK"}, {"Yukon", "YT"},
-}};
+    {"Newfoundland and Labrador", "NL"}, {"Newfoundland", "NL"}, {"Northwest Territories", "NT"},
+    {"Nova Scotia", "NS"}, {"Nunavut", "NU"}, {"Ontario", "ON"}, {"Prince Edward Island", "PE"},
+    {"Quebec", "QC"}, {"Saskatchewan", "SK"}, {"Yukon", "YT"},
+};
 
 namespace detail {
-constexpr bool everyCodeTwoCapitals() {
+constexpr bool stateCodesAreTwoCapitals() {
   for (const StateCode& s : kStateCodes)
     if (s.code.size() != 2 || s.code[0] < 'A' || s.code[0] > 'Z' || s.code[1] < 'A' || s.code[1] > 'Z') return false;
   return true;
 }
 }  // namespace detail
-static_assert(detail::everyCodeTwoCapitals(), "a state code is two capital letters");
+static_assert(detail::stateCodesAreTwoCapitals(), "every code is two capital letters");
 
-// The code of a name (letter case and the blanks around it ignored), else an empty string.
-inline QString stateCodeForName(QStringView name) {
-  const QStringView n = name.trimmed();
-  for (const StateCode& s : kStateCodes)
-    if (n.compare(QLatin1StringView(s.name.data(), qsizetype(s.name.size())), Qt::CaseInsensitive) == 0)
-      return QString::fromLatin1(s.code.data(), qsizetype(s.code.size()));
-  return {};
-}
+// The code of a state, territory or province typed in full, in any letter case and with
+// single blanks ("new york" gives NY); empty when the name is unknown.
+QString stateCodeForName(QStringView name);
+
+// Whether two letters, in any case, are one of the codes above.
+bool isStateCode(QStringView code);

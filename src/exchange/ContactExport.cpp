@@ -3,11 +3,8 @@
 #include "contacts/ContactFile.h"
 #include "contacts/CodePage.h"
 #include "core/AppError.h"
+#include "core/OutputFile.h"
 #include "exchange/VCardWriter.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -38,14 +35,11 @@ QByteArray exportedBirthdate(const QByteArray& stored) {
   return trimmed(stored.mid(4, 2) + "-" + stored.right(2) + "-" + stored.left(4));
 }
 
-void writeAll(QSaveFile& out, const QByteArray& bytes) {
-  if (out.write(bytes) != bytes.size()) throw AppError{61, "Disk full"};
-}
-
 }  // namespace
 
 QString exportBaseName(const QString& dataFilePath) {
-  return QFileInfo(dataFilePath).fileName().remove(".DAT").remove(".dat");
+  // By hand, not through QFileInfo: a name's bytes that are not UTF-8 stay as they are.
+  return dataFilePath.mid(dataFilePath.lastIndexOf('/') + 1).remove(".DAT").remove(".dat");
 }
 
 QString exportFileName(ExportFormat format, const QString& baseName) {
@@ -78,18 +72,12 @@ ExportResult exportContacts(const ContactFile& file, ExportFormat format, const 
   ExportResult result;
   const int count = file.recordCount();
   if (count == 0) return result;
-  result.path = QDir(folder).filePath(exportFileName(format, baseName));
-  if (!QFileInfo(folder).isDir()) throw AppError{76, "Path not found"};
-  QSaveFile out(result.path);
-  if (!out.open(QIODevice::WriteOnly)) {
-    throw out.error() == QFileDevice::PermissionsError || !QFileInfo(folder).isWritable()
-        ? AppError{70, "Permission denied"}
-        : AppError{75, "Path/File access error"};
-  }
+  result.path = (folder.endsWith('/') ? folder : folder + "/") + exportFileName(format, baseName);
+  OutputFile out("The export file", result.path);
   const char separator = formatInfo(format).separator;
   const bool utf8 = format == ExportFormat::Csv && encoding == ExportEncoding::Utf8;
-  if (utf8) writeAll(out, "\xEF\xBB\xBF");
-  if (separator) writeAll(out, exportHeaderLine(separator) + "\r\n");
+  if (utf8) out.write("\xEF\xBB\xBF");
+  if (separator) out.write(exportHeaderLine(separator) + "\r\n");
   QByteArray batch;
   for (int n = 1; n <= count; ++n) {
     const ContactRecord record = file.read(n);
@@ -97,12 +85,12 @@ ExportResult exportContacts(const ContactFile& file, ExportFormat format, const 
     else if (utf8) batch += codepage::fromCp1252(exportLine(record, separator)).toUtf8() + "\r\n";
     else batch += exportLine(record, separator) + "\r\n";
     if (batch.size() > (1 << 16)) {
-      writeAll(out, batch);
+      out.write(batch);
       batch.clear();
     }
   }
-  writeAll(out, batch);
-  if (!out.commit()) throw AppError{75, "Path/File access error"};
+  out.write(batch);
+  out.commit();
   result.written = true;
   result.contacts = count;
   return result;

@@ -47,8 +47,9 @@ struct ExportResult {
   int contacts = 0;
 };
 
-// Writes the file into `folder`; throws AppError when it cannot be written (the folder
-// missing or not writable, a full disk). The file appears whole or not at all.
+// Writes the file into `folder`; throws OutputFileError, naming the file, when it cannot be
+// written (the folder missing or not writable, a full disk, a device or pipe of that name).
+// The file appears whole or not at all; a replaced file keeps its rights and attributes.
 ExportResult exportContacts(const ContactFile& file, ExportFormat format, const QString& folder,
                             const QString& baseName, ExportEncoding encoding = ExportEncoding::Utf8);
 

@@ -11,24 +11,68 @@
 #include "exchange/TextDecoding.h"
 #include "exchange/VCardReader.h"
 
-#include <QFile>
+#include "core/FileNames.h"
+
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <algorithm>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-QByteArray readWhole(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists()) throw AppError{53, "File not found"};
-  QFile file(path);
-  if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-    if (file.error() == QFileDevice::PermissionsError) throw AppError{70, "Permission denied"};
+constexpr qint64 kLongestLine = 64 * 1024;  // no contact's line comes near it
+
+struct ImportText {
+  QByteArray bytes;
+  int longLinesSkipped = 0;
+};
+
+// The input's bytes, lines longer than kLongestLine left out. Only a regular file is read:
+// a device or a pipe may never end (/dev/zero), and one huge line would take the memory.
+ImportText readBounded(const QString& path) {
+  const int fd = ::open(nativeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) throw AppError{53, "File not found"};
+    if (errno == EACCES || errno == EPERM) throw AppError{70, "Permission denied"};
     throw AppError{75, "Path/File access error"};
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw AppError{57, "Device I/O error"};
-  return bytes;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) throw AppError{75, "Path/File access error"};
+  if (!S_ISREG(info.st_mode))
+    throw AppError{75, "Path/File access error: " + path + " is a device, pipe or socket, not a file"};
+  ImportText out;
+  QByteArray chunk(kLongestLine, Qt::Uninitialized);
+  qsizetype lineStart = 0;
+  bool skipping = false;
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk.data(), size_t(chunk.size()));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw AppError{57, "Device I/O error"};
+    if (got == 0) break;
+    for (qsizetype at = 0; at < got;) {
+      const char* end = static_cast<const char*>(std::memchr(chunk.constData() + at, '\n', size_t(got - at)));
+      const qsizetype stop = end ? end - chunk.constData() + 1 : got;
+      if (!skipping) out.bytes.append(chunk.constData() + at, stop - at);
+      if (end) {
+        skipping = false;
+        lineStart = out.bytes.size();
+      } else if (!skipping && out.bytes.size() - lineStart > kLongestLine) {
+        out.bytes.truncate(lineStart);
+        skipping = true;
+        ++out.longLinesSkipped;
+      }
+      at = stop;
+    }
+  }
+  return out;
 }
 
 using Sink = std::function<void(int line, const ContactFields&, const importing::FitNotes&)>;
@@ -53,12 +97,12 @@ QString fieldName(ContactField f) {
 }
 
 // Writes each contact that is neither empty nor on file already, counting them and noting
-// what the report tells. Each change of the file rewrites it whole, so records go in batches.
+// what the report tells. Records go in batches: one change (and one journal) per batch, not
+// per record.
 class RecordWriter {
  public:
   RecordWriter(ContactSession& session, ImportReport& report)
-      : session_(session), onFile_(session.contacts()), onFileCount_(session.contacts().recordCount()),
-        report_(report) {}
+      : session_(session), onFile_(session.contacts()), report_(report) {}
 
   void write(int line, const ContactFields& fields, const importing::FitNotes& notes) {
     bool blank = false;
@@ -75,9 +119,7 @@ class RecordWriter {
     for (const auto& c : notes.shortened) report_.shortened.push_back({line, fieldName(c.field), c.before, c.after});
     waiting_.push_back(record);
     ++written_;
-    // Batches grow with the file, so the rewrites of a long import cost a few times the file,
-    // not a pass over it per few thousand lines.
-    if (waiting_.size() >= std::max<size_t>(kBatch, size_t(onFileCount_ + written_ - waiting_.size()))) flush();
+    if (waiting_.size() >= kBatch) flush();
   }
   // Writes what waits; the import calls it once more at its end, finished or cancelled.
   void flush() {
@@ -91,7 +133,6 @@ class RecordWriter {
   static constexpr size_t kBatch = 5000;
   ContactSession& session_;
   DuplicateIndex onFile_;  // the records on file when the import began
-  int onFileCount_;
   ImportReport& report_;
   std::vector<ContactRecord> waiting_;
   int written_ = 0;
@@ -155,10 +196,14 @@ ImportResult readVCardContacts(Platform* platform, const QString& text, const Si
 }
 
 ImportResult readContacts(Platform* platform, const QString& path, const Sink& sink) {
-  const QByteArray bytes = readWhole(path);
-  if (bytes.isEmpty()) throw AppError{62, "Input past end of file"};
-  const QString text = decodeImportText(bytes).text;
-  return vcard::looksLikeVCard(text) ? readVCardContacts(platform, text, sink) : readCsvContacts(platform, text, sink);
+  ImportText input = readBounded(path);
+  if (input.bytes.isEmpty()) throw AppError{62, "Input past end of file"};
+  const QString text = decodeImportText(input.bytes).text;
+  input.bytes = QByteArray();  // the decoded text is all that is needed from here
+  ImportResult result =
+      vcard::looksLikeVCard(text) ? readVCardContacts(platform, text, sink) : readCsvContacts(platform, text, sink);
+  result.longLinesSkipped = input.longLinesSkipped;
+  return result;
 }
 
 void appendList(QString& text, const QString& title, int total, const QStringList& entries, int shown) {
@@ -170,7 +215,7 @@ void appendList(QString& text, const QString& title, int total, const QStringLis
 
 }  // namespace
 
-void checkReadable(const QString& path) { readWhole(path); }
+void checkReadable(const QString& path) { readBounded(path); }
 
 ImportResult importContacts(ContactSession& session, Platform& platform, const QString& path) {
   session.contacts();  // no contact file open fails before the file is read
@@ -227,6 +272,8 @@ QString completionText(const ImportResult& result, int perSection) {
                      ? "Import cancelled.  " + QString::number(result.imported) + " contacts were imported before it stopped."
                      : "D O N E !  " + QString::number(result.imported) + " contacts successfully imported.";
   if (!result.columnsUsed.isEmpty()) text += "\n\nColumns used: " + result.columnsUsed.join(", ") + ".";
+  if (result.longLinesSkipped > 0)
+    text += QString("\n\n%1 lines longer than 64 KB were skipped.").arg(result.longLinesSkipped);
   if (const QString report = importReportText(result, perSection); !report.isEmpty()) text += "\n\n" + report;
   return text;
 }

@@ -48,6 +48,7 @@ struct ImportResult {
   int imported = 0;
   QString format;           // "layout 1" .. "layout 5", "columns by name", "vCard"
   QStringList columnsUsed;  // header captions (or vCard properties) the fields came from
+  int longLinesSkipped = 0; // lines over 64 KB, left out unread
   ImportReport report;
 };
 

@@ -76,7 +76,7 @@ void fitToRecord(ContactFields& f, FitNotes* notes) {
     else f[phone] = tidy;
   }
   if (text::trim(f[State]).size() > fieldInfo(State).width) {
-    const QString code = stateCodeForName(f[State]);
+    const QString code = stateCodeForName(text::trim(f[State]));
     if (code.isEmpty()) moveToNotes("Region", f[State]);
     else f[State] = code;
   }
@@ -160,7 +160,7 @@ void clean(ContactFields& f, std::span<const Clean> steps, unsigned phonesTested
       case Clean::CityTest: dropUnless(City, cityLooksValid); break;
       case Clean::StateTest: dropUnless(State, stateLooksValid); break;
       case Clean::StateName:
-        if (const QString code = stateCodeForName(f[State]); !code.isEmpty()) f[State] = code;
+        if (const QString code = stateCodeForName(text::trim(f[State])); !code.isEmpty()) f[State] = code;
         break;
 
       case Clean::ZipTest: dropUnless(Zip, zipLooksValid); break;

@@ -28,10 +28,14 @@ int plainTextOffset(int j, bool centered) {
   }
 }
 
+// Twice what a landscape letter page shows across at 10 points: the rest of a longer typed
+// line falls off the paper anyway, and laying it out for every label would take hours.
+constexpr qsizetype kLongestShownLine = 256;
+
 PrintLine typedLine(int column, const QString& text, bool centered) {
   PrintLine line{PrintItem::tab(column)};
   if (centered) line.push_back(PrintItem::spc(centringSpaces(text.size())));
-  line.push_back(PrintItem::str(text));
+  line.push_back(PrintItem::str(text.left(kLongestShownLine)));
   return line;
 }
 

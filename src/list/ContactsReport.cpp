@@ -88,8 +88,7 @@ int reportPageEstimate(qsizetype entries) {
 JobResult printContactsReport(Platform& platform, PrintDevice& device, const std::vector<ListEntry>& rows,
                               const ReportRequest& request) {
   PrintSurface& surface = device.surface();
-  bool cancelled = false;
-  const JobResult result = runPrintJob(platform, surface, [&] {
+  return runPrintJob(platform, surface, [&] {
     const int pages = reportPageEstimate(qsizetype(rows.size()));
     PrintDialogRequest dialog{0x80000, 1, pages, 1, pages};
     if (request.headingSelectedText.isEmpty() && request.selectedRows.empty()) dialog.flags = 4;
@@ -104,11 +103,10 @@ JobResult printContactsReport(Platform& platform, PrintDevice& device, const std
     for (int copy = 1; copy <= answer.copies; ++copy) {
       if (!printReportCopy(surface, rows, request.fileTitle, *progress, stepsDone)) {
         surface.killDoc();
-        cancelled = true;
-        return;
+        // Cancel keeps nothing: ending the job this way puts no PDF file in place.
+        throw AppError{kCancelError, "Cancel was selected"};
       }
       surface.endDoc();
     }
   });
-  return cancelled ? JobResult::Refused : result;
 }

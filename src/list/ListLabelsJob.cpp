@@ -99,8 +99,7 @@ JobResult printListLabels(Platform& platform, PrintDevice& device, const Contact
     return JobResult::Refused;
   }
   PrintSurface& surface = device.surface();
-  bool cancelled = false;
-  const JobResult result = runPrintJob(platform, surface, [&] {
+  return runPrintJob(platform, surface, [&] {
     surface.setFontName(kCourier);
     surface.setFontSize(kLabelPoints);
     PrintDialogRequest dialog;
@@ -113,11 +112,10 @@ JobResult printListLabels(Platform& platform, PrintDevice& device, const Contact
     for (int copy = 1; copy <= answer.copies; ++copy) {
       if (!printSheets(surface, file, records, *progress, sheetsDone)) {
         surface.killDoc();
-        cancelled = true;
-        return;
+        // Cancel keeps nothing: ending the job this way puts no PDF file in place.
+        throw AppError{kCancelError, "Cancel was selected"};
       }
       surface.endDoc();
     }
   });
-  return cancelled ? JobResult::Refused : result;
 }

@@ -1,19 +1,14 @@
 #pragma once
-// A PDF file that is complete or not there. The printer writes into a hidden file beside
-// the target, which takes the target's name only once the job has ended and the file has
-// been checked and flushed to disk; a failed or cancelled job leaves the target as it was
-// and no partial file. A target that is no regular file (a device, a pipe) is never
-// replaced: the finished PDF is written into it.
-#include "core/AppError.h"
+// A PDF file that is complete or not there. The printer writes into the hidden file of an
+// OutputFile beside the target, which takes the target's name only once the job has ended
+// and the file has been checked; a failed or cancelled job leaves the target as it was and
+// no partial file. A target that is no regular file (a device, a pipe) is refused.
+#include "core/OutputFile.h"
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <optional>
-
-// The output file could not be written: the description names the path and the reason.
-struct OutputFileError : AppError {
-  OutputFileError(const QString& path, const QString& reason);
-};
 
 class PdfOutputFile {
  public:
@@ -24,20 +19,21 @@ class PdfOutputFile {
 
   QString target() const { return target_; }
   // Where the printer is to write. Empty when no file can be made there (a missing folder,
-  // no rights); problem() then says why.
+  // no rights, no regular file); problem() then says why.
   QString writePath() const { return writePath_; }
   const std::optional<OutputFileError>& problem() const { return problem_; }
   // The job has ended: checks that a whole PDF was written, flushes it and puts it in place.
-  // printed false (no page was begun) leaves the target untouched. Throws OutputFileError.
+  // printed false (no page was begun, or the job was cancelled) leaves the target untouched.
+  // Throws OutputFileError.
   void commit(bool printed);
+  // The printer failed part way (a new page refused): why, in the file's terms.
+  OutputFileError writeFailure() const;
 
  private:
-  void copyIntoTarget(const QByteArray& pdf);
-
   QString target_;
-  QByteArray nativeTarget_;
-  bool targetIsRegular_ = true;
+  std::unique_ptr<OutputFile> file_;
   QString writePath_;
+  bool staged_elsewhere_ = false;  // the printer writes in the temporary folder
   std::optional<OutputFileError> problem_;
 };
 

@@ -25,6 +25,16 @@ void PrinterSurface::beginDocument() {
   PainterSurface::beginDocument();
 }
 
+void PrinterSurface::startPage(bool firstOfDocument) {
+  try {
+    PainterSurface::startPage(firstOfDocument);
+  } catch (const AppError&) {
+    // Into a file, a page the writer refuses is a file it cannot write (a full disk).
+    if (file_) throw file_->writeFailure();
+    throw;
+  }
+}
+
 void PrinterSurface::endJob() {
   finish();
   if (file_) file_->commit(began_);

@@ -25,6 +25,7 @@ class PrinterSurface : public PainterSurface {
 
  protected:
   void beginDocument() override;
+  void startPage(bool firstOfDocument) override;
 
  private:
   QPrinter& printer_;

@@ -17,24 +17,27 @@ class TypedAddress : public ContactWindowFixture {
 
 }  // namespace
 
-TEST_F(TypedAddress, PartsArriveInAFreshAddContactWindowAndSaveAsTyped) {
+TEST_F(TypedAddress, PartsArriveInAFreshAddContactWindowShortenedPartsMarked) {
   openFile();
-  type({"John Q. Smith", "123 Main street Apt 5", "New York, NY 10001", "", ""});
+  type({"John Q. Smith", "123 Main street Apt 5", "Rancho Santa Margarita, CA 92688", "", ""});
   main->ui->mnuAdd->trigger();
   frmNewContact* w = window<frmNewContact>();
   ASSERT_TRUE(w);
   activate(w);
   EXPECT_FALSE(main->isVisible());
-  EXPECT_TRUE(fake.messages.empty());
+  EXPECT_EQ(fake.events, (QStringList{"message:Add Contact"}));
+  EXPECT_TRUE(fake.messages.at(0).text.contains("City: Rancho Santa Mar (typed: Rancho Santa Margarita)"));
+  EXPECT_TRUE(w->fields().at(City)->toolTip().contains("Rancho Santa Margarita"));
+  EXPECT_TRUE(w->fields().at(FName)->toolTip().isEmpty());
   ContactFields expected;
   expected[FName] = "John";
   expected[MiddleInit] = "Q";
   expected[LName] = "Smith";
   expected[FStreet] = "123 Main street";
   expected[SStreet] = "Apt 5";
-  expected[City] = "New York";
-  expected[State] = "NY";
-  expected[Zip] = "10001";
+  expected[City] = "Rancho Santa Mar";
+  expected[State] = "CA";
+  expected[Zip] = "92688";
   EXPECT_EQ(w->fields().texts(), expected);
   EXPECT_EQ(QApplication::focusWidget(), w->fields().at(FName));
 

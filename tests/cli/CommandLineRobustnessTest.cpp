@@ -5,6 +5,7 @@
 #include "support/PdfWords.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,11 +125,21 @@ TEST_F(Robustness, ExitCodesFollowTheHelp) {
       {{"parse-address"}, 2},
       {{"labels", "--positions", "1", "--pdf", "/dev/full", "Ann"}, 1},
       {{"details", data, "--record", "1", "--pdf", "/dev/full"}, 1},
+      // Usage mistakes are refusals in every command.
+      {{"list", data, "--colour"}, 2},
+      {{"list", data, "--sort", "middle"}, 2},
+      {{"list", data, "--search", "Shoe", "x"}, 2},
+      {{"report", data, "--pdf"}, 2},
+      {{"list-labels", data, "--pdf", ""}, 2},
+      {{"export", data, "--csv", "--folder"}, 2},
+      {{"import", data, dir.filePath("in.csv"), "--reminders", "maybe"}, 2},
+      {{"import", dir.filePath("new.DAT"), "/dev/null"}, 1},
   };
   for (const auto& c : cases) {
     const Ran r = run(c.args);
     EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString() << "\n" << r.err.toStdString();
   }
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("new.DAT")));  // a failed import creates no data file
 }
 
 TEST_F(Robustness, ShowPrintsControlCharactersEscaped) {
@@ -140,6 +152,11 @@ TEST_F(Robustness, ShowPrintsControlCharactersEscaped) {
   EXPECT_TRUE(r.out.contains("  Notes      \\x1b[2J\\rRecord 9\\n\\tx\\x7f\\x81\n")) << r.out.toStdString();
   EXPECT_EQ(r.out.count('\n'), 17);
   EXPECT_FALSE(r.out.contains(QChar(0x1b)));
+  forged.replace(0, 4, "\x1b]0\n");  // the first name: an OSC sequence and a line break
+  writeBytes(data, forged);
+  const Ran listed = run({"list", data});
+  EXPECT_EQ(listed.out.count('\n'), 2) << listed.out.toStdString();  // one row and the count
+  EXPECT_FALSE(listed.out.contains(QChar(0x1b)));
 }
 
 TEST_F(Robustness, PathsThatAreNotUtf8AreUsedAsGiven) {
@@ -155,7 +172,78 @@ TEST_F(Robustness, PathsThatAreNotUtf8AreUsedAsGiven) {
   EXPECT_TRUE(out.contains("FirstName  Ann"));
   std::tie(code, out) = runWithBytes({"details", folder + "/" + dataName, "--record", "1", "--pdf", folder + "/" + pdfName});
   EXPECT_EQ(code, 0);
+  std::tie(code, out) = runWithBytes({"export", folder + "/" + dataName, "--csv", "--folder", folder});
+  EXPECT_EQ(code, 0);
   // Those names exactly, and no other written instead.
-  EXPECT_EQ(namesIn(dir.path()), QList<QByteArray>({"Friends.DAT", dataName, pdfName}));
+  EXPECT_EQ(namesIn(dir.path()), QList<QByteArray>({"Friends.DAT", dataName, "ZTVC_Friends\xe9.csv", pdfName}));
   for (const QByteArray& name : namesIn(dir.path())) unlink((folder + "/" + name).constData());
+}
+
+TEST_F(Robustness, OutputGoesOnlyIntoRegularFilesAndThroughLinksToThem) {
+  const QString folder = dir.filePath("out");
+  QDir().mkpath(folder);
+  const QByteArray older = "an older file";
+  enum Kind { Pipe, LinkToPipe, Folder, LinkToFile };
+  for (const bool exporting : {true, false}) {
+    for (const Kind kind : {Pipe, LinkToPipe, Folder, LinkToFile}) {
+      const QString target = folder + (exporting ? "/ZTVC_Friends.csv" : "/out.pdf");
+      const QString aside = dir.filePath("aside");
+      const QByteArray t = QFile::encodeName(target), a = QFile::encodeName(aside);
+      if (kind == Pipe) mkfifo(t.constData(), 0600);
+      if (kind == LinkToPipe) mkfifo(a.constData(), 0600);
+      if (kind == Folder) QDir().mkpath(target);
+      if (kind == LinkToFile) writeBytes(aside, older);
+      if (kind == LinkToPipe || kind == LinkToFile) ASSERT_EQ(symlink(a.constData(), t.constData()), 0);
+      const Ran r = exporting ? run({"export", data, "--csv", "--folder", folder})
+                              : run({"labels", "--positions", "1", "--pdf", target, "Ann"});
+      SCOPED_TRACE(std::to_string(exporting) + " " + std::to_string(kind) + " " + r.err.toStdString());
+      EXPECT_EQ(r.code, kind == LinkToFile ? 0 : 1);
+      if (kind == LinkToFile) {
+        EXPECT_TRUE(QFileInfo(target).isSymLink());
+        EXPECT_TRUE(fileBytes(aside).startsWith(exporting ? "\xEF\xBB\xBF" "First Name" : "%PDF"));  // a UTF-8 .csv
+      } else {
+        EXPECT_TRUE(r.err.contains(target + " could not be written"));
+        EXPECT_FALSE(QFileInfo(kind == LinkToPipe ? aside : target).isFile());
+      }
+      EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 1);
+      QDir(target).removeRecursively();
+      QFile::remove(target);
+      QFile::remove(aside);
+    }
+  }
+}
+
+TEST_F(Robustness, ChangedAndReplacedFilesKeepOwnerRightsAclsAndAttributes) {
+  const auto attributes = [](const QString& path) {
+    QProcess acl, xattr;
+    acl.start("getfacl", {"-c", path});
+    xattr.start("getfattr", {"-d", "--absolute-names", path});
+    acl.waitForFinished();
+    xattr.waitForFinished();
+    return acl.readAllStandardOutput() + xattr.readAllStandardOutput().mid(path.size() + 8);
+  };
+  writeBytes(dir.filePath("in.csv"), "First Name,Last Name\r\nDan,Doe\r\n");
+  const QString csv = dir.filePath("ZTVC_Friends.csv");
+  writeBytes(csv, "an older export");
+  writeBytes(pdf, "an older print");
+  const struct {
+    QString file;
+    QStringList args;
+  } cases[] = {
+      {data, {"import", data, dir.filePath("in.csv")}},
+      {csv, {"export", data, "--csv", "--folder", dir.path()}},
+      {pdf, {"labels", "--positions", "1", "--pdf", pdf, "Ann"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    QFile::setPermissions(c.file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    if (QProcess::execute("setfacl", {"-m", "u:nobody:rw", c.file}) != 0 ||
+        QProcess::execute("setfattr", {"-n", "user.note", "-v", "kept", c.file}) != 0)
+      GTEST_SKIP() << "this file system keeps no ACLs or extended attributes";
+    const QByteArray before = attributes(c.file), bytes = fileBytes(c.file);
+    ASSERT_TRUE(before.contains("user:nobody:rw-") && before.contains("user.note=\"kept\""));
+    EXPECT_EQ(run(c.args).code, 0);
+    EXPECT_NE(fileBytes(c.file), bytes);
+    EXPECT_EQ(attributes(c.file), before);
+  }
 }

@@ -91,5 +91,5 @@ TEST_F(ExchangeCommands, ExportWritesIntoTheZentrovaFolderOrTheOneGiven) {
   EXPECT_EQ(code, 2);
   EXPECT_TRUE(err.contains("There were no contacts on file."));
   run({"export", data, "--csv", "--txt"});
-  EXPECT_EQ(code, 1);
+  EXPECT_EQ(code, 2);  // a usage mistake
 }

@@ -43,7 +43,7 @@ TEST_F(ListCommands, ListPrintsTheWindowsRowsAndTheCount) {
 
   QString err;
   run({"list", data, "--search", "street", "x"}, &code, &err);
-  EXPECT_EQ(code, 1);
+  EXPECT_EQ(code, 2);
   EXPECT_TRUE(err.contains("unknown search field street")) << err.toStdString();
 }
 

@@ -60,14 +60,15 @@ using ContactFileSystemLock = SafetyFixture;
 TEST_F(ContactFileAllOrNothing, AFullDiskSaysSoAndChangesNothing) {
   writeBytes(path, three);
   const ContactRecord zed = ContactRecord::fromFields(person("Zed", "Zulu"), true);
-  // Each with room for all but 48 bytes of the file it makes.
+  // No file may grow past the data file's size and `room`: the append's record does not fit,
+  // nor the other changes' journals (the old bytes of one record, of all, of records 1-3).
   const struct {
     const char* change;
     qint64 room;
     std::function<void(ContactFile&)> run;
   } changes[] = {
       {"append", 400 - 48, [&](ContactFile& f) { f.append(zed); }},
-      {"save changes", -48, [&](ContactFile& f) { f.write(2, zed); }},
+      {"save changes", -800, [&](ContactFile& f) { f.write(2, zed); }},
       {"reminder switch", -48, [&](ContactFile& f) { f.setReminderFlags(false); }},
       {"delete", -400 - 48, [&](ContactFile& f) { f.deleteRecord(1); }},
   };
@@ -134,6 +135,12 @@ TEST_F(ContactFileIncomplete, ATornTailOpensWithItsWholeRecordsAndStaysUntilRemo
   EXPECT_EQ(fileBytes(path + ".bak"), before);
   EXPECT_EQ(fileBytes(path), before.left(1200));
   EXPECT_EQ(f->incompleteTailBytes(), 0);
+  // A later tear keeps its copy beside the earlier one.
+  f.reset();
+  writeBytes(path, torn);
+  ContactFile::open(path)->removeIncompleteTail();
+  EXPECT_EQ(fileBytes(path + ".bak"), before);
+  EXPECT_EQ(fileBytes(path + ".bak-2"), torn);
 }
 
 TEST_F(ContactFileIncomplete, AnAppendTakesTheTailsPlaceAfterKeepingACopy) {
@@ -208,11 +215,13 @@ TEST_F(ContactFileSystemLock, ALinkOrSecondNameIsTheSameFileAndTheSameLock) {
     auto f = ContactFile::open(dir.filePath("Link.DAT"));
     EXPECT_THROW(ContactFile::open(path), ContactFileRefused);
     EXPECT_THROW(ContactFile::open(dir.filePath("Second.DAT")), ContactFileRefused);
-    // A change through the link replaces the file it points to, not the link.
+    // Changes through the link change the one file all three names share, which stays locked.
     f->append(ContactRecord::fromFields(person("Dan", "Doe"), true));
+    f->deleteRecord(1);
     EXPECT_TRUE(QFileInfo(dir.filePath("Link.DAT")).isSymLink());
-    EXPECT_EQ(fileBytes(path), three + recordBytes("Dan", "Doe"));
-    EXPECT_THROW(ContactFile::open(path), ContactFileRefused);  // the new file is locked too
+    EXPECT_EQ(fileBytes(path), three.mid(400) + recordBytes("Dan", "Doe"));
+    EXPECT_EQ(fileBytes(dir.filePath("Second.DAT")), fileBytes(path));
+    EXPECT_THROW(ContactFile::open(dir.filePath("Second.DAT")), ContactFileRefused);
   }
   EXPECT_NO_THROW(ContactFile::open(path));
 }

@@ -1,8 +1,10 @@
 // A program killed in the middle of a change never leaves a broken contact file: a child
 // process loops one change on a 10,000-record file and is killed (SIGKILL) at a random
-// moment; the file then holds the old content or the new, whole, and opens at once.
+// moment; opened again (which rolls back an interrupted change from its journal), the file
+// holds the old content or the new, whole.
 #include "support/ContactFiles.h"
 #include "contacts/ContactFile.h"
+#include "contacts/RollbackJournal.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@
 #include <random>
 #include <thread>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -37,7 +40,7 @@ struct CrashFixture : ::testing::Test {
   QTemporaryDir dir;
   QString path = dir.filePath("Big.DAT");
   std::mt19937 random{std::random_device{}()};
-  int killedMidChange = 0;  // kills that left a half-written replacement behind
+  int killedMidChange = 0;  // kills that left a journal behind
 
   // change(file, k) is the k-th change of the loop. check(bytes) says whether the file holds
   // what some number of whole changes make of the starting file.
@@ -65,11 +68,11 @@ struct CrashFixture : ::testing::Test {
       ASSERT_TRUE(WIFSIGNALED(status)) << "the change loop stopped by itself";
       if (QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() > 1) ++killedMidChange;
 
+      // Opens at once: no lock left behind, nothing incomplete or damaged, the journal gone.
+      auto reopened = ContactFile::open(path);
       const QByteArray bytes = fileBytes(path);
       ASSERT_EQ(bytes.size() % kRecordLength, 0);
       ASSERT_TRUE(check(bytes));
-      // Opens at once: no lock left behind, nothing incomplete or damaged, leftovers gone.
-      auto reopened = ContactFile::open(path);
       EXPECT_EQ(reopened->incompleteTailBytes(), 0);
       EXPECT_TRUE(reopened->damagedRecords().empty());
       EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Big.DAT"}));
@@ -107,4 +110,33 @@ TEST_F(ContactFileCrash, KilledDuringSaveChangesLeavesEachRecordOldOrNew) {
 TEST_F(ContactFileCrash, KilledDuringDeletesLeavesWholeCompactions) {
   killRepeatedly([](ContactFile& f, int) { f.deleteRecord(1); },
                  [](const QByteArray& bytes) { return startingFile().endsWith(bytes) && !bytes.isEmpty(); });
+}
+
+TEST_F(ContactFileCrash, KilledBetweenJournalAndCommitOpensAsBefore) {
+  // Killed once the journal is complete and the delete made in place, or while the journal
+  // is still being written (the data file untouched): either way the file opens as it was.
+  const std::function<void(ContactFile&)> kills[] = {
+      [](ContactFile& f) { f.compact(1, [] { raise(SIGKILL); }); },
+      [this](ContactFile&) {
+        journal::Writer w(journal::pathFor(QFile::encodeName(path)), kRecords * kRecordLength, 0600);
+        w.saveRegion(::open(QFile::encodeName(path).constData(), O_RDONLY), 0, 4 * kRecordLength);
+        raise(SIGKILL);
+      },
+  };
+  for (const auto& killed : kills) {
+    writeBytes(path, startingFile());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      killed(*ContactFile::open(path));
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    auto reopened = ContactFile::open(path);
+    EXPECT_EQ(fileBytes(path), startingFile());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Big.DAT"}));
+  }
 }

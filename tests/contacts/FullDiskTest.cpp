@@ -154,14 +154,15 @@ TEST_F(FullDisk, EveryChangeOfAContactFileIsAllOrNothing) {
   for (int n = 1; n <= 10; ++n) ten += recordBytes("A" + QString::number(n), "Full");
   const QString data = disk + "/Friends.DAT";
   writeBytes(data, ten);
-  // Each change gets room for part of the file it writes: the 10 records and 352 bytes of an
-  // eleventh for an append, less than the 10 (or 9) records for the others.
+  // Each change gets room for part of what it writes: its journal (the old length, and the
+  // old bytes of what it overwrites: a record, all 10, or the 9 from the deleted one on)
+  // and, for an append, part of the new record.
   const struct {
     QStringList args;
     qint64 room;
   } changes[] = {
-      {{"append", data, "Ann", "Lee"}, 4000 + 352},
-      {{"save", data, "2", "Ann", "Lee"}, 3000},
+      {{"append", data, "Ann", "Lee"}, 352},
+      {{"save", data, "2", "Ann", "Lee"}, 400},
       {{"reminders", data, "off"}, 3000},
       {{"delete", data, "2"}, 3000},
   };

@@ -1,11 +1,13 @@
-// Any typed label lines: the parser never fails, fills only the eight address parts, takes
-// each part from the line it belongs to, and hands the Add Contact window parts its checks
-// can take (refused with a message, or written as a whole 400-byte record).
+// Any typed label lines: the parser never fails, fills only the nine address parts, takes
+// the name from line 1, fills a state and ZIP only with real ones, and hands the Add Contact
+// window fitted parts its checks can take (refused with a message, or a whole 400-byte record).
 #include "capture/AddressParser.h"
 #include "contacts/ContactRecord.h"
+#include "contacts/StateCodes.h"
 #include "core/Text.h"
 #include "editing/FieldChecks.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cstdint>
@@ -42,18 +44,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (int i = 0; i < kContactFieldCount; ++i) {
     require(trimmed(f[i]));
-    if (i > Zip) require(f[i].isEmpty());
+    if (i > Country) require(f[i].isEmpty());
   }
   require(f[MiddleInit].size() <= 1 && (f[MiddleInit].isEmpty() || f[MiddleInit][0].isLetter()));
-  require(f[State].size() <= 2 && f[Zip].size() <= 10);
-  // Each part comes from its own line.
-  require(without(text::trim(lines[0]), ".").contains(f[LName]));
-  require(without(lines[1], ".").contains(f[FStreet]));
-  require(without(lines[1], ".,").contains(f[SStreet]) || lines[2].contains(f[SStreet]));
-  for (ContactField c : {City, State, Zip}) require(lines[2].contains(f[c]) || lines[3].contains(f[c]));
+  require(f[State].isEmpty() || isStateCode(f[State]));
+  static const QRegularExpression zip(QStringLiteral("^(\\d{5}(-\\d{4})?)?$"));
+  require(zip.match(f[Zip]).hasMatch());
+  for (const QString& word : f[LName].split(u' ', Qt::SkipEmptyParts)) require(without(lines[0], ".").contains(word));
 
   // The Add Contact window's Save: refused with a message, or a whole record.
-  ContactFields checked = f;
+  ContactFields checked = capture::fitAddressToFields(f).fields;
   if (const auto failure = checkContactFields(checked, ContactWindowKind::AddContact)) {
     require(!failure->text.isEmpty());
     return 0;

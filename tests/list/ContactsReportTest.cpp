@@ -1,7 +1,10 @@
 // The contacts report on the recording surface: what lands on which line and column.
 #include "list/ContactsReport.h"
+#include "support/ContactFiles.h"
 #include "support/FakePlatform.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,14 +111,20 @@ TEST(ContactsReport, SelectionPrintsTheSelectedRowsOrTheHeadingTextOnce) {
   EXPECT_EQ(h.fake.surface.pageText(0, 0), (QStringList{"", "City"}));
 }
 
-TEST(ContactsReport, CancelInTheProgressDialogKillsTheDocument) {
+TEST(ContactsReport, CancelInTheProgressDialogLeavesThePdfFileAsItWas) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("report.pdf");
+  writeBytes(pdf, "an older report");
   std::vector<ListEntry> many(200, ListEntry{"Ann Lee", 1});
   FakePlatform fake;
   fake.cancelAtStep = 2;
-  auto device = fake.printDevice();
-  EXPECT_EQ(printContactsReport(fake, *device, many, {}), JobResult::Refused);
-  ASSERT_EQ(fake.surface.documents().size(), 1u);
-  EXPECT_TRUE(fake.surface.documents()[0].killed);
+  fake.printToPdf(pdf);
+  {
+    auto device = fake.printDevice();
+    EXPECT_EQ(printContactsReport(fake, *device, many, {}), JobResult::Refused);
+  }
   EXPECT_TRUE(fake.messages.empty());
   EXPECT_EQ(fake.progresses.at(0).lastStep, 2);
+  EXPECT_EQ(fileBytes(pdf), "an older report");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"report.pdf"}));
 }

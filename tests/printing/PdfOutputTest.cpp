@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <thread>
 
 namespace {
 
@@ -68,7 +67,7 @@ TEST_F(PdfOutput, AFileThatCannotBeWrittenIsAFailureNamingItAndTheReason) {
     QString path;
     QString reason;
   } cases[] = {
-      {"/dev/full", "No space left on device"},
+      {"/dev/full", "it is a device, pipe or socket, not a regular file"},
       {dir.filePath("no/such/folder/out.pdf"), "No such file or directory"},
       {dir.path(), "Is a directory"},
   };
@@ -82,20 +81,6 @@ TEST_F(PdfOutput, AFileThatCannotBeWrittenIsAFailureNamingItAndTheReason) {
   EXPECT_EQ(folder(), QStringList());
 }
 
-TEST_F(PdfOutput, APipeIsWrittenDirectlyAndStaysAPipe) {
-  const QString fifo = dir.filePath("pipe.pdf");
-  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  QByteArray received;
-  std::thread reader([&] {
-    QFile f(fifo);
-    if (f.open(QIODevice::ReadOnly)) received = f.readAll();
-  });
-  EXPECT_EQ(print(fifo), JobResult::Printed);
-  reader.join();
-  EXPECT_TRUE(isCompletePdf(received));
-  EXPECT_FALSE(QFileInfo(fifo).isFile());
-  EXPECT_EQ(folder(), QStringList({"pipe.pdf"}));
-}
 
 TEST_F(PdfOutput, AFileCutShortAnywhereIsNoCompletePdf) {
   ASSERT_EQ(print(target), JobResult::Printed);
