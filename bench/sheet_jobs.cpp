@@ -14,6 +14,7 @@
 #include "printing/FontMetrics.h"
 #include "printing/PdfPrintDevice.h"
 #include "printing/RecordingSurface.h"
+#include "printing/SheetCatalogue.h"
 
 #include <QApplication>
 #include <QFile>
@@ -104,7 +105,8 @@ RecordingDevice* recordReturnSheet() {
   if (!device) {
     device = std::make_unique<RecordingDevice>();
     // One sheet as the return-address command prints it.
-    returnaddress::printSheet(device->surface(), {kTypedLines[0], kTypedLines[1], kTypedLines[3]});
+    returnaddress::printSheet(device->surface(), {kTypedLines[0], kTypedLines[1], kTypedLines[3]},
+                              sheetOrDefault(kDefaultReturnSheet, kDefaultReturnSheet));
   }
   return device.get();
 }

@@ -21,6 +21,7 @@
 #include "labelmaker/TypedLabelJob.h"
 #include "printing/Barcode.h"
 #include "printing/RecordingSurface.h"
+#include "printing/SheetCatalogue.h"
 #include "printing/SheetOutlines.h"
 #include "ui_frmLMaker.h"
 
@@ -30,6 +31,14 @@
 #include <QPointer>
 #include <QSettings>
 #include <QStatusBar>
+#include <QThread>
+
+namespace {
+
+// A list this long is easier searched than scrolled.
+constexpr size_t kShortSheetList = 20;
+
+}  // namespace
 
 frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
     : QMainWindow(parent), ui(new Ui::frmLMaker), platform_(platform), modal_(platform, [this] { render(); }) {
@@ -42,10 +51,13 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   header.setBold(true);
   ui->lblLMHeader->setFont(header);
   for (const auto& size : kEnvelopeSizes) ui->cboLMEnvelope->addItem(QString::fromLatin1(size.text));
+  state_.sheet = savedLabelSheet().name;
+  fillSheetList();
   ui->cboLMEnvelope->setCurrentIndex(-1);
-  // The barcode (beside the title), the line hint and the size list keep their room while
+  // The barcode (beside the title), the line hint, the size list and the sheet filter keep their room while
   // hidden, so the other controls stay where the user last saw them whatever the medium.
-  for (QWidget* w : std::initializer_list<QWidget*>{ui->lblBarcode, ui->lblLMLineHint, ui->cboLMEnvelope}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{ui->lblBarcode, ui->lblLMLineHint, ui->cboLMEnvelope,
+                                                    ui->txtLMSheetFilter}) {
     QSizePolicy keepRoom = w->sizePolicy();
     keepRoom.setRetainSizeWhenHidden(true);
     w->setSizePolicy(keepRoom);
@@ -71,6 +83,15 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
 
   show();
   labelmaker::Form_Load(state_);
+  // The label-template files are read beside the window's start, never delaying it; the list
+  // takes their products once they are in.
+  templateReader_ = QThread::create([] { labelSheets(); });
+  connect(templateReader_, &QThread::finished, this, [this] {
+    templatesRead_ = true;
+    fillSheetList();
+  });
+  connect(templateReader_, &QThread::finished, templateReader_, &QObject::deleteLater);
+  templateReader_->start();
   render();
   // Size the window for its start-up content and keep that size: otherwise the window would
   // shrink the first time it is shown again after another window hid it.
@@ -78,7 +99,10 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   resize(size());
 }
 
-frmLMaker::~frmLMaker() { delete ui; }
+frmLMaker::~frmLMaker() {
+  if (templateReader_) templateReader_->wait();
+  delete ui;
+}
 
 void frmLMaker::connectHandlers() {
   connect(ui->cmdLMStart, &QPushButton::clicked, this, &frmLMaker::cmdLMStart_Click);
@@ -96,6 +120,8 @@ void frmLMaker::connectHandlers() {
   connect(ui->optLMLeftjust, &QRadioButton::clicked, this, &frmLMaker::optLMLeftjust_Click);
   connect(ui->optLMCenter, &QRadioButton::clicked, this, &frmLMaker::optLMCenter_Click);
   connect(ui->cboLMEnvelope, &QComboBox::activated, this, &frmLMaker::cboLMEnvelope_Click);
+  connect(ui->cboLMSheet, &QComboBox::activated, this, &frmLMaker::cboLMSheet_Click);
+  connect(ui->txtLMSheetFilter, &QLineEdit::textChanged, this, &frmLMaker::txtLMSheetFilter_Change);
   connect(ui->mnuFileNew, &QAction::triggered, this, &frmLMaker::mnuFileNew_Click);
   connect(ui->mnuFileOpen, &QAction::triggered, this, &frmLMaker::mnuFileOpen_Click);
   connect(ui->mnuFileClose, &QAction::triggered, this, &frmLMaker::mnuFileClose_Click);
@@ -194,7 +220,8 @@ void frmLMaker::mnuFilePrintPreview_Click() {
     const MainFormState start = state_;
     // Label outlines, the ones text runs past in red.
     const Platform::PageDecorator outlines =
-        start.optLMLabel ? sheetOutlineDecorator(Sheet::Avery5160, overrunLabels(check.recorder, Sheet::Avery5160))
+        start.optLMLabel ? sheetOutlineDecorator(labelmaker::chosenSheet(start),
+                                                 overrunLabels(check.recorder, labelmaker::chosenSheet(start)))
                          : Platform::PageDecorator{};
     platform_.printPreview(
         [&](PrintDevice& device) {
@@ -206,14 +233,15 @@ void frmLMaker::mnuFilePrintPreview_Click() {
 }
 
 void frmLMaker::previewReturnAddress() {
+  const LabelSheet& returnSheet = sheetOrDefault(kDefaultReturnSheet, kDefaultReturnSheet);
   const std::array<QString, 3> lines{state_.lines[0], state_.lines[1], state_.lines[2]};
   // The preview paints the sheet alone; its Print button prints as the waiting Print button does.
   platform_.printPreviewWithCommand(
       [&](PrintDevice& device) {
         device.surface().setOrientation(paper::Portrait);
-        returnaddress::printSheet(device.surface(), lines);
+        returnaddress::printSheet(device.surface(), lines, returnSheet);
       },
-      sheetOutlineDecorator(Sheet::Avery5167), [this] { labelmaker::cmdRetAddress_Click(state_, modal_); });
+      sheetOutlineDecorator(returnSheet), [this] { labelmaker::cmdRetAddress_Click(state_, modal_); });
 }
 
 void frmLMaker::cmdLMClear_Click() { runHandler([&] { labelmaker::cmdLMClear_Click(state_); }); }
@@ -237,6 +265,32 @@ void frmLMaker::optLMLeftjust_Click() { runHandler([&] { labelmaker::selectLeftJ
 void frmLMaker::optLMCenter_Click() { runHandler([&] { labelmaker::selectCentered(state_); }); }
 
 void frmLMaker::cboLMEnvelope_Click(int index) { runHandler([&] { labelmaker::cboLMEnvelope_Click(state_, index); }); }
+
+void frmLMaker::cboLMSheet_Click(int index) {
+  const QString name = ui->cboLMSheet->itemData(index).toString();
+  runHandler([&] { labelmaker::chooseSheet(state_, name); });
+  saveLabelSheet(state_.sheet);
+}
+
+void frmLMaker::txtLMSheetFilter_Change(const QString&) { fillSheetList(); }
+
+void frmLMaker::fillSheetList() {
+  // Until the template files are read only the built-in records are listed.
+  const std::vector<LabelSheet>& sheets = templatesRead_ ? labelSheets() : builtInSheets();
+  const QString filter = ui->txtLMSheetFilter->text().trimmed();
+  const QSignalBlocker block(ui->cboLMSheet);
+  ui->cboLMSheet->clear();
+  for (const LabelSheet& sheet : sheets) {
+    const bool chosen = sheet.name == state_.sheet;
+    if (!chosen && !filter.isEmpty() && !sheet.name.contains(filter, Qt::CaseInsensitive) &&
+        !sheet.description.contains(filter, Qt::CaseInsensitive))
+      continue;
+    ui->cboLMSheet->addItem(QString("%1 (%2, %3)").arg(sheet.name, sheet.paperName()).arg(sheet.count()),
+                            sheet.name);
+    if (chosen) ui->cboLMSheet->setCurrentIndex(ui->cboLMSheet->count() - 1);
+  }
+  ui->txtLMSheetFilter->setVisible(sheets.size() > kShortSheetList || !filter.isEmpty());
+}
 
 void frmLMaker::mnuFileNew_Click() {
   fileGuard_([&] { datafile::mnuFileNew_Click(session_, platform_, programFolder()); });

@@ -9,6 +9,8 @@
 #include "labelmaker/MainFormState.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QThread>
 
 class Platform;
 namespace Ui { class frmLMaker; }
@@ -50,6 +52,8 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
   void optLMLeftjust_Click();
   void optLMCenter_Click();
   void cboLMEnvelope_Click(int index);
+  void cboLMSheet_Click(int index);
+  void txtLMSheetFilter_Change(const QString& text);
   void mnuFilePrint_Click();
   void mnuFilePrintPreview_Click();
   void mnuFileNew_Click();
@@ -86,6 +90,9 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
   // The 80-label sheet the waiting return-address command will print.
   void previewReturnAddress();
   void renderBarcode();
+  // The sheet list: the products whose name or description holds the filter text, the chosen
+  // sheet always among them; the filter box shows once the list is long.
+  void fillSheetList();
   // Under the lines: how much a label holds, and a flag on a line that will not fit.
   void renderLineHint();
 
@@ -93,6 +100,8 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
   MainFormState state_;
   ContactSession session_;
   QString shownBarcode_;
+  QPointer<QThread> templateReader_;
+  bool templatesRead_ = false;
   QRect placeWhenHidden_;  // position and size when a secondary window hid this one  // what lblBarcode shows now (the picture is made only on a change)
   // The platform of the print and option handlers: the window is shown as the handler has
   // left it so far whenever a question appears.

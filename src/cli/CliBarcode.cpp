@@ -1,10 +1,12 @@
 // zentrova barcode: barcode labels of the main window, driven from the command line.
 #include "cli/CliPrintSession.h"
+#include "cli/CliSheetOption.h"
 #include "cli/CommandLine.h"
 #include "labelmaker/LabelMakerActions.h"
+#include "printing/SheetCatalogue.h"
 
 int cliBarcode(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
-  const auto a = readPrintOptions("barcode", args, {"--positions"}, {"--centered"}, 1, 1, err,
+  const auto a = readPrintOptions("barcode", args, {"--positions", "--sheet"}, {"--centered"}, 1, 1, err,
                                   "needs --positions, --pdf and one text, and --copies from 1 to 999");
   const auto positions = a ? a->value("--positions") : std::nullopt;
   if (!positions) {
@@ -12,7 +14,11 @@ int cliBarcode(const QStringList& args, QTextStream& /*out*/, QTextStream& err) 
     return kExitRefused;
   }
 
+  const LabelSheet* sheet = readSheetOption("barcode", *a, kDefaultLabelSheet, err);
+  if (!sheet) return kExitRefused;
+
   CliPrintSession session(err);
+  session.state.sheet = sheet->name;
   startPrintSession(session, *a);
   MainFormState& s = session.state;
   // The text is the barcode's Line #2; the other lines stay empty.

@@ -2,15 +2,18 @@
 // labels button prints them.
 #include "cli/CliListOptions.h"
 #include "cli/CliPlatform.h"
+#include "cli/CliSheetOption.h"
 #include "cli/CommandLine.h"
 #include "list/ListLabelsJob.h"
 #include "printing/PrintDevice.h"
 
 int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
-  const auto command = readListCommand("list-labels", args, {"--pdf", "--copies"}, {"--progress"}, err);
+  const auto command = readListCommand("list-labels", args, {"--pdf", "--copies", "--sheet"}, {"--progress"}, err);
   if (!command) return kExitRefused;
   const auto pdf = readPdfOptions("list-labels", command->args, err);
   if (!pdf) return kExitRefused;
+  const LabelSheet* sheet = readSheetOption("list-labels", command->args, kDefaultLabelSheet, err);
+  if (!sheet) return kExitRefused;
   return runOnContactList("list-labels", *command, err,
                           [&](const ContactFile& file, const std::vector<ListEntry>& rows) {
                             CliPlatform platform(err);
@@ -20,6 +23,6 @@ int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& er
                             records.reserve(rows.size());
                             for (const ListEntry& row : rows) records.push_back(row.record);
                             auto device = platform.printDevice();
-                            return exitCodeOf(printListLabels(platform, *device, file, records));
+                            return exitCodeOf(printListLabels(platform, *device, file, records, *sheet));
                           });
 }

@@ -6,9 +6,10 @@
 namespace {
 
 const CliCommand kCommands[] = {
-    {"labels", "print typed lines on positions of a 30-up label sheet",
-     "zentrova labels --positions P [--centered] [--landscape] [--copies N] --pdf OUT.pdf LINE1 [LINE2 .. LINE5]\n"
-     "  P is one position (1 to 30) or a range such as 4-9. The lines are printed as typed.",
+    {"labels", "print typed lines on positions of a label sheet",
+     "zentrova labels --positions P [--sheet NAME] [--centered] [--landscape] [--copies N] --pdf OUT.pdf LINE1 [LINE2 .. LINE5]\n"
+     "  P is one position (1 to the sheet's labels) or a range such as 4-9. NAME is a sheet of\n"
+     "  zentrova sheets (5160 when not given). A line too long for its label is set smaller.",
      cliLabels},
     {"birthdays", "list the birthday reminders opening a contact file would show",
      "zentrova birthdays FILE.DAT [--today YYYY-MM-DD]\n"
@@ -29,14 +30,19 @@ const CliCommand kCommands[] = {
      "  7 Custom. --left and --top replace the size's margins (print column, blank lines).\n"
      "  --printer-name poses as that printer: some models take envelopes on the #10 paper size.",
      cliEnvelope},
-    {"barcode", "print a Code 128 barcode with its text on positions of a 30-up label sheet",
-     "zentrova barcode --positions P [--centered] [--copies N] --pdf OUT.pdf TEXT\n"
-     "  P is a position or a range that begins with 1, such as 1-3 or 1-30.",
+    {"barcode", "print a Code 128 barcode with its text on positions of a label sheet",
+     "zentrova barcode --positions P [--sheet NAME] [--centered] [--copies N] --pdf OUT.pdf TEXT\n"
+     "  P is a position or a range that begins with 1, such as 1-3 or 1-30. NAME: see zentrova sheets.",
      cliBarcode},
-    {"return-labels", "print a sheet of 80 return-address labels",
-     "zentrova return-labels [--copies N] --pdf OUT.pdf LINE1 [LINE2 [LINE3]]\n"
-     "  Every label of the 80-up sheet carries the same three lines.",
+    {"return-labels", "print a sheet of return-address labels (80 on the 80-up sheet)",
+     "zentrova return-labels [--sheet NAME] [--copies N] --pdf OUT.pdf LINE1 [LINE2 [LINE3]]\n"
+     "  Every label of the sheet (5167 when not given) carries the same three lines.",
      cliReturnLabels},
+    {"sheets", "list the label sheets the print commands know",
+     "zentrova sheets\n"
+     "  One sheet a line: name, paper, labels a sheet, label size in mm and in inches, description,\n"
+     "  separated by TAB. Built-in products first, then those of the system's label-template files.",
+     cliSheets},
     {"list", "list the contacts of a contact file as the list window shows them",
      "zentrova list FILE.DAT|CONTACTS.csv|CONTACTS.vcf [--search FIELD TEXT] [--sort first|last]\n"
      "  One row per contact, in the window's order, its seven fields separated by TAB, then\n"
@@ -48,9 +54,10 @@ const CliCommand kCommands[] = {
      "zentrova report FILE.DAT|CONTACTS.csv|CONTACTS.vcf [--search FIELD TEXT] [--sort first|last] [--copies N] [--progress] --pdf OUT.pdf\n"
      "  The landscape report of the list window's File > Print; each copy is a document.",
      cliReport},
-    {"list-labels", "print a label for each listed contact on 30-up sheets",
-     "zentrova list-labels FILE.DAT|CONTACTS.csv|CONTACTS.vcf [--search FIELD TEXT] [--sort first|last] [--copies N] [--progress] --pdf OUT.pdf\n"
-     "  Three lines per contact, three across and ten down from the first label of the sheet.\n"
+    {"list-labels", "print a label for each listed contact on label sheets",
+     "zentrova list-labels FILE.DAT|CONTACTS.csv|CONTACTS.vcf [--search FIELD TEXT] [--sort first|last] [--sheet NAME] [--copies N] [--progress]\n"
+     "                     --pdf OUT.pdf\n"
+     "  Three lines per contact, across then down from the first label of the sheet (5160 when not given).\n"
      "  --progress shows how many sheets are done on standard error.",
      cliListLabels},
     {"parse-address", "split typed label lines into the parts of a new contact",

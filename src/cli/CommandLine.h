@@ -48,6 +48,7 @@ int runOnContactFile(const char* command, const QString& path, QTextStream& err,
 int cliEnvelope(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliBarcode(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliReturnLabels(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliSheets(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliList(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliReport(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliListLabels(const QStringList& args, QTextStream& out, QTextStream& err);

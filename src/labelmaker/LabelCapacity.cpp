@@ -3,28 +3,31 @@
 #include "labelmaker/LabelPositions.h"
 #include "labelmaker/TypedLabelJob.h"
 #include "printing/FontMetrics.h"
-#include "printing/SheetOutlines.h"
+#include "labelmaker/LabelMakerActions.h"
 
 namespace {
 
-// Whether a line of `length` characters starting at print column L (centred as Print centres
-// it) lies within the label.
-bool fits(int L, int length, bool centered, const QRectF& label) {
-  const double advance = fontMetrics("Courier New").advanceEm * 10;
-  const int start = L + (centered ? labelmaker::centringSpaces(length) : 0);
-  const double left = kPageOriginXPt + (start - 1) * advance;
+// Whether a line of `length` characters at the margins `m` (centred as Print centres it) lies
+// within the label.
+bool fits(const LabelMargins& m, int length, bool centered, const QRectF& label, double points) {
+  const double advance = fontMetrics("Courier New").advanceEm * points;
+  const int start = m.left + (centered ? std::max(0, labelmaker::centringSpaces(length, m.centre)) : 0);
+  const double left = columnXPt(start, advance);
   return left >= label.left() - 1e-6 && left + length * advance <= label.right() + 1e-6;
 }
 
 }  // namespace
 
-int labelLineCapacity(bool centered) {
-  const std::vector<QRectF> labels = labelRectangles(Sheet::Avery5160);
+int labelLineCapacity(const LabelSheet& sheet, bool centered) {
+  const double points = typedLabelPoints(sheet);
   int capacity = 0;
   // The longest length that fits every column of the sheet, with every shorter one.
   while (capacity < 200) {
     bool all = true;
-    for (int column = 0; column < 3; ++column) all = all && fits(kLabelLeftMargin[column], capacity + 1, centered, labels[column]);
+    for (int column = 0; column < sheet.columns && all; ++column) {
+      const std::optional<LabelMargins> m = labelMargins(sheet, column + 1, MarginColumns::Ordinary);
+      all = m && fits(*m, capacity + 1, centered, sheet.label(column), points);
+    }
     if (!all) break;
     ++capacity;
   }
@@ -36,7 +39,7 @@ LineHint lineHint(const MainFormState& s) {
   if (s.optLMEnvelope || s.BarcodeMode == 1) return {};
   if (s.optLMLabel && s.optLandscape)
     return {"Landscape matches no label sheet: the lines will not land on the labels.", true};
-  const int capacity = labelLineCapacity(s.optLMCenter);
+  const int capacity = labelLineCapacity(labelmaker::chosenSheet(s), s.optLMCenter);
   for (size_t i = 0; i < s.lines.size(); ++i)
     if (s.lines[i].size() > capacity)
       return {QString("Line #%1 has %2 characters; a label holds %3.").arg(i + 1).arg(s.lines[i].size()).arg(capacity),

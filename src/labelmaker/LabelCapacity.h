@@ -3,10 +3,11 @@
 // says of the typed lines before anything is printed: a line longer than a label, or a setting
 // that matches no label sheet. Printing still prints the lines as typed.
 #include "labelmaker/MainFormState.h"
+#include "printing/LabelSheet.h"
 
-// Characters of 10 pt Courier New that stay inside every label of the 30-up sheet, for
+// Characters of the typed lines' Courier New that stay inside every label of the sheet, for
 // left-justified or centred lines.
-int labelLineCapacity(bool centered);
+int labelLineCapacity(const LabelSheet& sheet, bool centered);
 
 struct LineHint {
   QString text;          // "" when there is nothing to say (an envelope, or barcode mode)

@@ -10,22 +10,38 @@ namespace labelmaker {
 namespace {
 
 const QString kPromptTitle = "Label position reading L to R";
+// %1: the sheet's labels; %2: where position 5 is on the sheet, in words.
 const QString kPromptOrdinary =
-    "Enter the label position [a number between 1 and 30] on which to print.  Example: label "
-    "position 5 would be the middle label on the 2nd row of label sheet.  To print multiple labels, "
-    "enter a range such as 4-9, 15-18, etc.  To print an entire sheet, enter 1-30.";
+    "Enter the label position [a number between 1 and %1] on which to print.  Example: label "
+    "position 5 would be %2 of label sheet.  To print multiple labels, "
+    "enter a range such as 4-9, 15-18, etc.  To print an entire sheet, enter 1-%1.";
 const QString kPromptBarcode =
-    "Enter 1 or range between 1 and 30 on which to print barcodes.  Must begin with 1.  Example: "
+    "Enter 1 or range between 1 and %1 on which to print barcodes.  Must begin with 1.  Example: "
     "label position 1 would be left-most label on 1st row of label sheet.  To print multiple "
-    "labels, enter a range such as 1-3, 1-6, etc.  To print entire sheet, enter 1-30.";
+    "labels, enter a range such as 1-3, 1-6, etc.  To print entire sheet, enter 1-%1.";
 
+// Where position 5 is, in words: "the middle label on the 2nd row".
+QString positionFiveWords(const LabelSheet& sheet) {
+  const int column = 4 % sheet.columns, row = 4 / sheet.columns + 1;
+  static const char* const kOrdinals[] = {"1st", "2nd", "3rd"};
+  const QString rowName = row <= 3 ? kOrdinals[row - 1] : QString::number(row) + "th";
+  QString which;
+  if (sheet.columns % 2 == 1 && column == sheet.columns / 2) which = "the middle label";
+  else if (column == 0) which = "the left-most label";
+  else if (column == sheet.columns - 1) which = "the right-most label";
+  else which = QString("label %1 from the left").arg(column + 1);
+  return which + " on the " + rowName + " row";
+}
+
+// The margins of the sheet's first label.
 void resetMargins(MainFormState& s) {
-  s.txtLMLeftPad = "2";
-  s.txtLMToppad = "3";
+  const std::optional<LabelMargins> m = labelMargins(chosenSheet(s), 1, MarginColumns::Ordinary);
+  s.txtLMLeftPad = QString::number(m ? m->left : 1);
+  s.txtLMToppad = QString::number(m ? m->top : 0);
 }
 
 void writeMargins(MainFormState& s, int position, MarginColumns columns) {
-  if (auto m = labelMargins(position, columns)) {
+  if (auto m = labelMargins(chosenSheet(s), position, columns)) {
     s.txtLMLeftPad = QString::number(m->left);
     s.txtLMToppad = QString::number(m->top);
   }
@@ -60,9 +76,11 @@ PositionEntry applyPositionEntry(MainFormState& s, const QString& answer, Platfo
     platform.messageBox(p.text, p.icon, p.title);
     return PositionEntry::Refused;
   };
-  if (auto problem = checkPositionEntry(entry)) return refuse(*problem);
+  const int labels = chosenSheet(s).count();
+  const QString n = QString::number(labels);
+  if (auto problem = checkPositionEntry(entry, labels)) return refuse(*problem);
 
-  const PositionSplit split = splitPositionEntry(entry, s.LabelEnd);
+  const PositionSplit split = splitPositionEntry(entry, s.LabelEnd, labels);
   s.LabelPos = split.labelPos;
   s.LabelEnd = split.labelEnd;
   if (split.startAfterEnd) return refuse(startAfterEndProblem());
@@ -73,8 +91,8 @@ PositionEntry applyPositionEntry(MainFormState& s, const QString& answer, Platfo
   if (start < 0) start = 0;
   // The prompt shows the ordinary table values even in barcode mode; the print job swaps
   // in the barcode columns when it re-reads the positions.
-  if (start <= 30) writeMargins(s, static_cast<int>(start), MarginColumns::Ordinary);
-  if (start > 30) return refuse({"Cannot be greater than 30", "Enter a number between 1 and 30", 48});
+  if (start <= labels) writeMargins(s, static_cast<int>(start), MarginColumns::Ordinary);
+  if (start > labels) return refuse({"Cannot be greater than " + n, "Enter a number between 1 and " + n, 48});
   if (start == 0) {
     leaveMediumUnchosen(s);
     return PositionEntry::None;
@@ -134,6 +152,21 @@ void takeLabelLines(MainFormState& s, const std::array<QString, 5>& lines) {
   s.focus = "txtLMLine1";
 }
 
+void chooseSheet(MainFormState& s, const QString& name) {
+  if (s.sheet == name) return;
+  s.sheet = sheetOrDefault(name, kDefaultLabelSheet).name;
+  if (s.optLMLabel) leaveMediumUnchosen(s);
+  resetMargins(s);
+}
+
+const LabelSheet& chosenSheet(const MainFormState& s) { return sheetOrDefault(s.sheet, kDefaultLabelSheet); }
+
+QString positionPrompt(const MainFormState& s) {
+  const LabelSheet& sheet = chosenSheet(s);
+  const QString n = QString::number(sheet.count());
+  return s.BarcodeMode ? kPromptBarcode.arg(n) : kPromptOrdinary.arg(n, positionFiveWords(sheet));
+}
+
 void optPortrait_Click(MainFormState& s) { resetMargins(s); }
 void optLandscape_Click(MainFormState& s) { s.focus = "txtLMLine1"; }
 void optLMLeftjust_Click(MainFormState& s) { s.focus = "txtLMLine1"; }
@@ -143,7 +176,7 @@ void optLMLabel_Click(MainFormState& s, Platform& platform) {
   // Asked again until the entry is accepted, or empty (Cancel) or 0.
   for (;;) {
     prepareForPositions(s);
-    const QString answer = platform.inputBox(s.BarcodeMode ? kPromptBarcode : kPromptOrdinary, kPromptTitle, "1");
+    const QString answer = platform.inputBox(positionPrompt(s), kPromptTitle, "1");
     if (applyPositionEntry(s, answer, platform) != PositionEntry::Refused) return;
   }
 }

@@ -49,6 +49,15 @@ PositionEntry chooseLabelStock(MainFormState& s, const QString& positions, Platf
 // alignment and positions stay as the user left them.
 void takeLabelLines(MainFormState& s, const std::array<QString, 5>& lines);
 
+// Another label sheet: its positions differ, so a position chosen on the old sheet is given
+// up (Label stock asks again) and the margins are the new sheet's first label's.
+void chooseSheet(MainFormState& s, const QString& name);
+
+// The sheet Label stock prints on (an unknown name: the default sheet).
+const LabelSheet& chosenSheet(const MainFormState& s);
+// The position prompt's text for the chosen sheet and mode.
+QString positionPrompt(const MainFormState& s);
+
 // The print job's look-up: writes the margin boxes for a position from the barcode columns
 // while barcode mode is on, else the ordinary ones; a position outside the sheet changes nothing.
 void writeMarginsForPosition(MainFormState& s, int position);

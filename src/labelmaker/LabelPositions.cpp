@@ -1,24 +1,68 @@
 #include "labelmaker/LabelPositions.h"
 
 #include "core/Text.h"
+#include "printing/FontMetrics.h"
 
-std::optional<LabelMargins> labelMargins(int position, MarginColumns columns) {
-  if (position < 1 || position > 30) return std::nullopt;
-  const int column = (position - 1) % 3;
-  const int row = (position - 1) / 3;
-  LabelMargins m;
-  switch (columns) {
-    case MarginColumns::Ordinary:
-      m = {kLabelLeftMargin[column], kLabelTopMargin[row]};
-      break;
-    case MarginColumns::BarcodeLeftJustified:
-      m = {kLabelLeftMarginBarcodeLeft[column], kLabelTopMarginBarcode[row]};
-      break;
-    case MarginColumns::BarcodeCentered:
-      m = {kLabelLeftMarginBarcodeCentered[column], kLabelTopMarginBarcode[row]};
-      break;
+namespace {
+
+const QString kCourier = "Courier New";
+constexpr int kTypedLines = 5;
+
+std::optional<LabelMargins> derivedMargins(const LabelSheet& sheet, int index, MarginColumns columns) {
+  const FontMetrics& courier = fontMetrics(kCourier);
+  GridPlacement p;
+  if (columns == MarginColumns::Ordinary) {
+    // The page's first line is blank (the print pass begins so); the five lines follow.
+    const double points = typedLabelPoints(sheet);
+    const double line = courier.lineHeightEm * points;
+    p = gridPlacement(sheet, index, courier.advanceEm * points, line, textBlockHeightPt(kTypedLines, line, points), 1);
+  } else {
+    // The blank line and the empty Line #1 in the barcode's grid, then the symbol's line and
+    // its 10 point text line.
+    const FontMetrics& bars = fontMetrics(kBarcodeFontName);
+    const double line = bars.lineHeightEm * 28;
+    p = gridPlacement(sheet, index, bars.advanceEm * 28, line, line + courier.lineHeightEm * 10, 2);
   }
-  return m;
+  return LabelMargins{p.column, p.blankLines, p.centreColumns};
+}
+
+}  // namespace
+
+double typedLabelPoints(const LabelSheet& sheet) {
+  const FontMetrics& courier = fontMetrics(kCourier);
+  // Below the smallest size a long line is set in, only so that five lines fit a tiny label.
+  double points = 10;
+  for (; points > 4; points -= 0.5) {
+    const double line = courier.lineHeightEm * points;
+    bool all = true;
+    for (int row = 0; row < sheet.rows && all; ++row) {
+      const int index = row * sheet.columns;
+      const double block = textBlockHeightPt(kTypedLines, line, points);
+      const GridPlacement p = gridPlacement(sheet, index, courier.advanceEm * points, line, block, 1);
+      const double top = kPageOriginYPt + (1 + p.blankLines) * line;
+      const QRectF label = sheet.label(index);
+      all = top >= label.top() + kTextMarginTopPt - 1e-6 && top + block <= label.bottom() - kTextMarginTopPt + 1e-6;
+    }
+    if (all) break;
+  }
+  return points;
+}
+
+std::optional<LabelMargins> labelMargins(const LabelSheet& sheet, int position, MarginColumns columns) {
+  if (position < 1 || position > sheet.count()) return std::nullopt;
+  const int index = position - 1;
+  if (!sheet.grid) return derivedMargins(sheet, index, columns);
+  const SheetGrid& g = *sheet.grid;
+  const size_t column = size_t(index % sheet.columns);
+  const size_t row = size_t(index / sheet.columns);
+  switch (columns) {
+    case MarginColumns::Ordinary: return LabelMargins{g.left.at(column), g.top.at(row), g.centreColumns};
+    case MarginColumns::BarcodeLeftJustified:
+      return LabelMargins{g.barcodeLeft.at(column), g.barcodeTop.at(row), g.centreColumns};
+    case MarginColumns::BarcodeCentered:
+      return LabelMargins{g.barcodeLeftCentred.at(column), g.barcodeTop.at(row), g.centreColumns};
+  }
+  return std::nullopt;
 }
 
 QString cleanPositionEntry(const QString& answer) {
@@ -28,28 +72,50 @@ QString cleanPositionEntry(const QString& answer) {
   return text::trim(s);
 }
 
-std::optional<EntryProblem> checkPositionEntry(const QString& entry) {
-  if (!entry.contains(u'-') && entry.size() > 2)
+namespace {
+
+// Positions of up to two digits are read by the entry's length, as they always were; a sheet
+// of a hundred labels or more needs three, and its entries are read at the dash.
+int digitsOf(int labels) { return labels > 99 ? 3 : 2; }
+
+}  // namespace
+
+std::optional<EntryProblem> checkPositionEntry(const QString& entry, int labels) {
+  const QString n = QString::number(labels);
+  const int digits = digitsOf(labels);
+  const EntryProblem tooHigh{"Label position cannot exceed " + n, "Maximum is " + n, 64};
+  if (!entry.contains(u'-') && entry.size() > digits)
     return EntryProblem{
-        "Use a dash when specifying a range of labels to print.  Examples: 1-30, 5-8, 15-22.  Each "
-        "number represents a label position on label sheet.",
+        "Use a dash when specifying a range of labels to print.  Examples: 1-" + n +
+            ", 5-8, 15-22.  Each number represents a label position on label sheet.",
         "Include dash for range of labels", 64};
-  if (text::val(text::right(entry, 2)) > 30)
-    return EntryProblem{"Label position cannot exceed 30", "Maximum is 30", 64};
-  if (entry.size() == 5 && entry[1] == u'-')
-    return EntryProblem{"No more than 30 labels may be printed.  To print an entire sheet, enter 1-30.",
-                        "Maximum is 30", 64};
-  // Six characters or more can only be a number past the sheet (or noise); reading it as
-  // its leading number would print a stale count of labels.
-  if (entry.size() > 5) return EntryProblem{"Label position cannot exceed 30", "Maximum is 30", 64};
+  const QString last = digits == 2 ? text::right(entry, 2) : entry.mid(entry.indexOf(u'-') + 1);
+  if (text::val(last) > labels) return tooHigh;
+  if (digits == 2 && entry.size() == 5 && entry[1] == u'-')
+    return EntryProblem{"No more than " + n + " labels may be printed.  To print an entire sheet, enter 1-" + n + ".",
+                        "Maximum is " + n, 64};
+  // Longer entries can only be a number past the sheet (or noise); reading it as its leading
+  // number would print a stale count of labels.
+  if (entry.size() > 2 * digits + 1) return tooHigh;
   return std::nullopt;
 }
 
-PositionSplit splitPositionEntry(const QString& entry, const QString& previousEnd) {
+PositionSplit splitPositionEntry(const QString& entry, const QString& previousEnd, int labels) {
   PositionSplit s;
   s.labelPos = entry;
   s.labelEnd = previousEnd;
-  switch (entry.size()) {
+  const qsizetype dash = entry.indexOf(u'-');
+  if (digitsOf(labels) > 2) {
+    if (dash < 0) {
+      s.countKnown = true;
+      s.count = 1;
+      return s;
+    }
+    s.labelPos = entry.left(dash);
+    s.labelEnd = entry.mid(dash + 1);
+  }
+  switch (digitsOf(labels) > 2 ? 0 : entry.size()) {
+    case 0: break;
     case 1:
     case 2:
       s.countKnown = true;

@@ -1,25 +1,25 @@
 #pragma once
-// The 30-up label sheet: which print column and how many blank lines put text on each
-// label position, and how the user's position entry ("12", "4-9") is read.
+// The label sheet's positions: which print column and how many blank lines put the typed
+// lines on each label position, and how the user's position entry ("12", "4-9") is read.
+#include "printing/LabelSheet.h"
+
 #include <QString>
 #include <optional>
-
-// Left margin (print column) by sheet column; top margin (blank lines) by sheet row.
-inline constexpr int kLabelLeftMargin[3] = {2, 35, 68};
-inline constexpr int kLabelLeftMarginBarcodeLeft[3] = {2, 27, 52};
-inline constexpr int kLabelLeftMarginBarcodeCentered[3] = {0, 24, 49};
-inline constexpr int kLabelTopMargin[10] = {3, 10, 16, 23, 30, 36, 43, 50, 56, 63};
-inline constexpr int kLabelTopMarginBarcode[10] = {0, 2, 5, 8, 10, 13, 16, 18, 21, 23};
 
 enum class MarginColumns { Ordinary, BarcodeLeftJustified, BarcodeCentered };
 
 struct LabelMargins {
-  int left = 0;
-  int top = 0;
+  int left = 0;    // print column
+  int top = 0;     // blank lines
+  int centre = 0;  // columns from `left` to the label's middle: centred lines centre there
 };
 
-// Margins of a position 1..30; none outside the sheet.
-std::optional<LabelMargins> labelMargins(int position, MarginColumns columns);
+// The size of the typed lines on a sheet: 10 points, or less where five lines of 10 points
+// would not fit its labels.
+double typedLabelPoints(const LabelSheet& sheet);
+
+// Margins of a position 1..N of the sheet; none outside it.
+std::optional<LabelMargins> labelMargins(const LabelSheet& sheet, int position, MarginColumns columns);
 
 // Every space and full stop removed, then trimmed.
 QString cleanPositionEntry(const QString& answer);
@@ -30,8 +30,9 @@ struct EntryProblem {
   int icon = 64;
 };
 
-// The shape checks of a cleaned entry, in order; the first failing one.
-std::optional<EntryProblem> checkPositionEntry(const QString& entry);
+// The shape checks of a cleaned entry for a sheet of `labels` positions, in order; the first
+// failing one.
+std::optional<EntryProblem> checkPositionEntry(const QString& entry, int labels);
 
 // An entry split into start and end. Texts are kept as the form stores them.
 struct PositionSplit {
@@ -42,7 +43,7 @@ struct PositionSplit {
   int count = 0;         // labels to print, when countKnown
   bool startAfterEnd = false;
 };
-PositionSplit splitPositionEntry(const QString& entry, const QString& previousEnd);
+PositionSplit splitPositionEntry(const QString& entry, const QString& previousEnd, int labels);
 
 // The message for a range whose start exceeds its end.
 EntryProblem startAfterEndProblem();

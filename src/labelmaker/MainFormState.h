@@ -1,6 +1,8 @@
 #pragma once
 // Everything the main window shows and remembers, as plain data. The handlers work on this
 // (so tests and the command line can drive them without widgets); the window mirrors it.
+#include "printing/SheetCatalogue.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -12,6 +14,8 @@ struct MainFormState {
   bool optLMLabel = false, optLMEnvelope = false;
   bool optPortrait = false, optLandscape = false;
   bool optLMLeftjust = false, optLMCenter = false;
+  // The label product Label stock prints on (a catalogue name); remembered in the settings.
+  QString sheet = kDefaultLabelSheet;
   bool optLMLabelEnabled = true, optLMEnvelopeEnabled = true;
 
   QString txtLMLeftPad = "2";

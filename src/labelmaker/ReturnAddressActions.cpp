@@ -15,13 +15,27 @@ void enterWaitingState(MainFormState& s) {
   s.optLMEnvelopeEnabled = false;
 }
 
-}  // namespace
-
-ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform) {
-  ReturnAddressRun run;
-  for (;;) {
+// What to load: the long-standing words for the 80-up sheet, the same said of any other.
+void sayWhatToLoad(Platform& platform, const LabelSheet& sheet) {
+  if (sheet.name == kDefaultReturnSheet) {
     platform.messageBox("Prints 80 return address labels on Avery 5167 [1/2 inch x 1 3/4 inch] labels",
                         mb::Information, "Load printer with Avery 5167, 8167, or 18167 label stock");
+    return;
+  }
+  platform.messageBox(QString("Prints %1 return address labels on %2 %3 [%4 inch x %5 inch] labels")
+                          .arg(sheet.count())
+                          .arg(sheet.brand, sheet.name)
+                          .arg(sheet.heightPt / 72, 0, 'g', 3)
+                          .arg(sheet.widthPt / 72, 0, 'g', 3),
+                      mb::Information, QString("Load printer with %1 %2 label stock").arg(sheet.brand, sheet.name));
+}
+
+}  // namespace
+
+ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform, const LabelSheet& sheet) {
+  ReturnAddressRun run;
+  for (;;) {
+    sayWhatToLoad(platform, sheet);
     // Only a line without any character counts as empty; blanks are text here.
     if (s.lines[0].isEmpty() && s.lines[1].isEmpty() && s.lines[2].isEmpty()) {
       platform.beep();
@@ -47,7 +61,7 @@ ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform) {
       for (int copy = 1; copy <= answer.copies; ++copy) {
         s.chkBold = false;
         s.chkBoldVisible = false;
-        returnaddress::printSheet(surface, {s.lines[0], s.lines[1], s.lines[2]});
+        returnaddress::printSheet(surface, {s.lines[0], s.lines[1], s.lines[2]}, sheet);
         ++run.sheets;
       }
     });

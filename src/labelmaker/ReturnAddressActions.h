@@ -4,6 +4,7 @@
 // that asks for them.
 #include "labelmaker/MainFormState.h"
 #include "printing/JobResult.h"
+#include "printing/SheetCatalogue.h"
 
 class Platform;
 
@@ -17,6 +18,7 @@ struct ReturnAddressRun {
 // Each round ("print another page?") takes a printer of its own from the platform, so each
 // print dialog's choice (printer or file, copies) is honoured, and each round's sheets are
 // finished (a PDF file written) before the question is asked.
-ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform);
+ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform,
+                                     const LabelSheet& sheet = sheetOrDefault(kDefaultReturnSheet, kDefaultReturnSheet));
 
 }  // namespace labelmaker

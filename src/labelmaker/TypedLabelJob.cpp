@@ -7,6 +7,7 @@
 #include "printing/Barcode.h"
 #include "labelmaker/EnvelopeSizes.h"
 #include "printing/FontMetrics.h"
+#include "printing/LabelLineFit.h"
 #include "labelmaker/LabelPositions.h"
 #include "printing/PrintFailure.h"
 #include "printing/PrintSurface.h"
@@ -28,14 +29,53 @@ int plainTextOffset(int j, bool centered) {
   }
 }
 
+// Where the typed lines of the current position go: its margins (centre included) and, on a
+// label sheet, its label and the size of the lines.
+struct LineFrame {
+  int centre = 0;
+  QRectF label;  // empty on an envelope or a landscape page, which match no sheet
+  double points = 10;
+};
+
+// Envelopes and landscape pages match no sheet; they centre lines where the first sheet's
+// labels did, 15 columns right of the left margin.
+constexpr int kOffSheetCentreColumns = 15;
+
+LineFrame lineFrame(const MainFormState& s) {
+  LineFrame f;
+  const LabelSheet& sheet = chosenSheet(s);
+  const int position = text::toInt16(s.LabelPos);
+  f.centre = kOffSheetCentreColumns;
+  if (s.optLMEnvelope || !s.optPortrait) return f;
+  if (const std::optional<LabelMargins> m = labelMargins(sheet, std::max(1, position), MarginColumns::Ordinary))
+    f.centre = m->centre;
+  if (s.optLMLabel && position >= 1 && position <= sheet.count()) {
+    f.label = sheet.label(position - 1);
+    f.points = typedLabelPoints(sheet);
+  }
+  return f;
+}
+
 // Twice what a landscape letter page shows across at 10 points: the rest of a longer typed
 // line falls off the paper anyway, and laying it out for every label would take hours.
 constexpr qsizetype kLongestShownLine = 256;
 
-PrintLine typedLine(int column, const QString& text, bool centered) {
+PrintLine typedLine(int column, const QString& typed, bool centered, const LineFrame& frame) {
+  const QString text = typed.left(kLongestShownLine);
   PrintLine line{PrintItem::tab(column)};
-  if (centered) line.push_back(PrintItem::spc(centringSpaces(text.size())));
-  line.push_back(PrintItem::str(text.left(kLongestShownLine)));
+  if (!frame.label.isEmpty()) {
+    // A line too long for its label is set smaller from the left margin, filling the label.
+    const double advance = fontMetrics(kCourier).advanceEm * frame.points;
+    const int spaces = centered ? std::max(0, centringSpaces(text.size(), frame.centre)) : 0;
+    const FittedLine whole = fitToLabel(text, columnXPt(column + spaces, advance), frame.label.right(), frame.points);
+    if (whole.points != frame.points || whole.text != text) {
+      const FittedLine fitted = fitToLabel(text, columnXPt(column, advance), frame.label.right(), frame.points);
+      line.push_back(PrintItem::str(fitted.text, fitted.points));
+      return line;
+    }
+  }
+  if (centered) line.push_back(PrintItem::spc(centringSpaces(text.size(), frame.centre)));
+  line.push_back(PrintItem::str(text));
   return line;
 }
 
@@ -47,7 +87,7 @@ void blankLines(PrintSurface& surface, int count) {
 // False (after the message) when the range runs backwards.
 bool rereadPositions(MainFormState& s, Platform& platform) {
   s.LabelPos = s.LabelRange;
-  const PositionSplit split = splitPositionEntry(s.LabelRange, s.LabelEnd);
+  const PositionSplit split = splitPositionEntry(s.LabelRange, s.LabelEnd, chosenSheet(s).count());
   s.LabelPos = split.labelPos;
   s.LabelEnd = split.labelEnd;
   if (split.startAfterEnd) {
@@ -66,20 +106,24 @@ bool rereadPositions(MainFormState& s, Platform& platform) {
 bool setUpPass(MainFormState& s, PrintSurface& surface) {
   const bool envelope = s.optLMEnvelope;
   const bool barcode = s.BarcodeMode == 1;
+  const LabelSheet& sheet = chosenSheet(s);
+  const bool onSheet = !envelope && s.optPortrait;
+  surface.setLabelSheet(onSheet ? &sheet : nullptr);
+  if (onSheet) surface.setPaperSize(sheet.paperSize);
   if (s.optPortrait) {
     surface.setOrientation(paper::Portrait);
     if (barcode) {
       surface.setFontName(kBarcodeFont);
       surface.setFontSize(28);
     } else {
-      surface.setFontSize(10);
+      surface.setFontSize(onSheet ? typedLabelPoints(sheet) : 10);
     }
   } else {
     surface.setOrientation(paper::Landscape);
     surface.setFontSize(12);
   }
   const bool special = isSpecialPrinterModel(surface.deviceName(), surface.printerModel());
-  if (special) surface.setPaperSize(envelope ? paper::Envelope10 : paper::Letter);
+  if (special) surface.setPaperSize(envelope ? paper::Envelope10 : onSheet ? sheet.paperSize : paper::Letter);
 
   surface.blankLine();
   if (barcode) {
@@ -98,23 +142,31 @@ bool setUpPass(MainFormState& s, PrintSurface& surface) {
   return special;
 }
 
-// The plain text under a barcode. On the 30-up sheet it is centred under its own symbol; on a
+// The plain text under a barcode. On a label sheet it is centred under its own symbol; on a
 // landscape page, which matches no sheet, it keeps the offset its label counter gives.
 PrintLine plainTextLine(const MainFormState& s, int L, int j) {
   const bool centered = s.optLMCenter;
-  if (!s.optPortrait) return typedLine(L + plainTextOffset(j, centered), s.lines[1], centered);
+  if (!s.optPortrait) return typedLine(L + plainTextOffset(j, centered), s.lines[1], centered, LineFrame{});
+  const LabelSheet& sheet = chosenSheet(s);
   const int position = text::toInt16(s.LabelPos);
-  const int labelColumn = ((position - 1) % 3 + 3) % 3;
+  const int labelColumn = ((position - 1) % sheet.columns + sheet.columns) % sheet.columns;
   const barcode::SheetSymbol symbol =
-      barcode::sheetSymbol(barcode::encodeCode128(s.lines[1]), labelColumn, centered, s.lines[1].size());
+      barcode::sheetSymbol(barcode::encodeCode128(s.lines[1]), sheet, labelColumn, centered, s.lines[1].size());
   return {PrintItem::tab(symbol.textColumn), PrintItem::str(s.lines[1])};
 }
 
 // One label (or the envelope): the typed lines at column L, or a barcode with its plain text.
 void printOneLabel(const MainFormState& s, PrintSurface& surface, int L, int j) {
   const bool centered = s.optLMCenter;
-  surface.printLine(typedLine(L, s.lines[0], centered));
-  surface.printLine(typedLine(L, s.lines[1], centered));
+  LineFrame frame = lineFrame(s);
+  if (s.BarcodeMode == 1) {
+    // The barcode's lines are placed as symbols; the frame's margins are those of the barcode grid.
+    const MarginColumns columns = centered ? MarginColumns::BarcodeCentered : MarginColumns::BarcodeLeftJustified;
+    const auto m = labelMargins(chosenSheet(s), std::max(1, int(text::toInt16(s.LabelPos))), columns);
+    frame = LineFrame{m ? m->centre : 0, {}, 10};
+  }
+  surface.printLine(typedLine(L, s.lines[0], centered, frame));
+  surface.printLine(typedLine(L, s.lines[1], centered, frame));
   if (s.BarcodeMode == 1) {
     // The plain text of the barcode, in ordinary type beneath it.
     surface.setFontName(kCourier);
@@ -123,7 +175,7 @@ void printOneLabel(const MainFormState& s, PrintSurface& surface, int L, int j) 
     surface.setFontName(kBarcodeFont);
     surface.setFontSize(28);
   } else {
-    for (int i = 2; i < 5; ++i) surface.printLine(typedLine(L, s.lines[i], centered));
+    for (int i = 2; i < 5; ++i) surface.printLine(typedLine(L, s.lines[i], centered, frame));
   }
 }
 
@@ -170,6 +222,11 @@ bool barcodesPrintable(const MainFormState& s, Platform& platform, const QString
     return refuse("Line #2 holds a character a Code 128 barcode cannot carry.  Use letters, digits and the "
                   "usual signs only.",
                   "Barcode");
+  const LabelSheet& sheet = chosenSheet(s);
+  if (s.optPortrait && sheet.heightPt < fontMetrics(kBarcodeFont).lineHeightEm * 28 + fontMetrics(kCourier).lineHeightEm * 10)
+    return refuse("The labels of sheet " + sheet.name + " are too small for a barcode and its text.  Choose a "
+                  "sheet with taller labels.",
+                  "Barcode");
   MainFormState trial = s;
   RecordingSurface layout(deviceName);
   layout.setFontName(kBarcodeFont);
@@ -187,7 +244,7 @@ bool barcodesPrintable(const MainFormState& s, Platform& platform, const QString
         const double height = fontMetrics(line.fontName).lineHeightEm * line.fontSize;
         for (const PrintedRun& run : line.runs) {
           const barcode::Code128 symbol = barcode::encodeCode128(run.text);
-          if (!symbol.ok() || !barcode::placeSymbol(symbol, run, line.yPt, height, page).scannable)
+          if (!symbol.ok() || !barcode::placeSymbol(symbol, run, line.yPt, height, page, &sheet).scannable)
             return refuse("Line #2 is too long for its barcode to fit on the label and still scan.  Shorten "
                           "Line #2 and press Print again.",
                           "Barcode too long");
@@ -199,8 +256,8 @@ bool barcodesPrintable(const MainFormState& s, Platform& platform, const QString
 
 }  // namespace
 
-int centringSpaces(qsizetype length) {
-  return static_cast<int>(text::roundHalfEven(15.0 - static_cast<double>(length) / 2.0));
+int centringSpaces(qsizetype length, int centreColumns) {
+  return static_cast<int>(text::roundHalfEven(centreColumns - static_cast<double>(length) / 2.0));
 }
 
 bool isSpecialPrinterModel(const QString& deviceName, const QString& makeAndModel) {

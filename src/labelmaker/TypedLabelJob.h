@@ -1,6 +1,6 @@
 #pragma once
 // The main window's Print command: the typed lines on label stock (one or a range of
-// positions of the 30-up sheet), on an envelope, or as barcode labels.
+// positions of the chosen label sheet), on an envelope, or as barcode labels.
 #include "labelmaker/MainFormState.h"
 #include "printing/JobResult.h"
 
@@ -13,8 +13,8 @@ namespace labelmaker {
 // copy pass per copy.
 JobResult cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& device);
 
-// Spaces that centre a text of this length around column L + 15 (half to even).
-int centringSpaces(qsizetype length);
+// Spaces that centre a text of this length around column L + centreColumns (half to even).
+int centringSpaces(qsizetype length, int centreColumns);
 
 // True for the printer models that take envelopes on the #10 paper size, named in the
 // printer's name (a driver name, exactly) or in the print queue's make and model (any case;

@@ -3,7 +3,8 @@
 #include "contacts/ContactFile.h"
 #include "core/Platform.h"
 #include "core/Text.h"
-#include "list/LabelLineFit.h"
+#include "printing/FontMetrics.h"
+#include "printing/LabelLineFit.h"
 #include "printing/PrintFailure.h"
 #include "printing/PrintSurface.h"
 
@@ -11,74 +12,57 @@ namespace {
 
 const QString kCourier = "Courier New";
 constexpr double kLabelPoints = 10;
-constexpr int kFirstColumn = 2;
-// The three labels of a row start 33 and 65 columns after the first.
-constexpr int kColumnOffsets[3] = {0, 33, 65};
-constexpr int kLabelsPerSheet = 30;
-constexpr int kTopOfNextSheetTwips = 40;
+constexpr int kLinesPerLabel = 3;
 
-using LabelLines = std::array<QString, 3>;
+using LabelLines = std::array<QString, kLinesPerLabel>;
 
-void blankLines(PrintSurface& s, int count) {
-  for (int i = 0; i < count; ++i) s.blankLine();
-}
-
-// The first `labels` labels of a row, line by line, each at its column of the row.
-void printRow(PrintSurface& s, const std::array<LabelLines, 3>& row, int labels) {
-  for (int n = 0; n < 3; ++n) {
+// The labels of one row of the sheet, line by line, each line at its label's column.
+void printRow(PrintSurface& s, const LabelSheet& sheet, int firstIndex, const std::vector<LabelLines>& row,
+              double points) {
+  const double advance = fontMetrics(kCourier).advanceEm * points;
+  const double block = textBlockHeightPt(kLinesPerLabel, fontMetrics(kCourier).lineHeightEm * points, points);
+  const QRectF first = sheet.label(firstIndex);
+  s.setCurrentX(0);
+  s.setCurrentY(twipsForLineTop(std::max(first.top() + kTextMarginTopPt, first.top() + (first.height() - block) / 2)));
+  for (int n = 0; n < kLinesPerLabel; ++n) {
     PrintLine line;
-    for (int k = 0; k < labels; ++k) {
-      const int column = kFirstColumn + kColumnOffsets[k];
-      const FittedLine fitted = fitToLabel(row[k][n], column, kLabelPoints);
+    for (size_t k = 0; k < row.size(); ++k) {
+      const QRectF label = sheet.label(firstIndex + int(k));
+      const int column = firstColumnInside(label.left(), advance);
+      const FittedLine fitted = fitToLabel(row[k][n], columnXPt(column, advance), label.right(), points);
       line.push_back(PrintItem::tab(column));
-      line.push_back(fitted.points == kLabelPoints ? PrintItem::str(fitted.text)
-                                                   : PrintItem::str(fitted.text, fitted.points));
+      line.push_back(fitted.points == points ? PrintItem::str(fitted.text) : PrintItem::str(fitted.text, fitted.points));
     }
     s.printLine(line);
   }
 }
 
-// The space between two rows of labels: one 11 point line and three 9 point lines.
-void printGap(PrintSurface& s) {
-  s.setFontSize(11);
-  s.blankLine();
-  s.setFontSize(9);
-  blankLines(s, 3);
-  s.setFontSize(kLabelPoints);
-}
-
 // One copy. False when the user cancelled in the progress dialog.
-bool printSheets(PrintSurface& s, const ContactFile& file, const std::vector<int>& records, Progress& progress,
-                 int& sheetsDone) {
-  blankLines(s, 4);
+bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactFile& file, const std::vector<int>& records,
+                 Progress& progress, int& sheetsDone) {
+  const double points = pointsForLines(sheet, kLinesPerLabel, fontMetrics(kCourier).lineHeightEm, kLabelPoints);
   s.setFontName(kCourier);
-  s.setFontSize(kLabelPoints);
-  std::array<LabelLines, 3> row;
-  int k = 0;
+  s.setFontSize(points);
+  s.setPaperSize(sheet.paperSize);
   const size_t count = records.size();
+  const size_t perSheet = size_t(sheet.count());
+  std::vector<LabelLines> row;
   for (size_t i = 0; i < count; ++i) {
-    row[k++] = listLabelLines(file.read(records[i]));
+    row.push_back(listLabelLines(file.read(records[i])));
     const bool last = i + 1 == count;
-    if (k == 3) {
-      printRow(s, row, 3);
-      printGap(s);
-      k = 0;
-    } else if (last) {
-      printRow(s, row, k);
+    const int onSheet = int(i % perSheet);
+    if (int(row.size()) == sheet.columns || last) {
+      printRow(s, sheet, onSheet + 1 - int(row.size()), row, points);
+      row.clear();
     }
-    if ((i + 1) % kLabelsPerSheet == 0) {
+    if ((i + 1) % perSheet == 0) {
       if (!progress.step(++sheetsDone)) return false;
-      // A full sheet: the next label starts a new one at its top. The rows' line heights do
-      // not reach the bottom of the page, so the new page is asked for, not left to chance;
-      // after the last label no empty sheet follows.
+      // A full sheet: the next label starts a new one; after the last label no empty sheet follows.
       if (last) break;
       s.newPage();
-      s.setCurrentX(0);
-      s.setCurrentY(kTopOfNextSheetTwips);
-      blankLines(s, 4);
     }
   }
-  if (count % kLabelsPerSheet != 0) return progress.step(++sheetsDone);
+  if (count % perSheet != 0) return progress.step(++sheetsDone);
   return true;
 }
 
@@ -93,7 +77,7 @@ LabelLines listLabelLines(const ContactRecord& r) {
 }
 
 JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactFile& file,
-                          const std::vector<int>& records) {
+                          const std::vector<int>& records, const LabelSheet& sheet) {
   if (records.empty()) {
     platform.messageBox(kEmptyListMessage, mb::OK, kEmptyListTitle);
     return JobResult::Refused;
@@ -106,11 +90,12 @@ JobResult printListLabels(Platform& platform, PrintDevice& device, const Contact
     dialog.flags = 0x80000;
     const PrintDialogResult answer = device.showDialog(dialog);
     surface.setOrientation(paper::Portrait);
-    const int sheets = int((records.size() + kLabelsPerSheet - 1) / kLabelsPerSheet);
+    const int perSheet = sheet.count();
+    const int sheets = int((records.size() + perSheet - 1) / perSheet);
     const auto progress = platform.progress("Printing labels", sheets * answer.copies);
     int sheetsDone = 0;
     for (int copy = 1; copy <= answer.copies; ++copy) {
-      if (!printSheets(surface, file, records, *progress, sheetsDone)) {
+      if (!printSheets(surface, sheet, file, records, *progress, sheetsDone)) {
         surface.killDoc();
         // Cancel keeps nothing: ending the job this way puts no PDF file in place.
         throw AppError{kCancelError, "Cancel was selected"};

@@ -1,7 +1,8 @@
 #pragma once
 // Print labels of the contact list: one three-line label per listed contact, in list order,
-// three across and ten down on 30-up sheets from the first label, each copy a document.
+// across then down the chosen sheet from its first label, each copy a document.
 #include "printing/JobResult.h"
+#include "printing/SheetCatalogue.h"
 
 #include <QString>
 #include <array>
@@ -23,4 +24,5 @@ std::array<QString, 3> listLabelLines(const ContactRecord& record);
 // killed, the printer message shown); Cancel in the progress dialog kills the document and
 // ends the job (refused).
 JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactFile& file,
-                          const std::vector<int>& records);
+                          const std::vector<int>& records,
+                          const LabelSheet& sheet = sheetOrDefault(kDefaultLabelSheet, kDefaultLabelSheet));

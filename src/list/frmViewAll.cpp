@@ -194,7 +194,7 @@ void frmViewAll::cmdPrintLabels_Click() {
     records.reserve(model_->entries().size());
     for (const ListEntry& e : model_->entries()) records.push_back(e.record);
     auto device = platform_.printDevice();
-    printListLabels(platform_, *device, session_.contacts(), records);
+    printListLabels(platform_, *device, session_.contacts(), records, savedLabelSheet());
     ui->cmdViewAllClose->setFocus();
   });
 }

@@ -2,7 +2,7 @@
 
 #include "printing/FontMetrics.h"
 #include "printing/GridSurface.h"
-#include "printing/SheetOutlines.h"
+#include "printing/LabelSheet.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -51,18 +51,20 @@ Code128 encodeCode128(const QString& text) {
 
 namespace {
 
-// Kept clear at each side of a 30-up label, so a symbol never touches the label's edge.
+// Kept clear at each side of a label, so a symbol never touches the label's edge.
 constexpr double kLabelMarginPt = 4.5;
 
-bool isLetterPortrait(QSizeF pageSizePt) {
-  return std::abs(pageSizePt.width() - 612) < 1 && std::abs(pageSizePt.height() - 792) < 1;
+bool isSheetPage(QSizeF pageSizePt, const LabelSheet& sheet) {
+  const QSizeF paper = sheet.paperSizePt();
+  return std::abs(pageSizePt.width() - paper.width()) < 1 && std::abs(pageSizePt.height() - paper.height()) < 1;
 }
 
-// The 30-up label column (0..2) whose label holds x, or -1.
-int labelColumnAt(double xPt) {
-  const std::vector<QRectF> labels = labelRectangles(Sheet::Avery5160);
-  for (int c = 0; c < kAvery5160.columns; ++c)
-    if (xPt >= labels[c].left() - 1e-6 && xPt < labels[c].right()) return c;
+// The label column (from 0) whose label holds x, or -1.
+int labelColumnAt(const LabelSheet& sheet, double xPt) {
+  for (int c = 0; c < sheet.columns; ++c) {
+    const QRectF label = sheet.label(c);
+    if (xPt >= label.left() - 1e-6 && xPt < label.right()) return c;
+  }
   return -1;
 }
 
@@ -73,9 +75,10 @@ double fittingModule(double spacePt, const Code128& symbol) {
 
 }  // namespace
 
-SheetSymbol sheetSymbol(const Code128& symbol, int labelColumn, bool centred, qsizetype textLength) {
+SheetSymbol sheetSymbol(const Code128& symbol, const LabelSheet& sheet, int labelColumn, bool centred,
+                        qsizetype textLength) {
   SheetSymbol out;
-  const QRectF label = labelRectangles(Sheet::Avery5160).at(std::clamp(labelColumn, 0, kAvery5160.columns - 1));
+  const QRectF label = sheet.label(std::clamp(labelColumn, 0, sheet.columns - 1));
   const double fitting = fittingModule(label.width() - 2 * kLabelMarginPt, symbol);
   out.scannable = fitting >= kMinModulePt - 1e-9;
   out.modulePt = out.scannable ? std::min(kMaxModulePt, fitting) : kMinModulePt;
@@ -92,13 +95,13 @@ SheetSymbol sheetSymbol(const Code128& symbol, int labelColumn, bool centred, qs
 }
 
 Placement placeSymbol(const Code128& symbol, const PrintedRun& run, double lineTopPt, double lineHeightPt,
-                      QSizeF pageSizePt) {
+                      QSizeF pageSizePt, const LabelSheet* sheet) {
   Placement p;
   const bool centred = run.xPt > run.tabXPt + 1e-6;
   const double margin = 0.06 * lineHeightPt;
-  const int column = isLetterPortrait(pageSizePt) ? labelColumnAt(run.tabXPt) : -1;
+  const int column = sheet && isSheetPage(pageSizePt, *sheet) ? labelColumnAt(*sheet, run.tabXPt) : -1;
   if (column >= 0) {
-    const SheetSymbol s = sheetSymbol(symbol, column, centred, run.text.size());
+    const SheetSymbol s = sheetSymbol(symbol, *sheet, column, centred, run.text.size());
     p.modulePt = s.modulePt;
     p.scannable = s.scannable;
     p.bars = QRectF(s.barsLeftPt, lineTopPt + margin, s.barsWidthPt, lineHeightPt - 2 * margin);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+struct LabelSheet;
 struct PrintedLine;
 struct PrintedRun;
 
@@ -34,9 +35,10 @@ inline constexpr int kQuietZoneModules = 10;
 inline constexpr double kMinModulePt = 0.0075 * 72;
 inline constexpr double kMaxModulePt = 0.015 * 72;
 
-// The symbol of a run printed in the barcode font. On a portrait letter page the run's Tab
-// column names its 30-up label and the symbol goes where sheetSymbol() says (centred when
-// the line was centred: spaces between Tab and text). Elsewhere the run's space reaches from
+// The symbol of a run printed in the barcode font. On a portrait page of the label sheet's
+// paper the run's Tab column names its label and the symbol goes where sheetSymbol() says
+// (centred when the line was centred: spaces between Tab and text). Elsewhere (or without a
+// sheet) the run's space reaches from
 // its Tab column to the page's right margin, filled from the left or centred. Bars span the
 // line's height but for a thin margin, so they never touch the plain text line beneath.
 struct Placement {
@@ -45,9 +47,9 @@ struct Placement {
   bool scannable = false; // the space allowed at least kMinModulePt (else kMinModulePt is used)
 };
 Placement placeSymbol(const Code128& symbol, const PrintedRun& run, double lineTopPt, double lineHeightPt,
-                      QSizeF pageSizePt);
+                      QSizeF pageSizePt, const LabelSheet* sheet);
 
-// A symbol on a label of the 30-up sheet (Avery 5160). Every label of a sheet gets the same
+// A symbol on a label of a sheet (labelColumn from 0). Every label of a sheet gets the same
 // module width, since the labels are alike: the widest up to 15 mil with which the symbol and
 // its quiet zones fit the label less a small margin at each side. The symbol stands at the
 // label's left margin, or mid-label when centred, then moves by at most half a character so
@@ -60,7 +62,8 @@ struct SheetSymbol {
   int textColumn = 1;      // print column of the plain text
   bool scannable = false;  // the label allowed at least kMinModulePt
 };
-SheetSymbol sheetSymbol(const Code128& symbol, int labelColumn, bool centred, qsizetype textLength);
+SheetSymbol sheetSymbol(const Code128& symbol, const LabelSheet& sheet, int labelColumn, bool centred,
+                        qsizetype textLength);
 
 // The symbol as a picture (black bars, white quiet zones), for the main window.
 QImage symbolImage(const Code128& symbol, int modulePx, int heightPx);

@@ -12,6 +12,8 @@
 //    for a top origin between 1.4 and 3.9 pt; we take 2.5 pt.
 //  - Horizontally, 30-up columns 2/35/68 and 80-up columns 3/35/66/97 both fit for a left
 //    origin between 10.7 and 17.2 pt; we take 14 pt.
+// Other sheets (and the 80-up sheet, which now places each row from its own label's top) derive
+// their columns and rows on this grid from their LabelSheet records.
 //
 // "Code 128" exists on no machine we run on; its lines carry drawn symbols (Barcode.h), and
 // its grid only has to put the barcode columns and rows of the label table on their labels:

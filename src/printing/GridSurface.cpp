@@ -1,6 +1,7 @@
 #include "printing/GridSurface.h"
 
 #include "printing/FontMetrics.h"
+#include "printing/LabelSheet.h"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ double GridSurface::advancePt() const { return metrics_->advanceEm * fontSize_; 
 double GridSurface::lineHeightPt() const { return metrics_->lineHeightEm * fontSize_; }
 
 QSizeF GridSurface::pageSizePt(int paperSize, int orientation) {
-  const QSizeF portrait = paperSize == paper::Envelope10 ? QSizeF(297, 684) : QSizeF(612, 792);
+  const QSizeF portrait = paperSizePt(paperSize);
   return orientation == paper::Landscape ? portrait.transposed() : portrait;
 }
 

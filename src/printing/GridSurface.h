@@ -34,6 +34,8 @@ class GridSurface : public PrintSurface {
   void setBold(bool bold) override { bold_ = bold; }
   void setOrientation(int orientation) override { orientation_ = orientation; }
   void setPaperSize(int size) override { paperSize_ = size; }
+  void setLabelSheet(const LabelSheet* sheet) override { labelSheet_ = sheet; }
+  const LabelSheet* labelSheet() const { return labelSheet_; }
   void setCurrentX(int twips) override;
   void setCurrentY(int twips) override;
   void printLine(const PrintLine& items) override;
@@ -75,6 +77,7 @@ class GridSurface : public PrintSurface {
   bool bold_ = false;
   int orientation_ = 1;
   int paperSize_ = 1;
+  const LabelSheet* labelSheet_ = nullptr;  // the catalogue's records live as long as the program
 
   bool documentOpen_ = false;
   bool pageOpen_ = false;

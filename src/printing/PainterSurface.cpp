@@ -28,8 +28,10 @@ void PainterSurface::finish() {
 }
 
 void PainterSurface::applyPageLayout() {
-  printer_.setPageSize(QPageSize(paperSize() == paper::Envelope10 ? QPageSize::Envelope10
-                                                                  : QPageSize::Letter));
+  const QPageSize::PageSizeId id = paperSize() == paper::Envelope10 ? QPageSize::Envelope10
+                                   : paperSize() == paper::A4       ? QPageSize::A4
+                                                                    : QPageSize::Letter;
+  printer_.setPageSize(QPageSize(id));
   printer_.setPageOrientation(orientation() == paper::Landscape ? QPageLayout::Landscape
                                                                 : QPageLayout::Portrait);
   printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
@@ -112,7 +114,7 @@ void PainterSurface::drawBarcodes(const PrintedLine& line) {
   for (const PrintedRun& run : line.runs) {
     const barcode::Code128 symbol = barcode::encodeCode128(run.text);
     if (!symbol.ok()) throw AppError{5, "Invalid procedure call or argument"};
-    const barcode::Placement p = barcode::placeSymbol(symbol, run, line.yPt, height, page);
+    const barcode::Placement p = barcode::placeSymbol(symbol, run, line.yPt, height, page, labelSheet());
     for (const barcode::Bar& bar : symbol.bars)
       painter_.fillRect(QRectF((p.bars.x() + bar.start * p.modulePt) * f, p.bars.y() * f, bar.width * p.modulePt * f,
                                p.bars.height() * f),

@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+struct LabelSheet;
+
 struct PrintItem {
   enum class Kind { Tab, Spc, Text };
   Kind kind;
@@ -21,7 +23,7 @@ using PrintLine = std::vector<PrintItem>;
 
 // Paper sizes and orientations as the classic printer numbers them.
 namespace paper {
-inline constexpr int Letter = 1, Envelope10 = 20;
+inline constexpr int Letter = 1, A4 = 9, Envelope10 = 20;
 inline constexpr int Portrait = 1, Landscape = 2;
 }  // namespace paper
 
@@ -32,7 +34,9 @@ class PrintSurface {
   virtual void setFontSize(double points) = 0;
   virtual void setBold(bool bold) = 0;
   virtual void setOrientation(int orientation) = 0;  // paper::Portrait / paper::Landscape
-  virtual void setPaperSize(int size) = 0;           // paper::Letter / paper::Envelope10
+  virtual void setPaperSize(int size) = 0;           // paper::Letter / paper::A4 / paper::Envelope10
+  // The label sheet the job prints on (null: none), so barcodes find their labels.
+  virtual void setLabelSheet(const LabelSheet* /*sheet*/) {}
   virtual QString deviceName() const = 0;
   // The printer's make and model as the print system reports it; "" when not known.
   virtual QString printerModel() const { return {}; }

@@ -6,18 +6,8 @@
 
 #include <QPainter>
 
-std::vector<QRectF> labelRectangles(Sheet sheet) {
-  const SheetGeometry& g = sheet == Sheet::Avery5160 ? kAvery5160 : kAvery5167;
-  std::vector<QRectF> out;
-  for (int r = 0; r < g.rows; ++r)
-    for (int c = 0; c < g.columns; ++c)
-      out.emplace_back((g.leftIn + c * g.pitchXIn) * 72, (g.topIn + r * g.pitchYIn) * 72, g.widthIn * 72,
-                       g.heightIn * 72);
-  return out;
-}
-
-std::vector<std::set<int>> overrunLabels(const RecordingSurface& job, Sheet sheet) {
-  const std::vector<QRectF> labels = labelRectangles(sheet);
+std::vector<std::set<int>> overrunLabels(const RecordingSurface& job, const LabelSheet& sheet) {
+  const std::vector<QRectF> labels = sheet.labels();
   std::vector<std::set<int>> out;
   for (const RecordedDocument& doc : job.documents())
     for (const RecordedPage& page : doc.pages) {
@@ -28,7 +18,8 @@ std::vector<std::set<int>> overrunLabels(const RecordingSurface& job, Sheet shee
         const double height = m.lineHeightEm * line.fontSize;
         for (const PrintedRun& run : line.runs) {
           const QPointF start(run.xPt, line.yPt + height / 2);
-          const double right = run.xPt + run.text.size() * m.advanceEm * line.fontSize;
+          const double size = run.fontSize > 0 ? run.fontSize : line.fontSize;
+          const double right = run.xPt + run.text.size() * m.advanceEm * size;
           for (size_t i = 0; i < labels.size(); ++i)
             if (labels[i].contains(start) && (right > labels[i].right() || line.yPt + height > labels[i].bottom()))
               overrun.insert(static_cast<int>(i));
@@ -38,15 +29,15 @@ std::vector<std::set<int>> overrunLabels(const RecordingSurface& job, Sheet shee
   return out;
 }
 
-Platform::PageDecorator sheetOutlineDecorator(Sheet sheet, std::vector<std::set<int>> overrun) {
-  return [sheet, overrun](QPainter& painter, double unitsPerPt, int orientation, int page) {
+Platform::PageDecorator sheetOutlineDecorator(const LabelSheet& sheet, std::vector<std::set<int>> overrun) {
+  return [sheet = sheet, overrun](QPainter& painter, double unitsPerPt, int orientation, int page) {
     if (orientation != paper::Portrait) return;
     // The job repeats its pages for each copy; the first copy's pages say it for all.
     const std::set<int> none;
     const std::set<int>& red = overrun.empty() ? none : overrun[page % overrun.size()];
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    const std::vector<QRectF> labels = labelRectangles(sheet);
+    const std::vector<QRectF> labels = sheet.labels();
     for (size_t i = 0; i < labels.size(); ++i) {
       const bool runsPast = red.count(static_cast<int>(i)) > 0;
       QPen pen(runsPast ? QColor(220, 30, 30) : QColor(150, 180, 220));
@@ -55,7 +46,7 @@ Platform::PageDecorator sheetOutlineDecorator(Sheet sheet, std::vector<std::set<
       const QRectF& r = labels[i];
       painter.drawRoundedRect(QRectF(r.x() * unitsPerPt, r.y() * unitsPerPt, r.width() * unitsPerPt,
                                      r.height() * unitsPerPt),
-                              6 * unitsPerPt, 6 * unitsPerPt);
+                              sheet.radiusPt * unitsPerPt, sheet.radiusPt * unitsPerPt);
     }
     painter.restore();
   };

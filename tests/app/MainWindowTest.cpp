@@ -1,6 +1,7 @@
 // The main window as a user meets it: start-up state, the option buttons, Clear Form,
 // Enter walking down the lines, and Print / Print Preview through the scripted platform.
 #include "app/frmLMaker.h"
+#include "printing/SheetCatalogue.h"
 #include "support/FakePlatform.h"
 #include "ui_frmLMaker.h"
 
@@ -229,4 +230,26 @@ TEST_F(MainWindow, TabIntoAnOptionGroupLandsOnItsChosenOption) {
   }
   // No medium is chosen yet, so the group's first option takes the focus.
   EXPECT_EQ(walked, (QStringList{"optLMLabel", "optLandscape", "optLMCenter", "txtLMLeftPad"}));
+}
+
+TEST_F(MainWindow, TheChosenSheetSetsThePromptAndIsRemembered) {
+  const QString before = savedLabelSheet().name;
+  QApplication::processEvents();  // the template files are listed once the window is up
+  EXPECT_EQ(ui().cboLMSheet->currentData().toString(), before);
+  ASSERT_GE(ui().cboLMSheet->count(), 15);
+  ui().txtLMSheetFilter->setText("L7163");
+  const int chosen = ui().cboLMSheet->findData("L7163");
+  ASSERT_GE(chosen, 0);
+  EXPECT_LE(ui().cboLMSheet->count(), 3);  // the match, the chosen sheet and a product named alike
+  ui().cboLMSheet->setCurrentIndex(chosen);
+  emit ui().cboLMSheet->activated(chosen);
+  EXPECT_EQ(savedLabelSheet().name, "L7163");
+
+  fake.answerInput("1-14");
+  ui().optLMLabel->click();
+  ASSERT_EQ(fake.inputs.size(), 1u);
+  EXPECT_TRUE(fake.inputs[0].prompt.contains("[a number between 1 and 14]")) << fake.inputs[0].prompt.toStdString();
+  EXPECT_EQ(ui().lblLMPosition->text(), "Label Position 1-14");
+  EXPECT_TRUE(ui().lblLMLineHint->text().startsWith("A label holds")) << ui().lblLMLineHint->text().toStdString();
+  saveLabelSheet(before);
 }

@@ -38,8 +38,8 @@ TEST(ReturnAddressWindow, YesPrintsAnotherSheetAndNoEndsTheWait) {
   d.click("cmdRetAddress");
   EXPECT_EQ(d.fake.surface.finishedDocuments(), 2);
   EXPECT_EQ(d.fake.printDialogs.size(), 2u);
-  EXPECT_EQ(d.fake.surface.textAt(1, 0, 6, 66), "Ann Lee");
-  EXPECT_EQ(d.fake.surface.textAt(1, 0, 8, 97), "Salem, OR 97301");
+  EXPECT_EQ(d.fake.surface.textAt(1, 0, 5, 66), "Ann Lee");
+  EXPECT_EQ(d.fake.surface.textAt(1, 0, 7, 96), "Salem, OR 97301");
   EXPECT_TRUE(ordinary(d));
   EXPECT_EQ(d.text("txtLMLine1"), "Ann Lee");
 }
@@ -92,8 +92,8 @@ TEST(ReturnAddressWindow, WhileWaitingPreviewShowsTheSheetAndAsksForNothingGreye
   d.trigger("mnuFilePrintPreview");
   EXPECT_TRUE(d.fake.messages.empty()) << d.fake.messageTitles().join(", ").toStdString();
   ASSERT_EQ(d.fake.previews, 1);
-  EXPECT_EQ(d.fake.previewSurface.textAt(0, 0, 6, 3), "Ann Lee");   // first row, first label
-  EXPECT_EQ(d.fake.previewSurface.textAt(0, 0, 6, 97), "Ann Lee");  // fourth label of the row
+  EXPECT_EQ(d.fake.previewSurface.textAt(0, 0, 5, 4), "Ann Lee");   // first row, first label
+  EXPECT_EQ(d.fake.previewSurface.textAt(0, 0, 5, 96), "Ann Lee");  // fourth label of the row
   EXPECT_TRUE(waiting(d));
 }
 
@@ -110,5 +110,5 @@ TEST(ReturnAddressWindow, ThePreviewsPrintButtonPrintsAsTheWaitingPrintButtonDoe
   d.fake.previewPrintCommand();
   EXPECT_EQ(d.fake.messageTitles(), QStringList({"Load printer with Avery 5167, 8167, or 18167 label stock", "Completed"}));
   EXPECT_EQ(d.fake.surface.finishedDocuments(), 2);  // the copies of the print dialog, no outlines
-  EXPECT_EQ(d.fake.surface.textAt(0, 0, 6, 3), "Ann Lee");
+  EXPECT_EQ(d.fake.surface.textAt(0, 0, 5, 4), "Ann Lee");
 }

@@ -99,3 +99,20 @@ TEST(ReturnLabelsCommand, EmptyLinesAreRefused) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_TRUE(r.err.contains("Instructions: Fill in Lines 1, 2, and 3, then press Print.")) << r.err.toStdString();
 }
+
+TEST(SheetsCommand, ListsTheCatalogueAndAnUnknownSheetNamesTheNearest) {
+  QString out;
+  int code = -1;
+  out = runProgram(ZENTROVA_BINARY, {"sheets"}, &code);
+  ASSERT_EQ(code, 0);
+  const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_GE(lines.size(), 15);
+  EXPECT_EQ(lines[0], "5160\tLetter\t30\t66.7 x 25.4 mm\t2.63 x 1.00 in\tAddress labels");
+  EXPECT_TRUE(lines.contains("L7163\tA4\t14\t99.1 x 38.1 mm\t3.90 x 1.50 in\tAddress labels"));
+
+  QTemporaryDir dir;
+  const CommandRun r = zentrova({"return-labels", "--sheet", "L716", "--pdf", dir.filePath("r.pdf"), "Ann"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_TRUE(r.err.contains("unknown sheet L716; the nearest known are L7160, L7161, L7162")) << r.err.toStdString();
+  EXPECT_FALSE(QFile::exists(dir.filePath("r.pdf")));
+}

@@ -4,7 +4,7 @@
 #include "core/AppError.h"
 #include "labelmaker/LabelMakerActions.h"
 #include "printing/Barcode.h"
-#include "printing/SheetOutlines.h"
+#include "printing/SheetCatalogue.h"
 #include "labelmaker/TypedLabelJob.h"
 #include "support/FakePlatform.h"
 #include "support/PdfWords.h"
@@ -83,7 +83,7 @@ TEST(BarcodeLabels, FirstRowPutsBarcodesAtTheirTabsAndTextsCentredBeneath) {
       EXPECT_EQ(text.fontName, "Courier New");
       EXPECT_EQ(text.fontSize, 10);
       ASSERT_EQ(text.runs.size(), 1u);
-      EXPECT_EQ(text.runs[0].column, barcode::sheetSymbol(symbol, i, c.centred, 10).textColumn);
+      EXPECT_EQ(text.runs[0].column, barcode::sheetSymbol(symbol, *findSheet("5160"), i, c.centred, 10).textColumn);
       EXPECT_EQ(text.runs[0].text, "ZEN-123456");
     }
   }
@@ -235,7 +235,7 @@ TEST(BarcodeLabelsOnPaper, FullSheetKeepsEverySymbolAndTextInItsLabel) {
       job.fake.printToPdf(pdf);
       ASSERT_TRUE(job.print());
     }
-    const auto labels = labelRectangles(Sheet::Avery5160);
+    const auto labels = findSheet("5160")->labels();
     const int dpi = 300;
     const QImage page = renderPdfPage(pdf, 1, dpi);
     ASSERT_FALSE(page.isNull());
@@ -282,7 +282,7 @@ TEST(BarcodeLabelsOnPaper, EachLabelOfARowScansBackToTheTypedText) {
       const int dpi = 300;
       const QImage page = renderPdfPage(pdf, 1, dpi);
       ASSERT_FALSE(page.isNull());
-      const auto labels = labelRectangles(Sheet::Avery5160);
+      const auto labels = findSheet("5160")->labels();
       for (int i = 0; i < 3; ++i) {
         const QRectF r = labels[i];
         const QImage label = page.copy(QRectF(r.x() * dpi / 72, r.y() * dpi / 72, r.width() * dpi / 72,

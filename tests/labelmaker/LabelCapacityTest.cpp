@@ -1,12 +1,13 @@
 // What the main window says of the typed lines before printing.
 #include "labelmaker/LabelCapacity.h"
 #include "labelmaker/LabelMakerActions.h"
+#include "printing/SheetCatalogue.h"
 
 #include <gtest/gtest.h>
 
 TEST(LabelCapacity, ThirtyCharactersFitEveryLabelEitherWay) {
-  EXPECT_EQ(labelLineCapacity(false), 30);
-  EXPECT_EQ(labelLineCapacity(true), 30);
+  EXPECT_EQ(labelLineCapacity(*findSheet("5160"), false), 30);
+  EXPECT_EQ(labelLineCapacity(*findSheet("5160"), true), 30);
 }
 
 TEST(LabelCapacity, HintFollowsMediumOrientationAndTheLongestLine) {

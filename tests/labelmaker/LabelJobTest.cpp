@@ -92,7 +92,7 @@ TEST_F(LabelJob, CenteringRoundsHalfToEven) {
   EXPECT_EQ(fake.surface.textAt(0, 0, 7, 2 + 12), "abcdefg");  // 11.5 -> 12
   EXPECT_EQ(fake.surface.textAt(0, 0, 8, 2), QString(30, 'x'));
   EXPECT_EQ(fake.surface.textAt(0, 0, 9, 2), QString(40, 'y'));
-  EXPECT_EQ(labelmaker::centringSpaces(4), 13);
+  EXPECT_EQ(labelmaker::centringSpaces(4, 15), 13);
 }
 
 TEST_F(LabelJob, EachCopyIsADocumentWithTheSameLabels) {

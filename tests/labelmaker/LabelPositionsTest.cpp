@@ -1,6 +1,7 @@
 // The label position prompt of Label stock: cleaning, checks in order, and the margins the
 // label position table writes.
 #include "labelmaker/LabelMakerActions.h"
+#include "printing/SheetCatalogue.h"
 #include "labelmaker/LabelPositions.h"
 #include "support/FakePlatform.h"
 
@@ -120,7 +121,8 @@ TEST(LabelPositions, BarcodeModeAsksForBarcodePositions) {
 }
 
 TEST(LabelPositionTable, PositionsOffTheSheetHaveNoMargins) {
-  EXPECT_FALSE(labelMargins(0, MarginColumns::Ordinary));
-  EXPECT_FALSE(labelMargins(31, MarginColumns::Ordinary));
-  EXPECT_FALSE(labelMargins(-4, MarginColumns::BarcodeCentered));
+  const LabelSheet& sheet = *findSheet("5160");
+  EXPECT_FALSE(labelMargins(sheet, 0, MarginColumns::Ordinary));
+  EXPECT_FALSE(labelMargins(sheet, 31, MarginColumns::Ordinary));
+  EXPECT_FALSE(labelMargins(sheet, -4, MarginColumns::BarcodeCentered));
 }

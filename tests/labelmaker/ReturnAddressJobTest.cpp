@@ -3,9 +3,9 @@
 #include "core/AppError.h"
 #include "labelmaker/LabelMakerActions.h"
 #include "labelmaker/ReturnAddressActions.h"
-#include "printing/SheetOutlines.h"
 #include "support/FakePlatform.h"
 #include "support/PdfWords.h"
+#include "support/PublishedSheets.h"
 
 #include <QTemporaryDir>
 #include <map>
@@ -37,70 +37,20 @@ struct ReturnLabels {
 
 }  // namespace
 
-TEST(ReturnAddressSheet, EightySevenLinesWithFourLabelsAcrossAndTwoExtraBlanks) {
-  ReturnLabels job;
-  job.fake.answerMessage(MsgResult::OK);
-  job.fake.answerMessage(MsgResult::No);
-  ASSERT_EQ(job.click(), 1);
-  const auto& docs = job.fake.surface.documents();
-  ASSERT_EQ(docs.size(), 1u);
-  EXPECT_TRUE(docs[0].finished);
-  EXPECT_EQ(docs[0].orientation, paper::Portrait);
-  ASSERT_EQ(docs[0].pages.size(), 1u);
-  const auto& lines = docs[0].pages[0].lines;
-  ASSERT_EQ(lines.size(), 87u) << job.fake.surface.dump().toStdString();
-
-  // Rows of three label lines and a blank, after 5 blank lines; one more blank after rows 8 and 13.
-  std::vector<int> firstLineOfRow;
-  int line = 6;
-  for (int row = 1; row <= 20; ++row) {
-    firstLineOfRow.push_back(line);
-    line += 4 + (row == 8 || row == 13 ? 1 : 0);
-  }
-  std::set<int> textLines;
-  for (int row = 0; row < 20; ++row)
-    for (int k = 0; k < 3; ++k) textLines.insert(firstLineOfRow[row] + k);
-  for (const PrintedLine& l : lines) {
-    EXPECT_EQ(l.fontName, "Courier New");
-    EXPECT_EQ(l.fontSize, 8);
-    EXPECT_FALSE(l.bold);
-    if (!textLines.count(l.lineOnPage)) {
-      EXPECT_TRUE(l.runs.empty()) << "line " << l.lineOnPage;
-      continue;
-    }
-    ASSERT_EQ(l.runs.size(), 4u) << "line " << l.lineOnPage;
-    const int columns[4] = {3, 35, 66, 97};
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(l.runs[c].column, columns[c]);
-  }
-  for (int row = 0; row < 20; ++row) {
-    EXPECT_EQ(job.fake.surface.textAt(0, 0, firstLineOfRow[row], 3), "Ann Lee") << row + 1;
-    EXPECT_EQ(job.fake.surface.textAt(0, 0, firstLineOfRow[row] + 1, 35), "9 Elm Road") << row + 1;
-    EXPECT_EQ(job.fake.surface.textAt(0, 0, firstLineOfRow[row] + 2, 97), "Salem, OR 97301") << row + 1;
-  }
-  EXPECT_EQ(firstLineOfRow[19], 5 + 19 * 4 + 2 + 1);
-}
-
-TEST(ReturnAddressSheet, OnlyLineTwoFilledLeavesTheOtherLinesEmpty) {
-  ReturnLabels job({"", "  Only this  ", "", "", ""});
+TEST(ReturnAddressSheet, LinesPrintAsTypedOrSmallerWhenTooLongForTheLabel) {
+  const QString wide = QString(30, u'W');
+  ReturnLabels job({"", "  Only this  ", wide, "", ""});
   job.fake.answerMessage(MsgResult::OK);
   job.fake.answerMessage(MsgResult::No);
   ASSERT_EQ(job.click(), 1);
   const auto& lines = job.fake.surface.documents().at(0).pages.at(0).lines;
-  ASSERT_EQ(lines.size(), 87u);
-  EXPECT_TRUE(lines[5].runs.empty());
-  ASSERT_EQ(lines[6].runs.size(), 4u);
-  EXPECT_EQ(lines[6].runs[0].text, "  Only this  ");  // printed as typed, not trimmed
-  EXPECT_TRUE(lines[7].runs.empty());
-}
-
-TEST(ReturnAddressSheet, LineLongerThanItsLabelPushesTheNextCopyDown) {
-  const QString wide = QString(33, u'W');  // column 3 + 33 passes column 35
-  ReturnLabels job({wide, "", "", "", ""});
-  job.fake.answerMessage(MsgResult::OK);
-  job.fake.answerMessage(MsgResult::No);
-  ASSERT_EQ(job.click(), 1);
-  EXPECT_EQ(job.fake.surface.textAt(0, 0, 6, 3), wide);
-  EXPECT_EQ(job.fake.surface.textAt(0, 0, 7, 35), wide);
+  ASSERT_EQ(lines.size(), 60u);
+  EXPECT_TRUE(lines[0].runs.empty());
+  ASSERT_EQ(lines[1].runs.size(), 4u);
+  EXPECT_EQ(lines[1].runs[0].text, "  Only this  ");  // printed as typed, not trimmed
+  EXPECT_EQ(lines[1].runs[0].fontSize, 0);
+  EXPECT_EQ(lines[2].runs[3].text, wide);
+  EXPECT_LT(lines[2].runs[3].fontSize, 8);
 }
 
 TEST(ReturnAddressCommand, EmptyLinesShowTheInstructionsAndWait) {
@@ -144,7 +94,7 @@ TEST(ReturnAddressCommand, TwoCopiesThenYesPrintsAgainAfterTheFirstMessage) {
   EXPECT_EQ(job.fake.messages[1].text, "Done!  Do you want to print another page of Return Address Labels?");
   EXPECT_EQ(job.fake.messages[1].flags, 3);
   EXPECT_EQ(job.fake.surface.finishedDocuments(), 3);
-  for (const auto& doc : job.fake.surface.documents()) EXPECT_EQ(doc.pages.at(0).lines.size(), 87u);
+  for (const auto& doc : job.fake.surface.documents()) EXPECT_EQ(doc.pages.at(0).lines.size(), 60u);
   EXPECT_FALSE(job.s.chkBold);
   EXPECT_FALSE(job.s.chkBoldVisible);
   EXPECT_TRUE(job.ordinary());
@@ -214,7 +164,8 @@ TEST(ReturnAddressOnPaper, EveryLabelHoldsItsThreeLinesInsideItsRectangle) {
   ASSERT_EQ(content.pages.size(), 1u);
   EXPECT_NEAR(content.pages[0].width, 612, 0.5);
   EXPECT_NEAR(content.pages[0].height, 792, 0.5);
-  const auto labels = labelRectangles(Sheet::Avery5167);
+  std::vector<QRectF> labels;
+  for (int i = 0; i < kPublished5167.count(); ++i) labels.push_back(withinMargins(kPublished5167.label(i)));
   ASSERT_EQ(labels.size(), 80u);
   // Each label's words, top to bottom, read back as its three lines.
   std::vector<std::vector<PdfWord>> perLabel(labels.size());
@@ -222,7 +173,7 @@ TEST(ReturnAddressOnPaper, EveryLabelHoldsItsThreeLinesInsideItsRectangle) {
     const QRectF box(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax));
     int holder = -1;
     for (size_t i = 0; i < labels.size(); ++i)
-      if (labels[i].adjusted(-1.5, -1.5, 1.5, 1.5).contains(box)) holder = int(i);
+      if (labels[i].contains(box)) holder = int(i);
     ASSERT_GE(holder, 0) << w.text.toStdString() << " at " << w.xMin << "," << w.yMin;
     perLabel[holder].push_back(w);
   }

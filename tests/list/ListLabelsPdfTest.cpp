@@ -1,12 +1,13 @@
 // Labels for the listed contacts on paper: with every line at its field's full width, each
-// word of each label lies inside that label's rectangle of the 30-up sheet, sheet after
-// sheet, measured on the PDF (poppler's word boxes), not on the program's arithmetic.
+// word of each label lies inside that label's published rectangle, with its margins, sheet
+// after sheet, measured on the PDF (poppler's word boxes), not on the program's arithmetic.
 #include "contacts/ContactFile.h"
 #include "list/ListLabelsJob.h"
-#include "printing/SheetOutlines.h"
+#include "printing/SheetCatalogue.h"
 #include "support/ContactFiles.h"
 #include "support/FakePlatform.h"
 #include "support/PdfWords.h"
+#include "support/PublishedSheets.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -33,7 +34,8 @@ QStringList wordsOf(const ContactRecord& r) {
   return words;
 }
 
-void expectEveryWordOnItsOwnLabel(int contacts) {
+void expectEveryWordOnItsOwnLabel(const PublishedSheet& p, int contacts, const std::vector<int>& labelsPerPage) {
+  SCOPED_TRACE(p.name);
   QTemporaryDir dir;
   QByteArray bytes;
   std::vector<int> records;
@@ -47,39 +49,35 @@ void expectEveryWordOnItsOwnLabel(int contacts) {
   fake.printToPdf(dir.filePath("labels.pdf"));
   {
     auto device = fake.printDevice();
-    ASSERT_EQ(printListLabels(fake, *device, *file, records), JobResult::Printed);
+    ASSERT_EQ(printListLabels(fake, *device, *file, records, *findSheet(p.name)), JobResult::Printed);
   }
   const PdfContent pdf = readPdfWords(dir.filePath("labels.pdf"));
-  const int sheets = (contacts + 29) / 30;
-  ASSERT_EQ(int(pdf.pages.size()), sheets);
-
-  const std::vector<QRectF> labels = labelRectangles(Sheet::Avery5160);
-  std::vector<QStringList> found(size_t(sheets) * 30);
-  std::vector<double> rowTenOffsets(size_t(sheets), -1);
+  ASSERT_EQ(pdf.pages.size(), labelsPerPage.size());
+  const int perSheet = p.count();
+  std::vector<QStringList> found(labelsPerPage.size() * size_t(perSheet));
   for (const PdfWord& w : pdf.words) {
     const QRectF box(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax));
     int placed = -1;
-    for (size_t i = 0; i < labels.size(); ++i)
-      if (labels[i].contains(box)) placed = int(i);
+    for (int i = 0; i < perSheet; ++i)
+      if (withinMargins(p.label(i)).contains(box)) placed = i;
     ASSERT_GE(placed, 0) << "page " << w.page + 1 << ": \"" << w.text.toStdString() << "\" at " << w.xMin << ","
                          << w.yMin << "-" << w.xMax << "," << w.yMax << " lies outside every label";
-    found[size_t(w.page) * 30 + size_t(placed)] << w.text;
-    if (placed == 27 && rowTenOffsets[w.page] < 0) rowTenOffsets[w.page] = w.yMin - labels[27].top();
+    found[size_t(w.page * perSheet + placed)] << w.text;
   }
-  for (int n = 1; n <= sheets * 30; ++n) {
-    const QStringList expected = n <= contacts ? wordsOf(fullWidth(n)) : QStringList();
-    EXPECT_EQ(found[size_t(n - 1)], expected) << "contact " << n << " (sheet " << (n - 1) / 30 + 1 << ", label "
-                                              << (n - 1) % 30 + 1 << ")";
+  for (size_t n = 1; n <= found.size(); ++n) {
+    const QStringList expected = int(n) <= contacts ? wordsOf(fullWidth(int(n))) : QStringList();
+    EXPECT_EQ(found[n - 1], expected) << "contact " << n;
   }
-  // The tenth row sits as far down its labels on every sheet as on the first: no drift.
-  for (int s = 0; s < sheets; ++s) {
-    if (contacts < s * 30 + 28) continue;
-    EXPECT_NEAR(rowTenOffsets[size_t(s)], rowTenOffsets[0], 2.5) << "sheet " << s + 1;
+  for (size_t page = 0; page < labelsPerPage.size(); ++page) {
+    int labels = 0;
+    for (int i = 0; i < perSheet; ++i) labels += found[page * size_t(perSheet) + size_t(i)].isEmpty() ? 0 : 1;
+    EXPECT_EQ(labels, labelsPerPage[page]) << "page " << page + 1;
   }
 }
 
 }  // namespace
 
-TEST(ListLabelsPdf, ThirtyOneContactsFillASheetAndStartTheNext) { expectEveryWordOnItsOwnLabel(31); }
-
-TEST(ListLabelsPdf, HundredContactsOnFourSheets) { expectEveryWordOnItsOwnLabel(100); }
+TEST(ListLabelsPdf, SheetAfterSheetEveryLabelHoldsItsContact) {
+  expectEveryWordOnItsOwnLabel(kPublished5160, 31, {30, 1});
+  expectEveryWordOnItsOwnLabel(kPublishedL7160, 30, {21, 9});
+}

@@ -1,7 +1,7 @@
-// Labels for the listed contacts on the recording surface: the three lines, rows of three,
-// the gap lines, a new sheet after each 30, copies, and lines too long for their label.
+// Labels for the listed contacts on the recording surface: the three lines, rows across the
+// sheet, a new sheet when one is full, copies, and lines too long for their label.
 #include "contacts/ContactFile.h"
-#include "list/LabelLineFit.h"
+#include "printing/LabelLineFit.h"
 #include "list/ListLabelsJob.h"
 #include "support/ContactFiles.h"
 #include "support/FakePlatform.h"
@@ -47,9 +47,9 @@ struct Labels : ::testing::Test {
     QStringList out;
     for (const PrintedLine& l : page(p, doc).lines) {
       if (l.runs.empty() || !l.runs[0].text.startsWith("C")) continue;
-      QString s = QString::number(l.lineOnPage) + ":";
-      for (const PrintedRun& r : l.runs) s += " " + QString::number(r.column) + "=" + r.text.section(' ', 0, 0);
-      out << s;
+      QStringList s;
+      for (const PrintedRun& r : l.runs) s << QString::number(r.column) + "=" + r.text.section(' ', 0, 0);
+      out << s.join(' ');
     }
     return out;
   }
@@ -70,77 +70,49 @@ TEST(ListLabelLines, ALineTooLongForItsLabelIsSetSmallerThenCut) {
   const QString street46 = QString(30, u'S') + " " + QString(15, u'A');
   struct Case {
     QString line;
-    int column;
+    double room;  // points from the line's start to its label's right edge
     QString text;
     double points;
   };
   const Case cases[] = {
-      {fits30, 2, fits30, 10},                        // fits exactly as it is
-      {"12 Oak St ", 2, "12 Oak St ", 10},            // the trailing blank is kept
-      {fits30 + " ", 35, fits30 + " ", 10},           // ... and never makes a line too long
-      {QString(32, u'c'), 2, QString(32, u'c'), 9.5},  // city, state and zip at their widths
-      {street46, 35, street46, 6.5},
-      {QString(60, u'w'), 67, QString(52, u'w'), 6},  // still too long at 6 points: cut at the edge
+      {fits30, 182.5, fits30, 10},                        // fits exactly as it is
+      {"12 Oak St ", 182.5, "12 Oak St ", 10},            // the trailing blank is kept
+      {fits30 + " ", 180, fits30 + " ", 10},              // ... and never makes a line too long
+      {QString(32, u'c'), 182.5, QString(32, u'c'), 9.5},  // city, state and zip at their widths
+      {street46, 182.5, street46, 6.5},
+      {QString(60, u'w'), 188.5, QString(52, u'w'), 6},  // still too long at 6 points: cut at the edge
   };
   for (const Case& c : cases) {
-    const FittedLine f = fitToLabel(c.line, c.column, 10);
-    EXPECT_EQ(f.text, c.text) << c.line.size() << " at " << c.column;
-    EXPECT_EQ(f.points, c.points) << c.line.size() << " at " << c.column;
+    const FittedLine f = fitToLabel(c.line, 100, 100 + c.room, 10);
+    EXPECT_EQ(f.text, c.text) << c.line.size() << " in " << c.room;
+    EXPECT_EQ(f.points, c.points) << c.line.size() << " in " << c.room;
   }
 }
 
-TEST_F(Labels, RowsOfThreeFromTheFirstLabelWithGapsBetweenRows) {
-  ASSERT_EQ(print(5), JobResult::Printed);
+TEST_F(Labels, RowsAcrossTheSheetEachCopyADocumentAFullSheetEndsItsPage) {
+  ASSERT_EQ(print(5, 2), JobResult::Printed);
   EXPECT_EQ(fake.printDialogs.at(0).flags, 0x80000);
-  ASSERT_EQ(fake.surface.finishedDocuments(), 1);
+  ASSERT_EQ(fake.surface.finishedDocuments(), 2);
+  for (int doc : {0, 1}) EXPECT_EQ(nameLines(0, doc), (QStringList{"2=C1 35=C2 68=C3", "2=C4 35=C5"}));
   EXPECT_EQ(fake.surface.documents()[0].orientation, paper::Portrait);
-  EXPECT_EQ(nameLines(0), (QStringList{"5: 2=C1 35=C2 67=C3", "12: 2=C4 35=C5"}));
-  const auto& lines = page(0).lines;
-  // Four blank lines, the three lines of the row, the gap, then the last row with no gap.
-  ASSERT_EQ(lines.size(), 4u + 3 + 4 + 3) << fake.surface.dump().toStdString();
-  for (int i = 0; i < 4; ++i) EXPECT_TRUE(lines[i].runs.empty());
-  EXPECT_EQ(lines[5].runs.at(1).text, "12 Oak St ");
-  EXPECT_EQ(lines[6].runs.at(2).text, "Springfield, IL  62704");
-  const double gapSizes[] = {11, 9, 9, 9};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_TRUE(lines[7 + i].runs.empty());
-    EXPECT_EQ(lines[7 + i].fontSize, gapSizes[i]);
-  }
-  EXPECT_EQ(lines[11].fontSize, 10);
-  EXPECT_EQ(lines[11].fontName, "Courier New");
-}
 
-TEST_F(Labels, OneAndFourContacts) {
-  ASSERT_EQ(print(1), JobResult::Printed);
-  EXPECT_EQ(nameLines(0), (QStringList{"5: 2=C1"}));
-  EXPECT_EQ(page(0).lines.size(), 7u);  // no gap after a last row
   fake.surface = RecordingSurface();
-  ASSERT_EQ(print(4, 2), JobResult::Printed);
-  ASSERT_EQ(fake.surface.finishedDocuments(), 2);  // each copy a document, each the same
-  for (int doc : {0, 1}) EXPECT_EQ(nameLines(0, doc), (QStringList{"5: 2=C1 35=C2 67=C3", "12: 2=C4"}));
-}
-
-TEST_F(Labels, TheThirtyFirstLabelStartsTheNextSheetAtItsTop) {
   ASSERT_EQ(print(61), JobResult::Printed);
   ASSERT_EQ(fake.surface.documents()[0].pages.size(), 3u);
   EXPECT_EQ(nameLines(0).size(), 10u);
-  EXPECT_EQ(nameLines(0).last(), "68: 2=C28 35=C29 67=C30");
-  EXPECT_EQ(nameLines(1).first(), "5: 2=C31 35=C32 67=C33");
-  EXPECT_EQ(nameLines(2), (QStringList{"5: 2=C61"}));
-  // The next sheet begins 40 twips below the top of the page, after its four blank lines.
-  EXPECT_NEAR(page(1).lines.at(4).yPt - page(0).lines.at(4).yPt, 2.0, 1e-6);
-  EXPECT_EQ(fake.progresses.at(0).total, 3);
-  EXPECT_EQ(fake.progresses.at(0).lastStep, 3);
-
-  // Thirty labels fill one sheet and leave no empty one behind.
+  EXPECT_EQ(nameLines(0).last(), "2=C28 35=C29 68=C30");
+  EXPECT_EQ(nameLines(1).first(), "2=C31 35=C32 68=C33");
+  EXPECT_EQ(nameLines(2), (QStringList{"2=C61"}));
+  EXPECT_EQ(fake.progresses.back().total, 3);
+  EXPECT_EQ(fake.progresses.back().lastStep, 3);
   fake.surface = RecordingSurface();
   ASSERT_EQ(print(30), JobResult::Printed);
-  EXPECT_EQ(fake.surface.documents()[0].pages.size(), 1u);
+  EXPECT_EQ(fake.surface.documents()[0].pages.size(), 1u);  // no empty sheet after a full one
 }
 
 TEST_F(Labels, ListOrderDecidesAndALongLineIsSetSmallerOnItsLabel) {
   ASSERT_EQ(print(3, 1, {3, 1, 2}), JobResult::Printed);
-  EXPECT_EQ(nameLines(0), (QStringList{"5: 2=C3 35=C1 67=C2"}));
+  EXPECT_EQ(nameLines(0), (QStringList{"2=C3 35=C1 68=C2"}));
   fake.surface = RecordingSurface();
   ContactRecord longStreet = contact("Long", "", QString(15, u'A'));
   longStreet.setMember(Member::Street1, QString(30, u'S'));
@@ -149,10 +121,11 @@ TEST_F(Labels, ListOrderDecidesAndALongLineIsSetSmallerOnItsLabel) {
   fake.answerPrint(1);
   auto device = fake.printDevice();
   ASSERT_EQ(printListLabels(fake, *device, *b, {1}), JobResult::Printed);
-  const PrintedRun& street = page(0).lines.at(5).runs.at(0);
+  const PrintedLine& line = page(0).lines.at(1);
+  const PrintedRun& street = line.runs.at(0);
   EXPECT_EQ(street.text, QString(30, u'S') + " " + QString(15, u'A'));
   EXPECT_EQ(street.fontSize, 6.5);
-  EXPECT_EQ(page(0).lines.at(5).fontSize, 10);  // the line itself keeps its size and height
+  EXPECT_EQ(line.fontSize, 10);  // the line itself keeps its size and height
 }
 
 TEST_F(Labels, EmptyListPastedEntryAndCancel) {
@@ -170,7 +143,7 @@ TEST_F(Labels, EmptyListPastedEntryAndCancel) {
   EXPECT_EQ(fake.messages[0].text, "A printer problem exists.  Check printer.");
   EXPECT_EQ(fake.messages[0].title, "Printer error");
   EXPECT_EQ(fake.messages[0].flags, mb::Exclamation);
-  EXPECT_TRUE(fake.surface.documents().back().killed);
+  EXPECT_EQ(fake.surface.finishedDocuments(), 0);
 
   // Cancel in the progress dialog kills the document and says nothing.
   fake.messages.clear();

@@ -113,7 +113,7 @@ TEST_F(ViewAll, SearchSortEditPrintAndOpenAContact) {
   // A pasted entry names no record: its label cannot be printed.
   w->ui->cmdPrintLabels->click();
   EXPECT_EQ(fake.messageTitles(), (QStringList{"Printer error"}));
-  EXPECT_TRUE(fake.surface.documents().back().killed);
+  EXPECT_EQ(fake.surface.finishedDocuments(), 0);
 
   select(w, {0, 2, 4});
   w->ui->mnuVAEditCut->trigger();
@@ -122,8 +122,8 @@ TEST_F(ViewAll, SearchSortEditPrintAndOpenAContact) {
   // File > Print: the report of the listed rows.
   w->ui->mnuPrint->trigger();
   ASSERT_EQ(fake.surface.finishedDocuments(), 1) << fake.surface.dump().toStdString();
-  EXPECT_EQ(fake.surface.textAt(1, 0, 7, 2), "Goldsmith, zed");
-  EXPECT_EQ(fake.surface.textAt(1, 0, 8, 2), "Smith, John Q.");
+  EXPECT_EQ(fake.surface.textAt(0, 0, 7, 2), "Goldsmith, zed");
+  EXPECT_EQ(fake.surface.textAt(0, 0, 8, 2), "Smith, John Q.");
 
   // Double-click: Contact Information opens on that contact, the list window closes.
   QListView* list = w->ui->lstAllContacts;

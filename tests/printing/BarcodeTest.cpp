@@ -2,6 +2,7 @@
 #include "support/PageImage.h"
 #include "printing/Barcode.h"
 #include "printing/GridSurface.h"
+#include "printing/SheetCatalogue.h"
 #include "printing/SheetOutlines.h"
 
 #include <gtest/gtest.h>
@@ -44,13 +45,14 @@ TEST(Code128, RefusesWhatItCannotCarry) {
 }
 
 TEST(BarcodePlacement, EveryLabelOfTheSheetGetsTheSameModuleAndItsTextCentredBeneath) {
-  const auto labels = labelRectangles(Sheet::Avery5160);
+  const LabelSheet& sheet = *findSheet("5160");
+  const auto labels = sheet.labels();
   for (const QString& text : {QString("A1"), QString("ZEN-123456"), QString("ABCDEFGHIJKLMNOPQRSTUVWXY")}) {
     const auto symbol = barcode::encodeCode128(text);
     for (bool centred : {false, true}) {
       std::vector<double> modules;
       for (int column = 0; column < 3; ++column) {
-        const auto p = barcode::sheetSymbol(symbol, column, centred, text.size());
+        const auto p = barcode::sheetSymbol(symbol, sheet, column, centred, text.size());
         const QString what = QString("%1 column %2 centred %3").arg(text).arg(column).arg(centred);
         EXPECT_TRUE(p.scannable) << what.toStdString();
         modules.push_back(p.modulePt);
@@ -67,16 +69,16 @@ TEST(BarcodePlacement, EveryLabelOfTheSheetGetsTheSameModuleAndItsTextCentredBen
       EXPECT_EQ(modules[1], modules[2]);
     }
   }
-  EXPECT_DOUBLE_EQ(barcode::sheetSymbol(barcode::encodeCode128("A1"), 0, false, 2).modulePt, barcode::kMaxModulePt);
+  EXPECT_DOUBLE_EQ(barcode::sheetSymbol(barcode::encodeCode128("A1"), sheet, 0, false, 2).modulePt, barcode::kMaxModulePt);
 }
 
 TEST(BarcodePlacement, LongTextShrinksToItsLabelThenStopsBeingScannable) {
   const QString fits = "ABCDEFGHIJKLMNOPQRSTUVWXY";
-  const auto p = barcode::sheetSymbol(barcode::encodeCode128(fits), 2, false, fits.size());
+  const auto p = barcode::sheetSymbol(barcode::encodeCode128(fits), *findSheet("5160"), 2, false, fits.size());
   EXPECT_TRUE(p.scannable);
   EXPECT_LT(p.modulePt, barcode::kMaxModulePt);
   const QString tooLong = fits + "ZA";
-  const auto q = barcode::sheetSymbol(barcode::encodeCode128(tooLong), 2, false, tooLong.size());
+  const auto q = barcode::sheetSymbol(barcode::encodeCode128(tooLong), *findSheet("5160"), 2, false, tooLong.size());
   EXPECT_FALSE(q.scannable);
   EXPECT_DOUBLE_EQ(q.modulePt, barcode::kMinModulePt);
 }
@@ -84,14 +86,14 @@ TEST(BarcodePlacement, LongTextShrinksToItsLabelThenStopsBeingScannable) {
 TEST(BarcodePlacement, ARunOnTheSheetGoesWhereItsLabelSays) {
   // A centred run in the second label (tab column at x 227.6, text after spaces).
   const auto symbol = barcode::encodeCode128("ZEN-1");
-  const auto p = barcode::placeSymbol(symbol, runAt(227.6, 227.6 + 12 * 8.9, "ZEN-1"), 100, 27.5, kLetter);
-  const auto s = barcode::sheetSymbol(symbol, 1, true, 5);
+  const auto p = barcode::placeSymbol(symbol, runAt(227.6, 227.6 + 12 * 8.9, "ZEN-1"), 100, 27.5, kLetter, findSheet("5160"));
+  const auto s = barcode::sheetSymbol(symbol, *findSheet("5160"), 1, true, 5);
   EXPECT_DOUBLE_EQ(p.bars.left(), s.barsLeftPt);
   EXPECT_DOUBLE_EQ(p.modulePt, s.modulePt);
 }
 
 TEST(BarcodePlacement, BarsStayInsideTheirLine) {
-  const auto p = barcode::placeSymbol(barcode::encodeCode128("X"), runAt(22.9, 22.9, "X"), 100, 27.5, kLetter);
+  const auto p = barcode::placeSymbol(barcode::encodeCode128("X"), runAt(22.9, 22.9, "X"), 100, 27.5, kLetter, findSheet("5160"));
   EXPECT_GT(p.bars.top(), 100);
   EXPECT_LT(p.bars.bottom(), 127.5);
   EXPECT_GT(p.bars.height(), 20);

@@ -6,6 +6,7 @@
 #include "labelmaker/LabelMakerActions.h"
 #include "labelmaker/TypedLabelJob.h"
 #include "printing/PainterSurface.h"
+#include "printing/SheetCatalogue.h"
 #include "printing/SheetOutlines.h"
 #include "support/FakePlatform.h"
 #include "support/PageImage.h"
@@ -81,7 +82,7 @@ class PrintQueue : public ::testing::Test {
 // of a label's top edge darker than white, looking a point above and below it.
 bool outlinesOnPaper(const QImage& page, int dpi) {
   const double f = dpi / 72.0;
-  for (const QRectF& r : labelRectangles(Sheet::Avery5160)) {
+  for (const QRectF& r : findSheet("5160")->labels()) {
     int samples = 0, marked = 0;
     for (double x = r.left() + 12; x < r.right() - 12; x += 2, ++samples) {
       int darkest = 255;
@@ -106,7 +107,7 @@ TEST_F(PrintQueue, AFullLabelSheetLandsInItsLabelsOneJobPerCopy) {
   ASSERT_EQ(jobs.size(), 2) << "one job per copy";
   const PdfContent pdf = readPdfWords(jobs[0]);
   ASSERT_EQ(pdf.pages.size(), 1u);
-  const auto labels = labelRectangles(Sheet::Avery5160);
+  const auto labels = findSheet("5160")->labels();
   std::vector<int> words(labels.size());
   for (const PdfWord& w : pdf.words) {
     const int i = holdingRect(labels, QRectF(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax)), 0);

@@ -1,5 +1,6 @@
 // The label outlines the preview draws, and the labels it flags because text runs past them.
 #include "printing/RecordingSurface.h"
+#include "printing/SheetCatalogue.h"
 #include "printing/SheetOutlines.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ TEST(SheetOutlines, LabelsWhoseTextRunsPastTheirEdgeAreNamedPerPage) {
   job.newPage();
   job.printLine({PrintItem::tab(68), PrintItem::str("fits")});
   job.endDoc();
-  const auto overrun = overrunLabels(job, Sheet::Avery5160);
+  const auto overrun = overrunLabels(job, *findSheet("5160"));
   ASSERT_EQ(overrun.size(), 2u);
   EXPECT_EQ(overrun[0], std::set<int>{1});
   EXPECT_TRUE(overrun[1].empty());
