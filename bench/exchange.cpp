@@ -1,6 +1,7 @@
 // Import and export at scale. The import is measured with its duplicate test against a file
 // already holding contacts, once growing the lines and once growing the file, so a cost that
 // grows faster than lines x contacts shows up; the export is measured up to 100,000 contacts.
+// 100,000 vCards into a file of 100,000 contacts are timed beside reading the same bytes.
 #include "BenchFiles.h"
 #include "printing/SilentPlatform.h"
 #include "contacts/ContactFile.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <utility>
 
 namespace {
 
@@ -76,6 +78,61 @@ void BM_ImportGrowingFile(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// N vCards of new contacts, as a phone exports them: folded, typed, one in ten on file already.
+QString vcardsOf(int cards) {
+  const QString path = workDir().filePath(QString("Import%1.vcf").arg(cards));
+  if (!QFile::exists(path)) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    QByteArray batch;
+    for (int i = 1; i <= cards; ++i) {
+      batch += i % 10 == 0 ? QString("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Family%1;Kept%2;;;\r\nEND:VCARD\r\n")
+                                 .arg(i % 4000)
+                                 .arg(i)
+                                 .toUtf8()
+                           : QString("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Newcomer%2;New%1;Q;;\r\nFN:New%1 Q Newcomer%2\r\n"
+                                     "ADR;TYPE=HOME:;;%1 Elm Street;Ames;Iowa;50010;USA\r\n"
+                                     "TEL;TYPE=CELL:+1 (515) 555-1234\r\nEMAIL;TYPE=INTERNET:new%1@example.org\r\n"
+                                     "BDAY:1976-07-04\r\nCATEGORIES:Golf,Friends\r\nEND:VCARD\r\n")
+                                 .arg(i)
+                                 .arg(i % 3000)
+                                 .toUtf8();
+      if (batch.size() > (1 << 20)) f.write(std::exchange(batch, {}));
+    }
+    f.write(batch);
+  }
+  return path;
+}
+
+// The floor the vCard import is measured against: the same bytes read from disk.
+void BM_ReadVCardBytes(benchmark::State& state) {
+  const QString path = vcardsOf(int(state.range(0)));
+  for (auto _ : state) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    benchmark::DoNotOptimize(f.readAll().size());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// N vCards into a file already holding N contacts.
+void BM_ImportVCards(benchmark::State& state) {
+  const int n = int(state.range(0));
+  const QString source = dataFileOf(n), cards = vcardsOf(n);
+  const QString path = workDir().filePath("Target.DAT");
+  SilentPlatform platform;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QFile::remove(path);
+    QFile::copy(source, path);
+    ContactSession session;
+    session.adopt(ContactFile::open(path), path, "Target", false, true);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(importContacts(session, platform, cards).imported);
+  }
+  state.SetComplexityN(n);
+}
+
 void BM_ExportCsv(benchmark::State& state) {
   const auto file = ContactFile::openForReading(dataFileOf(int(state.range(0))));
   for (auto _ : state) exportContacts(*file, ExportFormat::Csv, workDir().path(), "Bench");
@@ -92,6 +149,8 @@ void BM_ExportVCard(benchmark::State& state) {
 
 BENCHMARK(BM_ImportGrowingLines)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_ImportGrowingFile)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ReadVCardBytes)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ImportVCards)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_ExportCsv)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_ExportVCard)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 

@@ -20,6 +20,7 @@
 #include "printing/PrintDevice.h"
 #include "printing/SilentPlatform.h"
 #include "ui_frmEdDelViewContact.h"
+#include "ui_frmLMImport.h"
 #include "ui_frmLMaker.h"
 #include "ui_frmViewAll.h"
 
@@ -144,10 +145,26 @@ QWidget* contactList(Stage& s) {
   return w;
 }
 
+// After importing a phone's export that repeats a contact on file and has values too long.
 QWidget* importContacts(Stage& s) {
   s.openFile();
   s.main.ui->mnuImport->trigger();
-  return s.child<frmLMImport>();
+  auto* w = s.child<frmLMImport>();
+  const QString cards = s.home.filePath("Phone contacts.vcf");
+  QFile file(cards);
+  if (w && file.open(QIODevice::WriteOnly)) {
+    file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nEMAIL:ann.lee@example.com\r\nEND:VCARD\r\n"
+               "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Montgomery-Fitzwilliam;Catherine;;;\r\n"
+               "ADR;TYPE=HOME:;;1200 North Lakeshore Drive Apartment 12;Chicago;Illinois;60611;USA\r\n"
+               "TEL;TYPE=WORK:+44 (0)20 7946 0958\r\nEND:VCARD\r\n"
+               "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ode;Cy;;;\r\nADR:;;1 Palm Way;29 Palms;Ontario;K1A 0B6;Canada\r\n"
+               "END:VCARD\r\n");
+    file.close();
+    s.platform.contactsFile = cards;
+    w->ui->cmdCsvOpen->click();
+    w->ui->cmdStartImport->click();
+  }
+  return w;
 }
 
 QWidget* exportContacts(Stage& s) {

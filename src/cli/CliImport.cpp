@@ -10,6 +10,7 @@
 
 #include "core/FileNames.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,16 @@ std::optional<ReminderItems> reminderItems(const CliArgs& a, const ContactFile& 
   if (*asked == "on") return ReminderItems{false, true};
   if (*asked == "off") return ReminderItems{true, false};
   return std::nullopt;
+}
+
+// The whole report beside what the command prints: every entry of every list.
+bool writeReport(const QString& path, const ImportResult& r, QTextStream& err) {
+  QFile file(path);
+  const QByteArray text = (completionText(r, -1) + "\n").toUtf8();
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size() && file.flush())
+    return true;
+  err << "zentrova import: " << path << ": the report could not be written: " << file.errorString() << Qt::endl;
+  return false;
 }
 
 int report(const ImportResult& r, const QString& input, QTextStream& out, QTextStream& err) {
@@ -46,7 +57,7 @@ int report(const ImportResult& r, const QString& input, QTextStream& out, QTextS
 }  // namespace
 
 int cliImport(const QStringList& args, QTextStream& out, QTextStream& err) {
-  const CliArgs a(args, {"--reminders"}, {"--progress"});
+  const CliArgs a(args, {"--reminders", "--report"}, {"--progress"});
   if (!a.ok() || a.positional().size() != 2) {
     err << "zentrova import: " << (a.ok() ? QString("needs a contact file and a file to import") : a.error())
         << Qt::endl;
@@ -69,7 +80,10 @@ int cliImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     session.adopt(std::move(file), data, QFileInfo(data).completeBaseName(), items->onEnabled, items->offEnabled);
     CliPlatform platform(err);
     platform.setShowProgress(a.has("--progress"));
-    code = report(importContacts(session, platform, input), input, out, err);
+    const ImportResult result = importContacts(session, platform, input);
+    code = report(result, input, out, err);
+    if (const auto reportPath = a.value("--report"); reportPath && code == kExitOk && !writeReport(*reportPath, result, err))
+      code = kExitFailure;
     if (const QString copy = session.file()->lastBackup(); !copy.isEmpty())
       err << "zentrova import: " << data << ": cut off the last " << tail
           << " bytes (an incomplete contact); the whole file was copied to " << copy << " first" << Qt::endl;

@@ -2,6 +2,9 @@
 
 #include "cli/CommandLine.h"
 #include "contacts/ContactFile.h"
+#include "exchange/ContactImport.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -58,11 +61,26 @@ std::optional<ListCommand> readListCommand(const char* command, const QStringLis
 
 int runOnContactList(const char* command, const ListCommand& c, QTextStream& err,
                      const std::function<int(const ContactFile&, const std::vector<ListEntry>&)>& body) {
-  return runOnContactFile(command, c.args.positional()[0], err, [&](const ContactFile& file) {
+  const QString path = c.args.positional()[0];
+  const auto withList = [&](const ContactFile& file) {
     const LoadedList list = loadContactList(file, c.criteria);
-    if (list.failure) std::rethrow_exception(list.failure);  // reported by runOnContactFile
+    if (list.failure) std::rethrow_exception(list.failure);  // reported by the caller
     return body(file, list.entries);
-  });
+  };
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix != "csv" && suffix != "vcf") return runOnContactFile(command, path, err, withList);
+  // A phone's or webmail's export listed as it is: read as the import reads it, into memory,
+  // so the list, report and labels see a contact file like any other and nothing is written.
+  try {
+    const auto file = ContactFile::inMemory(path, contactsOfFile(path));
+    return withList(*file);
+  } catch (const ContactFileRefused& refused) {
+    err << "zentrova " << command << ": " << refused.description << Qt::endl;
+    return kExitRefused;
+  } catch (const AppError& e) {
+    err << "zentrova " << command << ": " << path << ": " << e.description << Qt::endl;
+    return e.number == 53 ? kExitRefused : kExitFailure;
+  }
 }
 
 std::optional<PdfOptions> readPdfOptions(const char* command, const CliArgs& a, QTextStream& err) {

@@ -44,17 +44,18 @@ const CliCommand kCommands[] = {
      "  separated by TAB. Built-in products first, then those of the system's label-template files.",
      cliSheets},
     {"list", "list the contacts of a contact file as the list window shows them",
-     "zentrova list FILE.DAT [--search FIELD TEXT] [--sort first|last]\n"
+     "zentrova list FILE.DAT|CONTACTS.csv|CONTACTS.vcf [--search FIELD TEXT] [--sort first|last]\n"
      "  One row per contact, in the window's order, its seven fields separated by TAB, then\n"
      "  \"Contacts Found = N\". FIELD is one of first, last, city, state, zip, email, category; the\n"
-     "  search lists the contacts whose field contains TEXT (letter case ignored, except for zip).",
+     "  search lists the contacts whose field contains TEXT (letter case ignored, except for zip).\n"
+     "  A .csv or .vcf file is read as import reads it, into memory; nothing is written.",
      cliList},
     {"report", "print the contacts report of the listed contacts",
-     "zentrova report FILE.DAT [--search FIELD TEXT] [--sort first|last] [--copies N] [--progress] --pdf OUT.pdf\n"
+     "zentrova report FILE.DAT|CONTACTS.csv|CONTACTS.vcf [--search FIELD TEXT] [--sort first|last] [--copies N] [--progress] --pdf OUT.pdf\n"
      "  The landscape report of the list window's File > Print; each copy is a document.",
      cliReport},
     {"list-labels", "print a label for each listed contact on label sheets",
-     "zentrova list-labels FILE.DAT [--search FIELD TEXT] [--sort first|last] [--sheet NAME] [--copies N] [--progress]\n"
+     "zentrova list-labels FILE.DAT|CONTACTS.csv|CONTACTS.vcf [--search FIELD TEXT] [--sort first|last] [--sheet NAME] [--copies N] [--progress]\n"
      "                     --pdf OUT.pdf\n"
      "  Three lines per contact, across then down from the first label of the sheet (5160 when not given).\n"
      "  --progress shows how many sheets are done on standard error.",
@@ -65,15 +66,18 @@ const CliCommand kCommands[] = {
      "  as the Add Contact command fills them in. Line 1 must contain a space.",
      cliParseAddress},
     {"import", "append the contacts of a CSV or vCard file to a contact file",
-     "zentrova import FILE.DAT INPUT [--reminders on|off] [--progress]\n"
+     "zentrova import FILE.DAT INPUT [--reminders on|off] [--progress] [--report REPORT.txt]\n"
      "  INPUT is a CSV file from an e-mail service or address book, this program's own export, or a\n"
      "  vCard file. Contacts already on file are left out. --reminders sets the reminder flag the\n"
-     "  new records carry (else the file's own); --progress reports lines read on standard error.",
+     "  new records carry (else the file's own); --progress reports lines read on standard error.\n"
+     "  The import report (duplicates, values shortened or moved to Notes, unreadable lines) follows\n"
+     "  the count; --report writes all of it to REPORT.txt.",
      cliImport},
     {"export", "write every contact of a contact file to an export file",
-     "zentrova export FILE.DAT --csv|--txt|--vcf [--folder DIR]\n"
+     "zentrova export FILE.DAT --csv|--txt|--vcf [--folder DIR] [--encoding utf-8|windows-1252]\n"
      "  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the data file's name without .DAT)\n"
-     "  into the Zentrova folder, or into DIR. An earlier file of that name is replaced.",
+     "  into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The .csv file\n"
+     "  is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page.",
      cliExport},
 };
 

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -140,6 +141,17 @@ std::unique_ptr<ContactFile> ContactFile::openForReading(const QString& path) {
   if (fd < 0) throw errno == ENOENT ? AppError{53, "File not found"} : fileio::errorFor(errno);
   std::unique_ptr<ContactFile> f(new ContactFile(path, fd, false));
   f->scan();
+  return f;
+}
+
+std::unique_ptr<ContactFile> ContactFile::inMemory(const QString& name, const std::vector<ContactRecord>& records) {
+  const int fd = ::memfd_create("zentrova-contacts", MFD_CLOEXEC);
+  if (fd < 0) throw fileio::errorFor(errno);
+  std::unique_ptr<ContactFile> f(new ContactFile(name, fd, false));
+  QByteArray bytes;
+  bytes.reserve(qsizetype(records.size()) * kRecordLength);
+  for (const ContactRecord& r : records) bytes += r.bytes();
+  fileio::writeAt(fd, bytes.constData(), bytes.size(), 0);
   return f;
 }
 

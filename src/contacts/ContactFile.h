@@ -31,6 +31,9 @@ class ContactFile {
   static std::unique_ptr<ContactFile> open(const QString& path);
   // Read only, no lock, never creates: for inspecting a file from the command line.
   static std::unique_ptr<ContactFile> openForReading(const QString& path);
+  // Records held in memory only (an anonymous file the system keeps in RAM), read like any
+  // contact file and never written: the contacts of a CSV or vCard file listed as they are.
+  static std::unique_ptr<ContactFile> inMemory(const QString& name, const std::vector<ContactRecord>& records);
   ~ContactFile();
   ContactFile(const ContactFile&) = delete;
   ContactFile& operator=(const ContactFile&) = delete;

@@ -1,5 +1,7 @@
 #include "editing/FieldChecks.h"
 
+#include "contacts/PhoneTidy.h"
+
 #include <QDate>
 
 namespace {
@@ -118,14 +120,7 @@ bool isCalendarDate(const QString& s) {
   return year >= 1 && QDate(year, s.mid(0, 2).toInt(), s.mid(3, 2).toInt()).isValid();
 }
 
-QString tidyPhone(const QString& phone) {
-  QString s = phone;
-  s.remove(u'(');
-  s.replace(u')', u'-');
-  s.remove(u' ');
-  s.remove(u'+');
-  return s;
-}
+QString tidyPhone(const QString& phone) { return tidiedPhone(phone); }
 
 // A line break or tab pasted into a box would end a line of every export and report.
 static void controlsToSpaces(ContactFields& f) {

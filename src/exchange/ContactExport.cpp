@@ -1,6 +1,7 @@
 #include "exchange/ContactExport.h"
 
 #include "contacts/ContactFile.h"
+#include "contacts/CodePage.h"
 #include "core/AppError.h"
 #include "core/OutputFile.h"
 #include "exchange/VCardWriter.h"
@@ -61,18 +62,22 @@ QByteArray exportLine(const ContactRecord& record, char separator) {
 }
 
 ExportResult exportContacts(const ContactFile& file, ExportFormat format, const QString& folder,
-                            const QString& baseName) {
+                            const QString& baseName, ExportEncoding encoding) {
   ExportResult result;
   const int count = file.recordCount();
   if (count == 0) return result;
   result.path = (folder.endsWith('/') ? folder : folder + "/") + exportFileName(format, baseName);
   OutputFile out("The export file", result.path);
   const char separator = formatInfo(format).separator;
+  const bool utf8 = format == ExportFormat::Csv && encoding == ExportEncoding::Utf8;
+  if (utf8) out.write("\xEF\xBB\xBF");
   if (separator) out.write(exportHeaderLine(separator) + "\r\n");
   QByteArray batch;
   for (int n = 1; n <= count; ++n) {
     const ContactRecord record = file.read(n);
-    batch += separator ? exportLine(record, separator) + "\r\n" : vcard::cardOf(record.fields());
+    if (!separator) batch += vcard::cardOf(record.fields());
+    else if (utf8) batch += codepage::fromCp1252(exportLine(record, separator)).toUtf8() + "\r\n";
+    else batch += exportLine(record, separator) + "\r\n";
     if (batch.size() > (1 << 16)) {
       out.write(batch);
       batch.clear();

@@ -10,6 +10,11 @@ class ContactRecord;
 
 enum class ExportFormat { Csv, Text, VCard };
 
+// The .csv file's bytes: UTF-8 with a byte-order mark (what current spreadsheet and address
+// book programs read without garbling accents), or the Windows code page older programs expect.
+// The .txt file keeps the code page; a vCard is always UTF-8.
+enum class ExportEncoding { Utf8, Windows1252 };
+
 struct ExportFormatInfo {
   ExportFormat format;
   const char* prefix;     // the file name starts with it
@@ -46,7 +51,7 @@ struct ExportResult {
 // written (the folder missing or not writable, a full disk, a device or pipe of that name).
 // The file appears whole or not at all; a replaced file keeps its rights and attributes.
 ExportResult exportContacts(const ContactFile& file, ExportFormat format, const QString& folder,
-                            const QString& baseName);
+                            const QString& baseName, ExportEncoding encoding = ExportEncoding::Utf8);
 
 // "D O N E !  A csv file of contacts has been created and stored in your Zentrova folder.
 // This file is named ZTVC_Family.csv"

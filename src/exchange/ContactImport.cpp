@@ -13,9 +13,11 @@
 
 #include "core/FileNames.h"
 
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,22 +75,48 @@ ImportText readBounded(const QString& path) {
   return out;
 }
 
-// Writes each contact that is neither empty nor on file already, counting them. Records go
-// in batches: one change (and one journal) per batch, not per record.
+using Sink = std::function<void(int line, const ContactFields&, const importing::FitNotes&)>;
+
+ContactRecord recordOf(const ContactFields& fields, bool reminderOn, bool* blank) {
+  ContactRecord record;
+  *blank = true;
+  for (int f = 0; f < kContactFieldCount; ++f) {
+    const QString value = text::ltrim(fields[f]);
+    *blank = *blank && value.trimmed().isEmpty();
+    record.setMember(memberOf(ContactField(f)), value);
+  }
+  record.setReminderFlag(reminderOn);
+  return record;
+}
+
+QString nameOf(const ContactFields& f) { return QStringList{f[FName].trimmed(), f[LName].trimmed()}.join(u' ').trimmed(); }
+
+QString fieldName(ContactField f) {
+  QString caption = QString::fromLatin1(fieldInfo(f).caption);
+  return caption.left(caption.indexOf(u'(') > 0 ? caption.indexOf(u'(') : caption.size()).remove(u':').trimmed();
+}
+
+// Writes each contact that is neither empty nor on file already, counting them and noting
+// what the report tells. Records go in batches: one change (and one journal) per batch, not
+// per record.
 class RecordWriter {
  public:
-  explicit RecordWriter(ContactSession& session) : session_(session), onFile_(session.contacts()) {}
+  RecordWriter(ContactSession& session, ImportReport& report)
+      : session_(session), onFile_(session.contacts()), report_(report) {}
 
-  void write(const ContactFields& fields) {
-    ContactRecord record;
-    bool blank = true;
-    for (int f = 0; f < kContactFieldCount; ++f) {
-      const QString value = text::ltrim(fields[f]);
-      blank = blank && value.trimmed().isEmpty();
-      record.setMember(memberOf(ContactField(f)), value);
+  void write(int line, const ContactFields& fields, const importing::FitNotes& notes) {
+    bool blank = false;
+    const ContactRecord record = recordOf(fields, session_.reminderOn(), &blank);
+    if (blank) return;
+    if (const int match = onFile_.matchOf(record)) {
+      if (report_.duplicates++ < ImportReport::kDuplicatesNamed)
+        report_.duplicatesNamed.push_back(
+            {line, nameOf(record.fields()),
+             nameOf(session_.contacts().read(match).fields()) + " (record " + QString::number(match) + ")"});
+      return;
     }
-    record.setReminderFlag(session_.reminderOn());
-    if (blank || onFile_.matches(record)) return;
+    for (const auto& m : notes.moved) report_.movedToNotes.push_back({line, m.what, m.value, {}});
+    for (const auto& c : notes.shortened) report_.shortened.push_back({line, fieldName(c.field), c.before, c.after});
     waiting_.push_back(record);
     ++written_;
     if (waiting_.size() >= kBatch) flush();
@@ -105,13 +133,19 @@ class RecordWriter {
   static constexpr size_t kBatch = 5000;
   ContactSession& session_;
   DuplicateIndex onFile_;  // the records on file when the import began
+  ImportReport& report_;
   std::vector<ContactRecord> waiting_;
   int written_ = 0;
 };
 
-// Runs one step per line with the progress shown; false when the user cancelled.
-bool eachWithProgress(Platform& platform, int total, const std::function<void(int)>& step) {
-  const auto progress = platform.progress("Importing contacts", total);
+// Runs one step per line with the progress shown (when there is a platform to show it); false
+// when the user cancelled.
+bool eachWithProgress(Platform* platform, int total, const std::function<void(int)>& step) {
+  if (!platform) {
+    for (int i = 0; i < total; ++i) step(i);
+    return true;
+  }
+  const auto progress = platform->progress("Importing contacts", total);
   for (int i = 0; i < total; ++i) {
     // A dialog redraw per line would cost more than the line itself.
     if ((i % 25 == 0) && !progress->step(i)) return false;
@@ -120,8 +154,10 @@ bool eachWithProgress(Platform& platform, int total, const std::function<void(in
   return progress->step(total);
 }
 
-ImportResult importCsv(ContactSession& session, Platform& platform, const QString& text) {
-  const std::vector<CsvRow> rows = readCsv(text);
+ImportResult readCsvContacts(Platform* platform, const QString& text, const Sink& sink) {
+  const CsvDialect dialect = csvDialectOf(text);
+  CsvLines lines;
+  const std::vector<CsvRow> rows = readCsv(QStringView(text).mid(dialect.headerStart), dialect.separator, &lines);
   if (rows.empty()) throw AppError{Err::InputPastEnd};
   const importing::ReadingPlan plan = importing::recognise(rows[0]);
   ImportResult result;
@@ -130,35 +166,51 @@ ImportResult importCsv(ContactSession& session, Platform& platform, const QStrin
   if (result.outcome != ImportResult::Outcome::Imported) return result;
   result.format = plan.layout ? QString("layout %1").arg(plan.layout->number) : QString("columns by name");
   result.columnsUsed = plan.columnsUsed;
-  RecordWriter writer(session);
+  for (int line : lines.strayQuoteLines) result.report.strayQuoteLines.push_back(line + dialect.linesSkipped);
   const bool finished = eachWithProgress(platform, int(rows.size()) - 1, [&](int i) {
-    if (const auto fields = importing::readLine(plan, rows[i + 1])) writer.write(*fields);
+    importing::FitNotes notes;
+    if (const auto fields = importing::readLine(plan, rows[i + 1], &notes))
+      sink(lines.rowLines[i + 1] + dialect.linesSkipped, *fields, notes);
   });
-  writer.flush();
   result.outcome = finished ? ImportResult::Outcome::Imported : ImportResult::Outcome::Cancelled;
-  result.imported = writer.written();
   return result;
 }
 
-ImportResult importVCards(ContactSession& session, Platform& platform, const QString& text) {
+ImportResult readVCardContacts(Platform* platform, const QString& text, const Sink& sink) {
   const std::vector<vcard::Card> cards = vcard::readCards(text);
   ImportResult result;
   result.format = "vCard";
-  RecordWriter writer(session);
   const bool finished = eachWithProgress(platform, int(cards.size()), [&](int i) {
     ContactFields f;
     for (int field = 0; field < kContactFieldCount; ++field)
       f[field] = importing::importedText(cards[i].fields[field]);
-    importing::clean(f, importing::kByNameCleaning, importing::kByNamePhonesTested);
-    importing::cutToRecordWidths(f);
-    writer.write(f);
+    importing::clean(f, importing::kByNameCleaning, 0);
+    importing::FitNotes notes;
+    importing::fitToRecord(f, &notes);
+    sink(cards[i].line, f, notes);
     for (const QString& p : cards[i].properties)
       if (!result.columnsUsed.contains(p)) result.columnsUsed << p;
   });
-  writer.flush();
   result.outcome = finished ? ImportResult::Outcome::Imported : ImportResult::Outcome::Cancelled;
-  result.imported = writer.written();
   return result;
+}
+
+ImportResult readContacts(Platform* platform, const QString& path, const Sink& sink) {
+  ImportText input = readBounded(path);
+  if (input.bytes.isEmpty()) throw AppError{Err::InputPastEnd};
+  const QString text = decodeImportText(input.bytes).text;
+  input.bytes = QByteArray();  // the decoded text is all that is needed from here
+  ImportResult result =
+      vcard::looksLikeVCard(text) ? readVCardContacts(platform, text, sink) : readCsvContacts(platform, text, sink);
+  result.longLinesSkipped = input.longLinesSkipped;
+  return result;
+}
+
+void appendList(QString& text, const QString& title, int total, const QStringList& entries, int shown) {
+  if (total == 0) return;
+  text += "\n\n" + title;
+  for (qsizetype i = 0; i < entries.size() && (shown < 0 || i < shown); ++i) text += "\n  " + entries[i];
+  if (shown >= 0 && total > shown) text += "\n  ... and " + QString::number(total - shown) + " more";
 }
 
 }  // namespace
@@ -167,22 +219,61 @@ void checkReadable(const QString& path) { readBounded(path); }
 
 ImportResult importContacts(ContactSession& session, Platform& platform, const QString& path) {
   session.contacts();  // no contact file open fails before the file is read
-  ImportText input = readBounded(path);
-  if (input.bytes.isEmpty()) throw AppError{Err::InputPastEnd};
-  const QString text = decodeImportText(input.bytes).text;
-  input.bytes = QByteArray();  // the decoded text is all that is needed from here
-  ImportResult result =
-      vcard::looksLikeVCard(text) ? importVCards(session, platform, text) : importCsv(session, platform, text);
-  result.longLinesSkipped = input.longLinesSkipped;
+  ImportReport report;
+  RecordWriter writer(session, report);
+  ImportResult result = readContacts(&platform, path, [&](int line, const ContactFields& f,
+                                                          const importing::FitNotes& notes) {
+    writer.write(line, f, notes);
+  });
+  writer.flush();
+  result.imported = writer.written();
+  report.strayQuoteLines = std::move(result.report.strayQuoteLines);
+  result.report = std::move(report);
   return result;
 }
 
-QString completionText(const ImportResult& result) {
+std::vector<ContactRecord> contactsOfFile(const QString& path) {
+  std::vector<ContactRecord> records;
+  const ImportResult r = readContacts(nullptr, path, [&](int, const ContactFields& f, const importing::FitNotes&) {
+    bool blank = false;
+    ContactRecord record = recordOf(f, false, &blank);
+    if (!blank) records.push_back(std::move(record));
+  });
+  if (r.outcome == ImportResult::Outcome::NoLayout || r.outcome == ImportResult::Outcome::NotCompatible)
+    throw ContactFileRefused{321, "No contacts",
+                             QFileInfo(path).fileName() + ": the header line names no column to read contacts from."};
+  return records;
+}
+
+QString importReportText(const ImportResult& result, int shown) {
+  const ImportReport& r = result.report;
+  QString text;
+  QStringList entries;
+  for (const auto& d : r.duplicatesNamed)
+    entries << QString("line %1: %2, like %3").arg(d.line).arg(d.contact, d.onFile);
+  appendList(text, QString("Lines skipped as duplicates: %1").arg(r.duplicates), r.duplicates, entries,
+             std::min(shown < 0 ? ImportReport::kDuplicatesNamed : shown, ImportReport::kDuplicatesNamed));
+  entries.clear();
+  for (const auto& c : r.shortened) entries << QString("line %1: %2 \"%3\" stored as \"%4\"").arg(c.line).arg(c.field, c.before, c.after);
+  appendList(text, QString("Values shortened to fit: %1").arg(r.shortened.size()), int(r.shortened.size()), entries, shown);
+  entries.clear();
+  for (const auto& c : r.movedToNotes) entries << QString("line %1: %2 \"%3\"").arg(c.line).arg(c.field, c.before);
+  appendList(text, QString("Values moved to Notes: %1").arg(r.movedToNotes.size()), int(r.movedToNotes.size()),
+             entries, shown);
+  entries.clear();
+  for (int line : r.strayQuoteLines) entries << QString("line %1").arg(line);
+  appendList(text, QString("Lines with a quote never closed, read as written: %1").arg(r.strayQuoteLines.size()),
+             int(r.strayQuoteLines.size()), entries, shown);
+  return text.mid(2);
+}
+
+QString completionText(const ImportResult& result, int perSection) {
   QString text = result.outcome == ImportResult::Outcome::Cancelled
                      ? "Import cancelled.  " + QString::number(result.imported) + " contacts were imported before it stopped."
                      : "D O N E !  " + QString::number(result.imported) + " contacts successfully imported.";
   if (!result.columnsUsed.isEmpty()) text += "\n\nColumns used: " + result.columnsUsed.join(", ") + ".";
   if (result.longLinesSkipped > 0)
     text += QString("\n\n%1 lines longer than 64 KB were skipped.").arg(result.longLinesSkipped);
+  if (const QString report = importReportText(result, perSection); !report.isEmpty()) text += "\n\n" + report;
   return text;
 }

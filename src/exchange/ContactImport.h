@@ -3,14 +3,39 @@
 // current exporters name them), or a vCard file, appended to the open contact file one new
 // contact at a time. Contacts already on file are left out. The window and the command run
 // this same job and differ only in how they say the outcome.
+#include "contacts/ContactRecord.h"
+
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 class ContactSession;
 class Platform;
 
 inline const QString kImportFilter =
     "CSV Files (*.CSV)|*.CSV|Text Files (*.TXT)|*.TXT|vCard Files (*.vcf)|*.vcf|All Files (*.*)|*.*";
+
+// What an import did beyond its count, line by line, so that nothing it changed or left out
+// goes unsaid.
+struct ImportReport {
+  struct Duplicate {
+    int line;
+    QString contact;  // as the line names it
+    QString onFile;   // the record it matches: "Ann Lee (record 3)"
+  };
+  struct Change {
+    int line;
+    QString field;          // "Last Name", "Work phone"
+    QString before, after;  // after: empty for a value moved to Notes
+  };
+  static constexpr int kDuplicatesNamed = 10;
+  int duplicates = 0;
+  std::vector<Duplicate> duplicatesNamed;  // the first kDuplicatesNamed
+  std::vector<Change> shortened;
+  std::vector<Change> movedToNotes;
+  std::vector<int> strayQuoteLines;  // read with the quote as a character
+};
 
 struct ImportResult {
   enum class Outcome {
@@ -24,6 +49,7 @@ struct ImportResult {
   QString format;           // "layout 1" .. "layout 5", "columns by name", "vCard"
   QStringList columnsUsed;  // header captions (or vCard properties) the fields came from
   int longLinesSkipped = 0; // lines over 64 KB, left out unread
+  ImportReport report;
 };
 
 // The file can be opened and read; else AppError as for any file that cannot be read.
@@ -34,8 +60,16 @@ void checkReadable(const QString& path);
 // cannot be read, an empty file, or no open contact file; records written before a failure stay.
 ImportResult importContacts(ContactSession& session, Platform& platform, const QString& path);
 
-// "D O N E !  N contacts successfully imported." and, on a line of its own, the columns used.
-QString completionText(const ImportResult& result);
+// Every contact of a CSV or vCard file as a record, in file order, read as the import reads
+// them (repeats kept: nothing is compared against a contact file). Throws as the import does,
+// and AppError 321 when the header names nothing to import.
+std::vector<ContactRecord> contactsOfFile(const QString& path);
+
+// "D O N E !  N contacts successfully imported.", on a line of its own the columns used, then
+// the report (at most `perSection` entries of each list, all when negative).
+QString completionText(const ImportResult& result, int perSection = 10);
+// The report alone, each section present only when it has something to say.
+QString importReportText(const ImportResult& result, int perSection = -1);
 inline const QString kImportCompletedTitle = "Import completed";
 inline const QString kNotCompatibleText = "CSV file not compatible with import function.";
 inline const QString kNotCompatibleTitle = "No contacts imported";

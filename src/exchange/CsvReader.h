@@ -1,9 +1,10 @@
 #pragma once
-// Comma-separated text as rows of cells, the way spreadsheet programs and address books write
-// it (RFC 4180): a cell in double quotes may hold commas, doubled quotes and line breaks; a
+// Separated text as rows of cells, the way spreadsheet programs and address books write it
+// (RFC 4180): a cell in double quotes may hold separators, doubled quotes and line breaks; a
 // line ends at CR LF, LF or CR. The reader is lenient where exporters are sloppy: a quote
-// inside an unquoted cell is kept as a character, text after a closing quote joins the cell,
-// and an unclosed quote runs to the end of the text.
+// inside an unquoted cell is kept as a character, and so is an opening quote that no proper
+// closing quote (one followed by a separator or a line end) answers: such a quote never
+// swallows the lines after it.
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -11,7 +12,24 @@
 
 using CsvRow = QStringList;
 
-std::vector<CsvRow> readCsv(QStringView text, QChar separator = u',');
+// What the reader saw besides the cells: where each row starts and which lines held a
+// quote it read as a character. Line numbers count from 1, every line end counting.
+struct CsvLines {
+  std::vector<int> rowLines;         // one per row returned
+  std::vector<int> strayQuoteLines;  // ascending, each line once
+};
+
+std::vector<CsvRow> readCsv(QStringView text, QChar separator = u',', CsvLines* lines = nullptr);
+
+// The separator a file uses, and where its header starts: a first line "sep=;" (as a
+// spreadsheet writes it) names it and is no part of the data; else the header line's most
+// frequent of ",", ";", tab and "|" outside quotes, "," when it holds none.
+struct CsvDialect {
+  QChar separator = u',';
+  qsizetype headerStart = 0;  // characters before the header line
+  int linesSkipped = 0;       // 1 when a "sep=" line came first
+};
+CsvDialect csvDialectOf(QStringView text);
 
 // The row as one line of text with a comma between cells, for the tests that look for
 // captions such as "Name,E-mail Address" across neighbouring cells. A comma inside a cell is

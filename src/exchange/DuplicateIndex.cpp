@@ -39,12 +39,12 @@ bool DuplicateIndex::NameText::anyContaining(std::string_view needle, F found) c
 
 DuplicateIndex::DuplicateIndex(const ContactFile& file) {
   const int count = file.recordCount();
-  for (int n = 1; n <= count; ++n) add(file.read(n));
+  for (int n = 1; n <= count; ++n) add(file.read(n), n);
 }
 
-void DuplicateIndex::add(const ContactRecord& record) {
+void DuplicateIndex::add(const ContactRecord& record, int n) {
   const std::string_view email = trimmedMember(record, memberOf(Email));
-  if (!email.empty()) emails_.emplace(email);
+  if (!email.empty()) emails_.try_emplace(std::string(email), n);
   const std::string first(trimmedMember(record, memberOf(FName)));
   const std::string last(trimmedMember(record, memberOf(LName)));
   auto [at, added] = lastIndex_.try_emplace(last, firstsByLast_.size());
@@ -53,19 +53,30 @@ void DuplicateIndex::add(const ContactRecord& record) {
     firstsByLast_.emplace_back();
   }
   auto& firsts = firstsByLast_[at->second];
-  if (std::find(firsts.begin(), firsts.end(), first) == firsts.end()) firsts.push_back(first);
-  if (firstSeen_.insert(first).second) firstNames_.add(first);
+  if (std::none_of(firsts.begin(), firsts.end(), [&](const auto& f) { return f.first == first; }))
+    firsts.emplace_back(first, n);
+  if (firstSeen_.try_emplace(first, n).second) {
+    firstNames_.add(first);
+    firstRecords_.push_back(n);
+  }
 }
 
-bool DuplicateIndex::matches(const ContactRecord& incoming) const {
+int DuplicateIndex::matchOf(const ContactRecord& incoming) const {
   const std::string_view email = trimmedMember(incoming, memberOf(Email));
-  if (!email.empty() && emails_.count(std::string(email))) return true;
+  if (!email.empty())
+    if (const auto at = emails_.find(std::string(email)); at != emails_.end()) return at->second;
   const std::string_view first = trimmedMember(incoming, memberOf(FName));
   const std::string_view last = trimmedMember(incoming, memberOf(LName));
-  if (first.empty() && last.empty()) return false;
-  if (last.empty()) return !firstsByLast_.empty() && firstNames_.anyContaining(first, [](std::size_t) { return true; });
-  return lastNames_.anyContaining(last, [&](std::size_t i) {
-    return std::any_of(firstsByLast_[i].begin(), firstsByLast_[i].end(),
-                       [&](const std::string& f) { return f.find(first) != std::string::npos; });
+  if (first.empty() && last.empty()) return 0;
+  int found = 0;
+  if (last.empty()) {
+    firstNames_.anyContaining(first, [&](std::size_t i) { return (found = firstRecords_[i]) != 0; });
+    return found;
+  }
+  lastNames_.anyContaining(last, [&](std::size_t i) {
+    for (const auto& [f, n] : firstsByLast_[i])
+      if (f.find(first) != std::string::npos) return (found = n) != 0;
+    return false;
   });
+  return found;
 }

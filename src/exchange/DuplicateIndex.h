@@ -21,7 +21,9 @@ class DuplicateIndex {
   // The record about to be written looks like one on file. Values are compared as stored,
   // blanks around them removed. An empty e-mail matches nothing; a record with both names
   // empty is compared by e-mail only; otherwise an empty name is contained in every name.
-  bool matches(const ContactRecord& incoming) const;
+  bool matches(const ContactRecord& incoming) const { return matchOf(incoming) != 0; }
+  // The number of the first record found that it looks like, 0 for none.
+  int matchOf(const ContactRecord& incoming) const;
 
  private:
   // A run of names, each followed by a line feed, searched as one text.
@@ -34,12 +36,14 @@ class DuplicateIndex {
     bool anyContaining(std::string_view needle, F found) const;
   };
 
-  void add(const ContactRecord& record);
+  void add(const ContactRecord& record, int n);
 
-  std::unordered_set<std::string> emails_;
+  std::unordered_map<std::string, int> emails_;       // e-mail -> its first record
   std::unordered_map<std::string, std::size_t> lastIndex_;
   NameText lastNames_;                                  // each last name once
-  std::vector<std::vector<std::string>> firstsByLast_;  // the first names beside each
-  std::unordered_set<std::string> firstSeen_;
+  // The first names beside each, with the first record holding that pair.
+  std::vector<std::vector<std::pair<std::string, int>>> firstsByLast_;
+  std::unordered_map<std::string, int> firstSeen_;
+  std::vector<int> firstRecords_;                       // by first name, in firstNames_ order
   NameText firstNames_;                                 // each first name once
 };

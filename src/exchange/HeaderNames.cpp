@@ -57,6 +57,9 @@ NamedColumns::NamedColumns(const CsvRow& header) : header_(header) {
   for (const char* name : kFullNameNames)
     for (int i = 0; i < header.size(); ++i)
       if (same(header[i], name)) fullName_.push_back(i);
+  for (const char* name : kOrganisationNames)
+    for (int i = 0; i < header.size(); ++i)
+      if (same(header[i], name)) organisation_.push_back(i);
   for (int i = 0; i < header.size(); ++i) {
     if (same(header[i], "Birth Year")) birthYear_ = i;
     if (same(header[i], "Birth Month")) birthMonth_ = i;
@@ -91,7 +94,8 @@ ContactFields NamedColumns::read(const CsvRow& line, unsigned fields) const {
     for (int column : columns_[field]) {
       const QString value = cell(line, column);
       if (value.trimmed().isEmpty()) continue;
-      const bool googleLabels = field == Category && same(header_[column], "Labels");
+      const bool googleLabels =
+          field == Category && (same(header_[column], "Labels") || same(header_[column], "Group Membership"));
       f[field] = field == Category ? categoriesOf(value, googleLabels)
                  : field == Notes  ? value
                                    : firstValue(value);
@@ -110,6 +114,9 @@ ContactFields NamedColumns::read(const CsvRow& line, unsigned fields) const {
       f[LName] = full.mid(space + 1);
       break;
     }
+    // No name at all: the organisation stands in, as address books show such a contact.
+    for (int column : organisation_)
+      if (f[LName].trimmed().isEmpty() && f[FName].trimmed().isEmpty()) f[LName] = cell(line, column).simplified();
   }
   if ((fields & bit(Birthdate)) && f[Birthdate].isEmpty() && birthYear_ >= 0 && birthMonth_ >= 0 && birthDay_ >= 0) {
     const QString y = cell(line, birthYear_).trimmed(), m = cell(line, birthMonth_).trimmed(),
@@ -163,7 +170,8 @@ QStringList NamedColumns::captionsUsed(unsigned fields) const {
     if (fields & bit(ContactField(field)))
       for (int column : columns_[field]) add(column);
   if ((fields & bit(FName)) && (fields & bit(LName)))
-    for (int column : fullName_) add(column);
+    for (const auto* columns : {&fullName_, &organisation_})
+      for (int column : *columns) add(column);
   if (fields & bit(Birthdate))
     for (int column : {birthYear_, birthMonth_, birthDay_}) add(column);
   const std::pair<const std::vector<Group>*, unsigned> groups[] = {

@@ -50,6 +50,9 @@ static_assert(namesFollowFieldOrder(), "one row of header names for each field, 
 
 // A full name, split at its last space, when a line has neither first nor last name.
 inline constexpr std::array<const char*, 3> kFullNameNames = {"Name", "Display Name", "Full Name"};
+// The last name of a contact that has no name, only a company.
+inline constexpr std::array<const char*, 4> kOrganisationNames = {"Company", "Organization", "Organization Name",
+                                                                  "Organization 1 - Name"};
 
 class NamedColumns {
  public:
@@ -73,7 +76,7 @@ class NamedColumns {
 
   CsvRow header_;
   std::array<std::vector<int>, kContactFieldCount> columns_;  // best name first
-  std::vector<int> fullName_;
+  std::vector<int> fullName_, organisation_;
   int birthYear_ = -1, birthMonth_ = -1, birthDay_ = -1;
   std::vector<Group> phones_, emails_, addresses_;
 };

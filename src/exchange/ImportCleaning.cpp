@@ -1,10 +1,15 @@
 #include "exchange/ImportCleaning.h"
 
 #include "contacts/CodePage.h"
+#include "contacts/PhoneTidy.h"
+#include "contacts/StateCodes.h"
 #include "core/Text.h"
 
 #include <QDate>
 #include <QRegularExpression>
+#include <QStringList>
+
+#include <utility>
 
 namespace importing {
 namespace {
@@ -51,10 +56,46 @@ QString importedText(const QString& cell) {
   return codepage::fromCp1252(codepage::toCp1252(text::ltrim(flat)));
 }
 
-void cutToRecordWidths(ContactFields& f) {
-  for (int i = 0; i < kContactFieldCount; ++i) f[i] = f[i].left(fieldInfo(ContactField(i)).width);
-  for (ContactField phone : {HPhone, CPhone})
-    if (!phoneLooksValid(f[phone])) f[phone].clear();
+void fitToRecord(ContactFields& f, FitNotes* notes) {
+  QStringList toNotes;
+  auto moveToNotes = [&](const QString& what, QString& value) {
+    toNotes << what + ": " + value;
+    if (notes) notes->moved.push_back({what, value});
+    value.clear();
+  };
+  constexpr std::pair<ContactField, const char*> kPhones[] = {
+      {HPhone, "Home phone"}, {CPhone, "Cell phone"}, {WPhone, "Work phone"}};
+  for (const auto& [phone, what] : kPhones) {
+    if (f[phone].trimmed().isEmpty()) {  // blanks of any kind hold no number
+      f[phone].clear();
+      continue;
+    }
+    const QString tidy = tidiedPhone(f[phone]);
+    const bool tested = phone != WPhone;  // the own export's layout drops such home and cell phones
+    if (tidy.size() > fieldInfo(phone).width || (tested && !phoneLooksValid(tidy))) moveToNotes(what, f[phone]);
+    else f[phone] = tidy;
+  }
+  if (text::trim(f[State]).size() > fieldInfo(State).width) {
+    const QString code = stateCodeForName(text::trim(f[State]));
+    if (code.isEmpty()) moveToNotes("Region", f[State]);
+    else f[State] = code;
+  }
+  if (!toNotes.isEmpty()) {
+    if (!text::trim(f[Notes]).isEmpty()) toNotes.prepend(text::trim(f[Notes]));
+    f[Notes] = toNotes.join("; ");
+  }
+  if (text::trim(f[FName]).isEmpty() && text::trim(f[LName]).isEmpty() && !text::trim(f[Email]).isEmpty()) {
+    const QString email = text::trim(f[Email]);
+    const QString local = email.section(u'@', 0, 0);
+    f[LName] = local.isEmpty() ? email : local;
+  }
+  for (int i = 0; i < kContactFieldCount; ++i) {
+    const int width = fieldInfo(ContactField(i)).width;
+    if (f[i].size() <= width) continue;
+    const QString before = f[i];
+    f[i] = f[i].left(width);
+    if (notes && f[i].trimmed() != before.trimmed()) notes->shortened.push_back({ContactField(i), before.trimmed(), f[i].trimmed()});
+  }
 }
 
 QString birthdateFromUsForm(const QString& date, QChar separator) {
@@ -79,9 +120,7 @@ QString birthdateFromAnyForm(const QString& date) {
 
 bool phoneLooksValid(const QString& phone) { return allDigits(text::right(phone.trimmed(), 4)); }
 bool cityLooksValid(const QString& city) { return !hasDigit(city); }
-bool stateLooksValid(const QString& state) {
-  return !state.contains(u'#') && !hasDigit(state) && state.size() <= 2;
-}
+bool stateLooksValid(const QString& state) { return !state.contains(u'#') && !hasDigit(state); }
 bool zipLooksValid(const QString& zip) { return allDigits(text::left(zip, 5)); }
 bool countryLooksValid(const QString& country) { return !country.contains(u'#') && !hasDigit(country); }
 bool centuryLooksValid(const QString& birthdate) {
@@ -101,7 +140,9 @@ void clean(ContactFields& f, std::span<const Clean> steps, unsigned phonesTested
       case Clean::BirthdateSlash: f[Birthdate] = birthdateFromUsForm(f[Birthdate], u'/'); break;
       case Clean::BirthdateDash: f[Birthdate] = birthdateFromUsForm(f[Birthdate], u'-'); break;
       case Clean::BirthdateAnyForm: f[Birthdate] = birthdateFromAnyForm(f[Birthdate]); break;
-      case Clean::StateUpper: f[State] = codepage::upperCased(f[State]); break;
+      case Clean::StateUpper:  // a code; a longer region stays as written for Notes
+        if (f[State].size() <= 2) f[State] = codepage::upperCased(f[State]);
+        break;
       case Clean::StripPhonePunctuation:
         f[HPhone] = stripPhonePunctuation(f[HPhone]);
         f[CPhone] = stripPhonePunctuation(f[CPhone]);
@@ -118,6 +159,10 @@ void clean(ContactFields& f, std::span<const Clean> steps, unsigned phonesTested
         break;
       case Clean::CityTest: dropUnless(City, cityLooksValid); break;
       case Clean::StateTest: dropUnless(State, stateLooksValid); break;
+      case Clean::StateName:
+        if (const QString code = stateCodeForName(text::trim(f[State])); !code.isEmpty()) f[State] = code;
+        break;
+
       case Clean::ZipTest: dropUnless(Zip, zipLooksValid); break;
       case Clean::CountryTest: dropUnless(Country, countryLooksValid); break;
       case Clean::CenturyTest: dropUnless(Birthdate, centuryLooksValid); break;

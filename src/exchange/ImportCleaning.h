@@ -5,6 +5,7 @@
 #include "exchange/ImportLayouts.h"
 
 #include <span>
+#include <vector>
 
 namespace importing {
 
@@ -12,10 +13,27 @@ namespace importing {
 // leading blanks removed, characters outside the code page as the "?" they become.
 QString importedText(const QString& cell);
 
-// After the cleaning: every value cut to its field's width, and a home or cell phone that no
-// longer ends in four digits once cut dropped, so that the record, exported and imported
-// again, comes back the same.
-void cutToRecordWidths(ContactFields& fields);
+// What fitting a line's values into a record changed, for the import report.
+struct FitNotes {
+  struct Moved {
+    QString what;   // "Work phone", "Region"
+    QString value;  // as the file gave it
+  };
+  struct Shortened {
+    ContactField field;
+    QString before, after;
+  };
+  std::vector<Moved> moved;
+  std::vector<Shortened> shortened;
+};
+
+// After the cleaning, the values made to fit the record without losing any silently: phones
+// tidied as Add Contact tidies them; a phone still too long (or a home or cell phone not
+// ending in four digits, which this program's own export would not take back) and a region
+// longer than a state code that names no state go into Notes ("Work phone: ..."); a contact
+// without a name takes the part of its e-mail before "@" as last name; then every value is
+// cut to its field's width, the cuts noted.
+void fitToRecord(ContactFields& fields, FitNotes* notes = nullptr);
 
 // M/D/YYYY, M/DD/YYYY, MM/D/YYYY and MM/DD/YYYY (or with "-") to YYYYMMDD. Other text is
 // rearranged the same way and left for the century test to drop.
@@ -25,7 +43,7 @@ QString birthdateFromAnyForm(const QString& date);
 
 bool phoneLooksValid(const QString& phone);  // its last four characters are digits
 bool cityLooksValid(const QString& city);    // no digit
-bool stateLooksValid(const QString& state);  // no "#" or digit, at most 2 characters
+bool stateLooksValid(const QString& state);  // no "#" or digit
 bool zipLooksValid(const QString& zip);      // its first five characters are digits
 bool countryLooksValid(const QString& country);
 bool centuryLooksValid(const QString& birthdate);  // YYYYMMDD of a real day, year 19.. or 20..

@@ -30,12 +30,13 @@ enum class Clean {
   BirthdateSlash,    // M/D/YYYY and MM/DD/YYYY to YYYYMMDD
   BirthdateDash,     // the same with "-" (this program's own export)
   BirthdateAnyForm,  // also ISO dates (1976-07-04, 19760704): modern exports and vCards
-  StateUpper,
+  StateUpper,        // a state of at most two characters
   StripPhonePunctuation,  // "+", "(" and ")" out of the home and cell phones
   PhoneTest,         // a phone not ending in four digits is dropped (the layout says which)
   HomeFromWork,      // no home phone: the work phone serves as both
   ShortStreetEmpty,  // a street 1 under 6 characters is dropped
   CityTest, StateTest, ZipTest, CountryTest,
+  StateName,         // a state, territory or province written out becomes its code
   CenturyTest        // a birthdate not in the 1900s or 2000s (or no real day) is dropped
 };
 
@@ -76,7 +77,8 @@ inline constexpr ColumnRule kYahooColumns[] = {
     {4, 4, "Email", Email},         {5, 5, "Category", Category},       {8, 8, "Home", HPhone},
     {9, 9, "Work", WPhone},         {12, 12, "Mobile", CPhone},         {27, 27, "Home Address", FStreet},
     {28, 28, "Home City", City},    {29, 29, "Home State", State},      {30, 30, "Home ZIP", Zip},
-    {31, 31, "Country", Country},   {32, 32, "Birthday", Birthdate},
+    {31, 31, "Country", Country},   {31, 31, "Home Country", Country},
+    {32, 32, "Birthday", Birthdate},
 };
 
 inline constexpr ColumnRule kOutlookColumns[] = {
@@ -115,8 +117,9 @@ inline constexpr unsigned kNoAddressLayoutEmpty =
 inline constexpr std::array<ImportLayout, 5> kImportLayouts = {{
     {1, {"Yahoo! Phone", nullptr}, {}, HeaderPrep::AsRead, LinePrep::AsRead,
      {"Yahoo! Phone", nullptr}, false, {-1, -1}, kYahooColumns,
-     {Clean::BirthdateSlash, Clean::StateUpper, Clean::PhoneTest, Clean::HomeFromWork, Clean::ShortStreetEmpty,
-      Clean::CityTest, Clean::StateTest, Clean::ZipTest, Clean::CountryTest, Clean::CenturyTest},
+     {Clean::BirthdateSlash, Clean::StateName, Clean::StateUpper, Clean::PhoneTest, Clean::HomeFromWork,
+      Clean::ShortStreetEmpty, Clean::CityTest, Clean::StateTest, Clean::ZipTest, Clean::CountryTest,
+      Clean::CenturyTest},
      kPhoneFields, bit(SStreet) | bit(Notes), 0},
     {2, {"Primary Phone", "Web Page"}, {}, HeaderPrep::First21Cells, LinePrep::First21Cells,
      {"Primary Phone", "Web Page"}, true, {2, 14}, kOutlookColumns,
@@ -130,7 +133,8 @@ inline constexpr std::array<ImportLayout, 5> kImportLayouts = {{
      kAddressFields | kPhoneFields | bit(Birthdate)},
     {4, {"First Name,MI", "Birthdate,Category,Notes"}, {}, HeaderPrep::AsRead, LinePrep::AsRead,
      {"Birthdate,Category,Notes", nullptr}, false, {-1, -1}, kOwnExportColumns,
-     {Clean::BirthdateDash, Clean::StateUpper, Clean::PhoneTest, Clean::CityTest, Clean::StateTest, Clean::ZipTest,
+     // Our own export carries whatever a record holds, postcodes and cities abroad included.
+     {Clean::BirthdateDash, Clean::StateName, Clean::StateUpper, Clean::PhoneTest, Clean::StateTest,
       Clean::CountryTest, Clean::CenturyTest},
      bit(HPhone) | bit(CPhone), 0, 0},
     {5, {"Name,", nullptr},
@@ -139,11 +143,12 @@ inline constexpr std::array<ImportLayout, 5> kImportLayouts = {{
      kNameAndEmailColumns, {}, 0, kNoAddressLayoutEmpty, kAddressFields | kPhoneFields | bit(Birthdate)},
 }};
 
-// Contacts taken by header name (modern exports and vCards) are cleaned as this program's own
-// export is, with birthdates also read in ISO form.
+// Contacts taken by header name (modern exports and vCards) come from programs that put each
+// value in its own column, so the fixed layouts' guesses against shifted columns do not apply:
+// a postcode or city abroad stays as given; phones and regions are fitted, not dropped.
 inline constexpr std::array<Clean, 12> kByNameCleaning = {
-    Clean::BirthdateAnyForm, Clean::StateUpper, Clean::PhoneTest, Clean::CityTest, Clean::StateTest,
-    Clean::ZipTest, Clean::CountryTest, Clean::CenturyTest};
+    Clean::BirthdateAnyForm, Clean::StateName, Clean::StateUpper, Clean::StateTest, Clean::CountryTest,
+    Clean::CenturyTest};
 inline constexpr unsigned kByNamePhonesTested = bit(HPhone) | bit(CPhone);
 
 namespace detail {

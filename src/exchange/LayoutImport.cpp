@@ -104,11 +104,11 @@ bool blankLine(const CsvRow& line) {
   return std::all_of(line.begin(), line.end(), [](const QString& c) { return c.trimmed().isEmpty(); });
 }
 
-std::optional<ContactFields> readByName(const ReadingPlan& plan, const CsvRow& line) {
+std::optional<ContactFields> readByName(const ReadingPlan& plan, const CsvRow& line, FitNotes* notes) {
   if (line == plan.rawHeader) return std::nullopt;  // a header repeated further down
   ContactFields f = importedTexts(plan.byName->read(line));
-  clean(f, kByNameCleaning, kByNamePhonesTested);
-  cutToRecordWidths(f);
+  clean(f, kByNameCleaning, 0);
+  fitToRecord(f, notes);
   return f;
 }
 
@@ -159,9 +159,9 @@ ReadingPlan recognise(const CsvRow& header) {
   return namesUsable ? byName : ReadingPlan{};
 }
 
-std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& line) {
+std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& line, FitNotes* notes) {
   if (blankLine(line)) return std::nullopt;
-  if (plan.kind == Recognition::ByName) return readByName(plan, line);
+  if (plan.kind == Recognition::ByName) return readByName(plan, line, notes);
   if (plan.kind != Recognition::Layout) return std::nullopt;
   const std::optional<CsvRow> cells = preparedLine(plan, line);
   if (!cells) return std::nullopt;
@@ -181,11 +181,11 @@ std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& lin
     for (int i = 0; i < kContactFieldCount; ++i)
       if ((layout.filledByName & bit(ContactField(i))) && f[i].isEmpty()) missing |= bit(ContactField(i));
     ContactFields named = importedTexts(plan.byName->read(line, missing));
-    clean(named, kByNameCleaning, kByNamePhonesTested);
+    clean(named, kByNameCleaning, 0);
     for (int i = 0; i < kContactFieldCount; ++i)
       if (missing & bit(ContactField(i))) f[i] = named[i];
   }
-  cutToRecordWidths(f);
+  fitToRecord(f, notes);
   return f;
 }
 

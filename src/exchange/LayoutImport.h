@@ -4,6 +4,7 @@
 // fields of one contact, or is skipped.
 #include "exchange/CsvReader.h"
 #include "exchange/HeaderNames.h"
+#include "exchange/ImportCleaning.h"
 #include "exchange/ImportLayouts.h"
 
 #include <optional>
@@ -33,7 +34,8 @@ struct ReadingPlan {
 // offers no names.
 ReadingPlan recognise(const CsvRow& header);
 
-// The cleaned fields of one data line, or nothing when the line is skipped.
-std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& line);
+// The cleaned fields of one data line, or nothing when the line is skipped; notes, when
+// given, learns what fitting the values into a record changed.
+std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& line, FitNotes* notes = nullptr);
 
 }  // namespace importing

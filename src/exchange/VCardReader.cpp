@@ -5,6 +5,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace vcard {
@@ -24,13 +25,20 @@ bool isQuotedPrintable(const QString& params) {
 
 // Physical lines joined into logical ones: a line starting with a blank continues the one
 // before (the blank dropped); a quoted-printable value ending in "=" continues on the next line.
-QStringList unfold(QStringView text) {
-  QStringList lines;
+struct LogicalLine {
+  QString text;
+  int line;  // the physical line it starts on, from 1
+};
+
+std::vector<LogicalLine> unfold(QStringView text) {
+  std::vector<LogicalLine> lines;
   QString current;
+  int currentLine = 1, physical = 0;
   bool softBreak = false;
   qsizetype i = 0;
   const qsizetype n = text.size();
   while (i < n) {
+    ++physical;
     qsizetype end = i;
     while (end < n && text[end] != u'\r' && text[end] != u'\n') ++end;
     const QStringView line = text.mid(i, end - i);
@@ -40,14 +48,15 @@ QStringList unfold(QStringView text) {
     } else if (!line.isEmpty() && (line[0] == u' ' || line[0] == u'\t') && !current.isEmpty()) {
       current += line.mid(1);
     } else {
-      if (!current.isEmpty()) lines << current;
+      if (!current.isEmpty()) lines.push_back({current, currentLine});
       current = line.toString();
+      currentLine = physical;
     }
     const qsizetype colon = current.indexOf(u':');
     softBreak = colon > 0 && isQuotedPrintable(current.left(colon)) && current.endsWith(u'=');
     if (softBreak) current.chop(1);
   }
-  if (!current.isEmpty()) lines << current;
+  if (!current.isEmpty()) lines.push_back({current, currentLine});
   return lines;
 }
 
@@ -143,6 +152,7 @@ QString component(const QStringList& parts, int i) { return i < parts.size() ? u
 
 class CardBuilder {
  public:
+  explicit CardBuilder(int line) { card_.line = line; }
   void take(const Property& p);
   Card finish();
 
@@ -155,7 +165,7 @@ class CardBuilder {
 
   Card card_;
   bool hasN_ = false, homeAddress_ = false, preferredEmail_ = false;
-  QString fullName_, untypedPhone_;
+  QString fullName_, organisation_, untypedPhone_;
 };
 
 void CardBuilder::take(const Property& p) {
@@ -169,6 +179,11 @@ void CardBuilder::take(const Property& p) {
     note("N");
   } else if (p.name == "FN") {
     fullName_ = unescape(p.value).simplified();
+    // "FN:-", written for a contact with nothing to name it by, names nobody.
+    if (std::none_of(fullName_.begin(), fullName_.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+      fullName_.clear();
+  } else if (p.name == "ORG") {
+    organisation_ = component(splitUnescaped(p.value, u';'), 0).simplified();
   } else if (p.name == "ADR") {
     takeAddress(p);
   } else if (p.name == "TEL") {
@@ -233,11 +248,18 @@ void CardBuilder::takePhone(const Property& p) {
 
 Card CardBuilder::finish() {
   ContactFields& f = card_.fields;
-  if (!hasN_ && !fullName_.isEmpty()) {
+  // A card whose N names nobody (a company's, or one with only an e-mail) goes by its
+  // display name, else its organisation.
+  // Blank as a record is blank: spaces only (a no-break space is a character like any other).
+  const bool named = hasN_ && !(text::trim(f[FName]).isEmpty() && text::trim(f[LName]).isEmpty());
+  if (!named && !fullName_.isEmpty()) {
     const qsizetype space = fullName_.lastIndexOf(u' ');
     f[FName] = space < 0 ? QString() : fullName_.left(space);
     f[LName] = fullName_.mid(space + 1);
     note("FN");
+  } else if (!named && !organisation_.isEmpty()) {
+    f[LName] = organisation_;
+    note("ORG");
   }
   if (f[HPhone].isEmpty() && !untypedPhone_.isEmpty()) {
     f[HPhone] = untypedPhone_;
@@ -256,11 +278,11 @@ std::vector<Card> readCards(QStringView text) {
   std::vector<Card> cards;
   std::optional<CardBuilder> card;
   int nested = 0;  // a 2.1 AGENT card inside a card is not a contact of its own
-  for (const QString& line : unfold(text)) {
-    const Property p = parseLine(line);
+  for (const LogicalLine& line : unfold(text)) {
+    const Property p = parseLine(line.text);
     if (p.name == "BEGIN" && p.value.trimmed().compare("VCARD", Qt::CaseInsensitive) == 0) {
       if (card) ++nested;
-      else card.emplace();
+      else card.emplace(line.line);
     } else if (p.name == "END" && p.value.trimmed().compare("VCARD", Qt::CaseInsensitive) == 0) {
       if (nested) --nested;
       else if (card) {

@@ -13,12 +13,13 @@ namespace vcard {
 struct Card {
   ContactFields fields;     // as the card says them, before the import's cleaning
   QStringList properties;   // the properties the fields were taken from (N, ADR, ...)
+  int line = 0;             // the line of its BEGIN, from 1
 };
 
 // True when the text (after leading blanks) starts with BEGIN:VCARD.
 bool looksLikeVCard(QStringView text);
 
-// Reads N (FN when a card has no N), ADR (the home address first), TEL (home, cell, work),
+// Reads N (FN, else ORG, when N names nobody), ADR (the home address first), TEL (home, cell, work),
 // EMAIL (a preferred one first), BDAY, CATEGORIES and NOTE of every card. Values lose only
 // the spaces around them, as records do: a no-break space is a character like any other.
 std::vector<Card> readCards(QStringView text);

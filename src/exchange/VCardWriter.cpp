@@ -1,5 +1,6 @@
 #include "exchange/VCardWriter.h"
 
+#include <QDate>
 #include <QStringList>
 
 namespace vcard {
@@ -46,7 +47,9 @@ QByteArray cardOf(const ContactFields& f) {
   QStringList full;
   for (const QString& part : {f[FName], f[MiddleInit], f[LName]})
     if (!part.isEmpty()) full << part;
-  line("FN:" + escaped(full.isEmpty() ? f[Email] : full.join(u' ')));
+  // FN is required; a contact with neither name nor e-mail still gets one that names nobody.
+  const bool named = !f[FName].isEmpty() || !f[LName].isEmpty();
+  line("FN:" + escaped(named ? full.join(u' ') : !f[Email].isEmpty() ? f[Email] : QString("-")));
   bool hasAddress = false;
   for (ContactField a : {FStreet, SStreet, City, State, Zip, Country}) hasAddress = hasAddress || !f[a].isEmpty();
   if (hasAddress)
@@ -56,8 +59,9 @@ QByteArray cardOf(const ContactFields& f) {
   for (const auto& [field, type] : phones)
     if (!f[field].isEmpty()) line(QString("TEL;TYPE=") + type + ":" + escaped(f[field]));
   if (!f[Email].isEmpty()) line("EMAIL;TYPE=INTERNET:" + escaped(f[Email]));
-  if (!f[Birthdate].isEmpty())  // MM/DD/YYYY -> YYYY-MM-DD
-    line("BDAY:" + f[Birthdate].mid(6, 4) + "-" + f[Birthdate].left(2) + "-" + f[Birthdate].mid(3, 2));
+  // MM/DD/YYYY -> YYYY-MM-DD, only for a real day: a stored birthdate may be anything.
+  if (const QDate day = QDate::fromString(f[Birthdate], "MM/dd/yyyy"); day.isValid())
+    line("BDAY:" + day.toString("yyyy-MM-dd"));
   if (!f[Category].isEmpty()) {
     QStringList words;
     for (const QString& w : f[Category].split(u';')) words << escaped(w);

@@ -30,8 +30,9 @@ void frmLMExport::Form_Load() {
     option->setAutoExclusive(true);
   }
   ui->cmdExpCreate->setEnabled(false);
+  ui->chkExpCodePage->setEnabled(false);
   ui->lblExport->setText(
-      "Select type of export file to create, Comma Separated Values (csv) or Text (txt).\n"
+      "Select type of export file to create, Comma Separated Values (csv), Text (txt) or vCard (vcf).\n"
       "Export file will contain First Name, Middle Initial, Last Name, Street Address1,\n"
       "Street Address 2, City, State, Zip Code, Country, Home Phone, Cell Phone,\n"
       "Work Phone, Email Address, Birthdate, Category, and Notes.\n"
@@ -39,9 +40,19 @@ void frmLMExport::Form_Load() {
   showInPlaceOfMainWindow("Export Contacts");
 }
 
-void frmLMExport::optExpCGCSV_Click() { ui->cmdExpCreate->setEnabled(true); }
-void frmLMExport::optExpCGTXT_Click() { ui->cmdExpCreate->setEnabled(true); }
-void frmLMExport::optExpCGVCF_Click() { ui->cmdExpCreate->setEnabled(true); }
+// The code page choice is the .csv file's alone.
+void frmLMExport::optExpCGCSV_Click() {
+  ui->cmdExpCreate->setEnabled(true);
+  ui->chkExpCodePage->setEnabled(true);
+}
+void frmLMExport::optExpCGTXT_Click() {
+  ui->cmdExpCreate->setEnabled(true);
+  ui->chkExpCodePage->setEnabled(false);
+}
+void frmLMExport::optExpCGVCF_Click() {
+  ui->cmdExpCreate->setEnabled(true);
+  ui->chkExpCodePage->setEnabled(false);
+}
 
 void frmLMExport::cmdExpCreate_Click() {
   guard_([&] {
@@ -50,7 +61,9 @@ void frmLMExport::cmdExpCreate_Click() {
     const ExportFormat format = ui->optExpCGCSV->isChecked()   ? ExportFormat::Csv
                                 : ui->optExpCGTXT->isChecked() ? ExportFormat::Text
                                                                : ExportFormat::VCard;
-    if (exportContacts(file, format, programFolder(), base).written)
+    const ExportEncoding encoding =
+        ui->chkExpCodePage->isChecked() ? ExportEncoding::Windows1252 : ExportEncoding::Utf8;
+    if (exportContacts(file, format, programFolder(), base, encoding).written)
       platform_.messageBox(exportCompletionText(format, base), mb::OK, kExportCreatedTitle);
     else
       platform_.messageBox(kNoContactsText, mb::OK + mb::Information, kNoContactsTitle);

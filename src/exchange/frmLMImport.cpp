@@ -23,6 +23,7 @@ frmLMImport::~frmLMImport() { delete ui; }
 
 void frmLMImport::Form_Load() {
   ui->txtImpFilename->hide();
+  ui->txtImpReport->hide();
   ui->cmdStartImport->setEnabled(false);
   ui->lblImpHdr->setText(
       "First, download contacts (as a csv file) from your email provider or other source, and save to PC.\n"
@@ -52,6 +53,11 @@ void frmLMImport::cmdStartImport_Click() {
       return;
     }
     const ImportResult result = importContacts(session_, platform_, selectedPath_);
+    if (result.outcome == ImportResult::Outcome::Imported || result.outcome == ImportResult::Outcome::Cancelled) {
+      // The whole report stays in the window after the message box has gone.
+      ui->txtImpReport->setPlainText(ui->txtImpFilename->text() + "\n\n" + completionText(result, -1));
+      ui->txtImpReport->show();
+    }
     switch (result.outcome) {
       case ImportResult::Outcome::NoLayout: return;  // nothing imported, nothing said
       case ImportResult::Outcome::NotCompatible:

@@ -200,7 +200,7 @@ TEST_F(Robustness, OutputGoesOnlyIntoRegularFilesAndThroughLinksToThem) {
       EXPECT_EQ(r.code, kind == LinkToFile ? 0 : 1);
       if (kind == LinkToFile) {
         EXPECT_TRUE(QFileInfo(target).isSymLink());
-        EXPECT_TRUE(fileBytes(aside).startsWith(exporting ? "First Name" : "%PDF"));
+        EXPECT_TRUE(fileBytes(aside).startsWith(exporting ? "\xEF\xBB\xBF" "First Name" : "%PDF"));  // a UTF-8 .csv
       } else {
         EXPECT_TRUE(r.err.contains(target + " could not be written"));
         EXPECT_FALSE(QFileInfo(kind == LinkToPipe ? aside : target).isFile());

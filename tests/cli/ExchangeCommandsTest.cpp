@@ -36,9 +36,12 @@ TEST_F(ExchangeCommands, ImportPrintsTheCompletionMessageAndRefusesAnUnknownHead
   ASSERT_EQ(b.size(), 800);
   EXPECT_EQ(b[397], '0');
 
-  run({"import", data, csv, "--progress"});
+  const QString report = dir.filePath("report.txt");
+  const QString again = run({"import", data, csv, "--progress", "--report", report});
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(err.contains("Importing contacts: 2/2")) << err.toStdString();
+  EXPECT_TRUE(again.contains("Lines skipped as duplicates: 2\n  line 2: Ann Lee, like Ann Lee (record 1)\n"));
+  EXPECT_EQ(QString::fromUtf8(fileBytes(report)).replace("\n\n", "\n"), again);
 
   run({"import", data, input("other.csv", "Company,Phone\r\nAcme,555\r\n")});
   EXPECT_EQ(code, 2);
@@ -48,6 +51,21 @@ TEST_F(ExchangeCommands, ImportPrintsTheCompletionMessageAndRefusesAnUnknownHead
   EXPECT_TRUE(err.contains("File not found"));
 }
 
+TEST_F(ExchangeCommands, ListReportAndLabelsTakeACsvOrVCardFileAndWriteNothing) {
+  const QString vcf = input("phone.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\n"
+                                         "ADR:;;12 Oak St;Ames;Iowa;50010;\r\nEND:VCARD\r\n"
+                                         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ray;Bo;;;\r\nEND:VCARD\r\n");
+  const QString out = run({"list", vcf, "--search", "state", "ia"});
+  EXPECT_EQ(code, 0) << err.toStdString();
+  EXPECT_TRUE(out.startsWith("Ann Lee\t")) << out.toStdString();
+  EXPECT_TRUE(out.endsWith("Contacts Found = 1\n"));
+  const QString pdf = home.filePath("labels.pdf");
+  run({"list-labels", input("people.csv", "First Name,Last Name,Home City\r\nBo,Ray,Ames\r\n"), "--pdf", pdf});
+  EXPECT_EQ(code, 0) << err.toStdString();
+  EXPECT_TRUE(wordsOnPage(pdf, 0).contains("Ray"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"people.csv", "phone.vcf"}));  // nothing beside them
+}
+
 TEST_F(ExchangeCommands, ExportWritesIntoTheZentrovaFolderOrTheOneGiven) {
   writeBytes(data, recordBytes("Ann", "Lee", "07/04/1976"));
   const QString out = run({"export", data, "--csv"});
@@ -55,7 +73,11 @@ TEST_F(ExchangeCommands, ExportWritesIntoTheZentrovaFolderOrTheOneGiven) {
   EXPECT_TRUE(out.startsWith("D O N E !  A csv file of contacts has been created and stored in your Zentrova "
                              "folder.  This file is named ZTVC_Family.csv\n"));
   EXPECT_EQ(fileBytes(QDir(home.path()).filePath("ZTVC_Family.csv")),
-            kOwnExport + "Ann,,Lee,,,,,,,,,,,07-04-1976,,\r\n");
+            "\xEF\xBB\xBF" + kOwnExport + "Ann,,Lee,,,,,,,,,,,07-04-1976,,\r\n");
+  writeBytes(data, recordBytes(QString::fromUtf8("Zoë"), "Lee"));
+  run({"export", data, "--csv", "--encoding", "windows-1252"});
+  EXPECT_EQ(fileBytes(QDir(home.path()).filePath("ZTVC_Family.csv")), kOwnExport + "Zo\xEB,,Lee,,,,,,,,,,,,,\r\n");
+  writeBytes(data, recordBytes("Ann", "Lee", "07/04/1976"));
   run({"export", data, "--vcf", "--folder", dir.path()});
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(fileBytes(dir.filePath("ZTVV_Family.vcf")).startsWith("BEGIN:VCARD\r\nVERSION:3.0\r\n"));

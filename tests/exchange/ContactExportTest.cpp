@@ -34,6 +34,7 @@ TEST_F(ContactExport, CsvHasTheHeaderOneLinePerRecordAndCrLf) {
   EXPECT_EQ(QFileInfo(r.path).fileName(), "ZTVC_Friends.csv");
   EXPECT_EQ(r.contacts, 4);
   EXPECT_EQ(fileBytes(r.path),
+            "\xEF\xBB\xBF"
             "First Name,MI,Last Name,Street1,Street2,City,State,Zip,Country,Home Phone,Cell Phone,Work Phone,Email,"
             "Birthdate,Category,Notes\r\n"
             "Ann,M,Lee,12 Oak Street,Apt 4,Ames,IA,50010,USA,555-1234,555-9876,555-0000,ann@example.com,07-04-1976,"
@@ -76,7 +77,7 @@ TEST_F(ContactExport, NoContactsWritesNothingAndASecondExportReplacesTheFirst) {
   const QString path = exportAs(ExportFormat::Csv).path;
   writeBytes(path, "old and longer than the new file will be, surely longer, much longer");
   exportAs(ExportFormat::Csv);
-  EXPECT_TRUE(fileBytes(path).startsWith("First Name,MI"));
+  EXPECT_TRUE(fileBytes(path).startsWith("\xEF\xBB\xBF" "First Name,MI"));
   EXPECT_EQ(fileBytes(path).count("\r\n"), 3);
   EXPECT_THROW(exportContacts(session.contacts(), ExportFormat::Csv, folder.filePath("missing"), "Friends"),
                AppError);
@@ -99,13 +100,37 @@ TEST_F(ContactExport, VCardIsVersionThreeInUtf8) {
   EXPECT_TRUE(card.contains("\r\n "));
 }
 
+TEST(VCardExport, BirthdayOnlyForARealDayAndAlwaysADisplayName) {
+  const struct {
+    QString birthdate, last, email;
+    const char* bday;  // nullptr: no BDAY line
+    const char* fn;
+  } cases[] = {
+      {"07/04/1976", "Lee", "", "BDAY:1976-07-04\r\n", "FN:Lee\r\n"},
+      {"02/31/1976", "", "a@x.de", nullptr, "FN:a@x.de\r\n"},
+      {"7/-4/1976", "", "", nullptr, "FN:-\r\n"},
+  };
+  for (const auto& c : cases) {
+    ContactFields f;
+    f[Birthdate] = c.birthdate;
+    f[LName] = c.last;
+    f[Email] = c.email;
+    const QByteArray card = vcard::cardOf(f);
+    EXPECT_EQ(card.contains("BDAY"), c.bday != nullptr) << card.toStdString();
+    if (c.bday) {
+      EXPECT_TRUE(card.contains(c.bday));
+    }
+    EXPECT_TRUE(card.contains(c.fn)) << card.toStdString();
+  }
+}
+
 TEST_F(ContactExport, ExportThenImportIntoAnEmptyFileGivesTheSameRecords) {
   ContactFields odd = everything();
   odd[Notes] = "He said \"hi\", then left";
   odd[Category] = "Golf; Tennis,Squash";
   odd[FName] = QString::fromUtf8("Zoë");
   const QByteArray original = ContactRecord::fromFields(everything(), true).bytes() +
-                              ContactRecord::fromFields(odd, true).bytes() + recordWith(Email, "x@example.de") +
+                              ContactRecord::fromFields(odd, true).bytes() + recordWith(FName, "Xu") +
                               recordWith(LName, "Only");
   for (ExportFormat format : {ExportFormat::Csv, ExportFormat::VCard}) {
     openData(original);

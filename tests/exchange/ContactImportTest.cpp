@@ -100,9 +100,61 @@ TEST_F(ContactImport, VCardsOfEveryVersionAreImported) {
   EXPECT_EQ(ann[Category], "Golf;Christmas");
   EXPECT_EQ(ann[Notes], "Likes tea, not coffee");
   EXPECT_EQ(fieldsOf(3)[LName], "Ray");
-  EXPECT_EQ(fieldsOf(3)[HPhone], "+1-555-555-1234");
+  EXPECT_EQ(fieldsOf(3)[HPhone], "1-555-555-1234");
   EXPECT_EQ(fieldsOf(3)[Birthdate], "04/10/1980");
   EXPECT_EQ(run(input("phone.vcf", cards)).imported, 0);
+}
+
+TEST_F(ContactImport, FilesFromRealProgramsLoseNothing) {
+  const QString own = kOwnExport + "\r\n";
+  const QString card = "BEGIN:VCARD\r\nVERSION:3.0\r\n%1END:VCARD\r\n";
+  const struct {
+    const char* name;
+    QString text;
+    int records, n;
+    QString stored;  // record n's sixteen fields, joined by "|"
+  } cases[] = {
+      {"quote.csv", own + "A1,,L1,,,,,,,,,,a1@x.com,,,\r\nB2,,\"M2,,,,,,,,,,b2@x.com,,,\r\nC3,,L3,,,,,,,,,,c3@x.com,,,\r\n"
+                          "D4,,L4,,,,,,,,,,d4@x.com,,,\r\n",
+       4, 2, "B2||\"M2||||||||||b2@x.com|||"},
+      {"phones.csv", own + "Ann,,Lee,,,,,,,+1 (212) 204-34456,(905) 555-1234,+44 (0)20 7946 0958,,,,Tea\r\n", 1, 1,
+       "Ann||Lee|||||||1212-204-34456|905-555-1234|||||Tea; Work phone: +44 (0)20 7946 0958"},
+      {"abroad.vcf", card.arg("N:Ode;Cy;;;\r\nADR;TYPE=HOME:;;1 Palm Way;29 Palms;Greater London;NW1 6XE;UK\r\n"), 1, 1,
+       "Cy||Ode|1 Palm Way||29 Palms||NW1 6XE|UK|||||||Region: Greater London"},
+      {"yahoo.csv", kYahoo + "\r\n" + lineFor(kYahoo, {{"First", "Ann"}, {"Last", "Lee"}, {"Home Country", "Canada"}}),
+       1, 1, "Ann||Lee||||||Canada|||||||"},
+      {"region.vcf", card.arg("N:Roy;Al;;;\r\nADR:;;1 Bay St;Toronto;Ontario;M5J 2N8;Canada\r\n"), 1, 1,
+       "Al||Roy|1 Bay St||Toronto|ON|M5J 2N8|Canada|||||||"},
+      {"semicolons.csv", QString::fromUtf8("sep=;\r\nFirst Name;Last Name;Primary Email;Home City\r\nZoë;Brontë;z@x.de;Haworth\r\n"),
+       1, 1, QString::fromUtf8("Zoë||Brontë|||Haworth|||||||z@x.de|||")},
+      {"google.csv", "Given Name,Family Name,Group Membership\r\nAnn,Lee,* My Contacts ::: Friends\r\n", 1, 1,
+       "Ann||Lee||||||||||||Friends|"},
+      {"own.txt", QString(own).replace(',', '|') + "Bo|Q|Ray|1 Elm St||Ames|IA|50010|USA|||||07-04-1976|Golf|\r\n", 1, 1,
+       "Bo|Q|Ray|1 Elm St||Ames|IA|50010|USA|||||07/04/1976|Golf|"},
+      {"noname.vcf", card.arg("EMAIL:help.desk@acme.example\r\n"), 1, 1, "||help.desk||||||||||help.desk@acme.example|||"},
+  };
+  for (const auto& c : cases) {
+    openData();
+    run(input(c.name, c.text.toUtf8()));
+    EXPECT_EQ(records(), c.records) << c.name;
+    const ContactFields f = fieldsOf(c.n);
+    EXPECT_EQ(QStringList(f.begin(), f.end()).join(u'|').toStdString(), c.stored.toStdString()) << c.name;
+    session.close();
+  }
+}
+
+TEST_F(ContactImport, TheReportNamesDuplicatesShortenedAndMovedValuesAndStrayQuotes) {
+  openData(recordBytes("Ann", "Lee", {}));
+  const ImportResult r = run(input("in.csv", lines({kOwnExport, "Ann,,Lee,,,,,,,,,,,,,",
+                                                    "Bo,,Bartholomew-Fitzgerald,,,,,,,,,,,,,",
+                                                    "Cy,,\"Day,,,,,,,,,,,Oz,,,"})));
+  EXPECT_EQ(completionText(r), "D O N E !  2 contacts successfully imported.\n\n"
+                               "Columns used: First Name, MI, Last Name, Street1, Street2, City, State, Zip, "
+                               "Country, Home Phone, Cell Phone, Work Phone, Email, Birthdate, Category, Notes.\n\n"
+                               "Lines skipped as duplicates: 1\n  line 2: Ann Lee, like Ann Lee (record 1)\n\n"
+                               "Values shortened to fit: 1\n"
+                               "  line 3: Last Name \"Bartholomew-Fitzgerald\" stored as \"Bartholomew-Fitz\"\n\n"
+                               "Lines with a quote never closed, read as written: 1\n  line 4");
 }
 
 TEST_F(ContactImport, ProgressIsShownAndCancelKeepsWhatWasWritten) {

@@ -21,9 +21,10 @@ TEST(CsvReader, QuotedCellsHoldCommasDoubledQuotesAndLineBreaks) {
       {"\"say \"\"hi\"\"\",x", {{"say \"hi\"", "x"}}},
       {"Bob,\"12 Main St\r\nApt 4\",Ames\r\nCy,,Ames", {{"Bob", "12 Main St\r\nApt 4", "Ames"}, {"Cy", "", "Ames"}}},
       {"\"\",\"\"\"\"", {{"", "\""}}},
-      // Sloppy exporters: a quote inside an unquoted cell, text after the closing quote.
-      {"Bob \"Jr\" Ray,\"a\"b,c", {{"Bob \"Jr\" Ray", "ab", "c"}}},
-      {"\"never closed,x\r\ny", {{"never closed,x\r\ny"}}},
+      // Sloppy exporters: a quote inside an unquoted cell, or one no proper closing quote answers,
+      // is a character; it never swallows the lines after it.
+      {"Bob \"Jr\" Ray,\"a\"b,c", {{"Bob \"Jr\" Ray", "\"a\"b", "c"}}},
+      {"\"never closed,x\r\ny", {{"\"never closed", "x"}, {"y"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(rows(c.text), c.expected) << c.text;
 }

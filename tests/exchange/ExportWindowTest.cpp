@@ -47,6 +47,11 @@ TEST_F(ExportWindow, ChoosingAFormatAndCreatingWritesTheFileIntoTheZentrovaFolde
   w->ui->optExpCGVCF->click();
   w->ui->cmdExpCreate->click();  // another export may follow
   EXPECT_EQ(fileBytes(exported("ZTVV_Friends.vcf")).count("BEGIN:VCARD"), 2);
+  EXPECT_FALSE(w->ui->chkExpCodePage->isEnabled());  // the .csv file's choice alone
+  w->ui->optExpCGCSV->click();
+  w->ui->chkExpCodePage->click();
+  w->ui->cmdExpCreate->click();
+  EXPECT_TRUE(fileBytes(exported("ZTVC_Friends.csv")).startsWith("First Name,MI"));  // no UTF-8 mark
 
   w->ui->cmdExpCancel->click();
   settle();

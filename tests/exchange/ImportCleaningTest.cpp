@@ -40,7 +40,6 @@ TEST(ImportCleaning, TestsDropValuesThatCannotBeWhatTheirColumnSays) {
   EXPECT_FALSE(cityLooksValid("Apt 4"));
   EXPECT_TRUE(cityLooksValid("St. Louis"));
   EXPECT_TRUE(stateLooksValid("CA"));
-  EXPECT_FALSE(stateLooksValid("CAL"));
   EXPECT_FALSE(stateLooksValid("#4"));
   EXPECT_TRUE(zipLooksValid("62701-1234"));
   EXPECT_FALSE(zipLooksValid("SW1A 1AA"));
@@ -73,19 +72,9 @@ TEST(ImportCleaning, YahooStepsInTheirOrder) {
   EXPECT_EQ(f[City], "Springfield");
 }
 
-TEST(ImportCleaning, ValuesAreWhatARecordCanHoldCutAfterTheCleaning) {
+TEST(ImportCleaning, ValuesAreWhatARecordCanHold) {
   EXPECT_EQ(importedText("  first line\r\nsecond\tline"), "first line second line");
   EXPECT_EQ(importedText(QString::fromUtf8("Łukasz")), "Lukasz");  // the transliteration every writer uses
   EXPECT_EQ(importedText(QString::fromUtf8("中")), "?");
   EXPECT_EQ(codepage::upperCased(QString::fromUtf8("ÿµ")), QString::fromUtf8("Ÿµ"));
-  ContactFields f;
-  f[Email] = QString(60, u'x');
-  f[HPhone] = "1 515 555-1234";        // fits its 15 characters
-  f[CPhone] = "+1 (515) 555-12345";    // cut, it would end in "5-12"
-  f[WPhone] = "555-0000 ext. 1234";    // work phones are not tested
-  cutToRecordWidths(f);
-  EXPECT_EQ(f[Email], QString(50, u'x'));
-  EXPECT_EQ(f[HPhone], "1 515 555-1234");
-  EXPECT_EQ(f[CPhone], "");
-  EXPECT_EQ(f[WPhone], "555-0000 ext.");
 }

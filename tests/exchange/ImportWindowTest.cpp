@@ -37,6 +37,7 @@ TEST_F(ImportWindow, ChoosingAFileAndImportingItAppendsTheNewContacts) {
   EXPECT_FALSE(main->isVisible());
   EXPECT_EQ(w->windowTitle(), "Import Contacts  [Friends]");
   EXPECT_FALSE(w->ui->txtImpFilename->isVisible());
+  EXPECT_FALSE(w->ui->txtImpReport->isVisible());
   EXPECT_FALSE(w->ui->cmdStartImport->isEnabled());
   EXPECT_TRUE(w->ui->lblImpHdr->text().startsWith("First, download contacts (as a csv file)"));
   EXPECT_EQ(w->ui->mnuITHelpAbout->text(), "About Zentrova");
@@ -65,6 +66,9 @@ TEST_F(ImportWindow, ChoosingAFileAndImportingItAppendsTheNewContacts) {
   EXPECT_EQ(fake.messages[0].flags, mb::OK);
   EXPECT_EQ(bytes().size(), 800);
   EXPECT_EQ(fake.progresses.size(), 1u);
+  EXPECT_TRUE(fake.messages[0].text.contains("Lines skipped as duplicates: 1\n  line 2: Ann Lee, like Ann Lee"));
+  EXPECT_TRUE(w->ui->txtImpReport->isVisible());
+  EXPECT_TRUE(w->ui->txtImpReport->toPlainText().endsWith(fake.messages[0].text));
   EXPECT_FALSE(w->ui->cmdStartImport->isEnabled());
   EXPECT_EQ(QApplication::focusWidget(), w->ui->cmdImpCancel);
 

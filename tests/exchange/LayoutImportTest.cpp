@@ -67,7 +67,7 @@ TEST(LayoutImport, YahooTakesItsColumnsAndKeepsAQuotedCommaInItsCell) {
   EXPECT_EQ(f[City], "Ames");
   EXPECT_EQ(f[State], "IA");
   EXPECT_EQ(f[Zip], "50010");
-  EXPECT_EQ(f[Country], "");  // its column is "Home Country", not the "Country" the layout reads
+  EXPECT_EQ(f[Country], "USA");  // "Home Country", as Yahoo and this program's export name it
   EXPECT_EQ(f[Birthdate], "19760704");
   EXPECT_EQ(r.plan.columnsUsed.first(), "First");
   // A repeated header line and a short line.
@@ -88,7 +88,7 @@ TEST(LayoutImport, GoogleOutlookCsvNeedsALastNameAndAnEmailAndFillsTheAddressByN
   ASSERT_TRUE(r.fields);
   const ContactFields& f = *r.fields;
   EXPECT_EQ(f[MiddleInit], "M");
-  EXPECT_EQ(f[HPhone], "1 515 555-1234");
+  EXPECT_EQ(f[HPhone], "1515555-1234");  // tidied as Add Contact tidies a typed phone
   EXPECT_EQ(f[Birthdate], "19760704");  // the layout drops an ISO date; the birthday column by name does not
   EXPECT_EQ(f[FStreet], "12 Oak Street");
   EXPECT_EQ(f[City], "Ames");
@@ -126,7 +126,7 @@ TEST(LayoutImport, OwnExportIsReadBackFieldForField) {
   ASSERT_TRUE(r.fields);
   const ContactFields expected = {"Ann",          "M",        "Lee",        "12 Oak Street", "Apt 4",
                                   "Ames",         "IA",       "50010-1234", "usa",           "555-1234",
-                                  "555-9876",     "555-0000 x12", "ann@example.com", "19760704", "Golf;Christmas",
+                                  "555-9876",     "555-0000x12", "ann@example.com", "19760704", "Golf;Christmas",
                                   "Likes tea, not coffee"};
   EXPECT_EQ(*r.fields, expected);
   EXPECT_EQ(r.plan.columnsUsed.size(), 16);

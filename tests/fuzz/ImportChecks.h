@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -68,17 +67,6 @@ inline void checkRecords(const QByteArray& bytes, int imported) {
   }
 }
 
-// A text export whose Windows code page bytes also read as UTF-8 is read back as UTF-8; that
-// is the one way the round trip may change a record.
-inline bool readsAsUtf8(const QByteArray& bytes) {
-  bool high = false;
-  for (char c : bytes) high = high || (static_cast<unsigned char>(c) >= 0x80);
-  if (!high) return false;
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  (void)utf8.decode(bytes);
-  return !utf8.hasError();
-}
-
 // An exported line that carries the own layout's header captions across its cells is taken
 // for a repeated header and skipped on the way back.
 inline bool repeatsTheHeader(const QByteArray& exported) {
@@ -99,7 +87,7 @@ inline void checkRoundTrip(const QByteArray& records) {
     const ExportResult exported = exportContacts(*file, format, workDir().path(), "Source");
     if (!exported.written) std::abort();
     const QByteArray bytes = readFile(exported.path);
-    if (format == ExportFormat::Csv && (readsAsUtf8(bytes) || repeatsTheHeader(bytes))) continue;
+    if (format == ExportFormat::Csv && repeatsTheHeader(bytes)) continue;
     int imported = 0;
     const QByteArray back = importIntoEmptyFile(exported.path, "Back.DAT", &imported);
     if (back != records) std::abort();
