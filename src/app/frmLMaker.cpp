@@ -6,6 +6,7 @@
 #include "app/ListWindows.h"
 #include "app/OptionFocus.h"
 #include "app/WindowPlacement.h"
+#include "app/frmBirthdays.h"
 #include "capture/AddressParser.h"
 #include "contacts/BirthdayCheck.h"
 #include "contacts/DataFileCommands.h"
@@ -43,6 +44,8 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   ui->lblLMHeader->setFont(header);
   for (const auto& size : kEnvelopeSizes) ui->cboLMEnvelope->addItem(QString::fromLatin1(size.text));
   ui->cboLMEnvelope->setCurrentIndex(-1);
+  // Every size by its whole name, in the box and in its list.
+  ui->cboLMEnvelope->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   // The barcode (beside the title), the line hint and the size list keep their room while
   // hidden, so the other controls stay where the user last saw them whatever the medium.
   for (QWidget* w : std::initializer_list<QWidget*>{ui->lblBarcode, ui->lblLMLineHint, ui->cboLMEnvelope}) {
@@ -68,6 +71,8 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
     connect(line, &QLineEdit::textChanged, this, [this] { renderLineHint(); });
   connectHandlers();
   tabLandsOnChosenOption(this);
+  // A maximized window gives its extra room to the margins, not to stretched option boxes.
+  centralWidget()->layout()->setAlignment(Qt::AlignCenter);
 
   show();
   labelmaker::Form_Load(state_);
@@ -76,6 +81,10 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   // shrink the first time it is shown again after another window hid it.
   adjustSize();
   resize(size());
+  // Where the user left it last time; the frame's place, not the contents', so a window
+  // manager's frame does not shift it.
+  QSettings settings("Zentrova", "Zentrova");
+  restoreMainWindowGeometry(settings, *this);
 }
 
 frmLMaker::~frmLMaker() { delete ui; }
@@ -119,13 +128,14 @@ void frmLMaker::connectHandlers() {
 }
 
 void frmLMaker::hideMainWindow() {
-  placeWhenHidden_ = geometry();
+  if (isVisible()) placeWhenHidden_ = saveGeometry();
   hide();
 }
 
 void frmLMaker::showAgain() {
-  // Where the user left it: a window shown again is otherwise placed anew by the system.
-  if (placeWhenHidden_.isValid()) setGeometry(placeWhenHidden_);
+  // Where the user left it: a window shown again is otherwise placed anew by the system. The
+  // frame is put back, not the contents, which a window manager would offset by its frame.
+  if (!placeWhenHidden_.isEmpty()) restoreGeometry(placeWhenHidden_);
   show();
 }
 
@@ -243,7 +253,10 @@ void frmLMaker::mnuFileNew_Click() {
 }
 
 void frmLMaker::mnuFileOpen_Click() {
-  fileGuard_([&] { datafile::mnuFileOpen_Click(session_, platform_, programFolder()); });
+  fileGuard_([&] {
+    if (datafile::mnuFileOpen_Click(session_, platform_, programFolder()))
+      openComingBirthdays(session_.contacts(), platform_.today(), this);
+  });
 }
 
 void frmLMaker::mnuFileClose_Click() { datafile::mnuFileClose_Click(session_); }
@@ -277,6 +290,7 @@ void frmLMaker::closeEvent(QCloseEvent* event) {
   datafile::restoreUninstallerFile(programFolder());
   QSettings settings("Zentrova", "Zentrova");
   saveMainWindowPlacement(settings, frameGeometry(), isMinimized());
+  saveMainWindowGeometry(settings, *this);
   event->accept();
   QCoreApplication::quit();
 }

@@ -31,10 +31,17 @@ class frmNewContact : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Checks and appends the fields (without closing); true when the contact was written.
+  bool saveContact();
+
   Platform& platform_;
   ContactSession& session_;
   MainWindowLink& main_;
-  // Retry ends the handler and leaves the window open; Cancel closes it.
-  HandlerGuard guard_{platform_, {}, [this] { close(); }};
+  // Retry ends the handler and leaves the window open; Cancel closes it, asking nothing.
+  HandlerGuard guard_{platform_, {}, [this] {
+    givenUp_ = true;
+    close();
+  }};
+  bool givenUp_ = false;
   ContactFieldWidgets* fields_;
 };
