@@ -5,7 +5,12 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 TEST(MessageBox, DefaultButtonIsTheFirstUnlessTheSecondIsAskedFor) {
@@ -28,9 +33,14 @@ TEST(MessageBox, IsWideEnoughForItsWholeTitle) {
 }
 
 TEST(FileDialogFilter, ListsTheExtensionWhateverItsCase) {
-  const QString filter = qtFileFilter("Data Files (*.DAT)|*.DAT");
-  EXPECT_TRUE(filter.startsWith("Data Files ("));
-  for (const char* pattern : {"*.DAT", "*.dat", "*.Dat", "*.dAT"}) EXPECT_TRUE(filter.contains(pattern)) << pattern;
+  QTemporaryDir dir;
+  for (const char* name : {"a.dat", "B.DAT", "c.Dat", "d.txt"}) QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
+  const auto dialog = buildFileDialog({"Open contacts file", dir.path(), "Data Files (*.DAT)|*.DAT", ""}, nullptr);
+  EXPECT_EQ(dialog->nameFilters(), QStringList{"Data Files (*.DAT)"});
+  auto* files = dialog->findChild<QFileSystemModel*>();
+  QSignalSpy(files, &QFileSystemModel::directoryLoaded).wait(3000);
+  const QAbstractItemView* view = dialog->findChild<QTreeView*>();
+  EXPECT_EQ(view->model()->rowCount(view->rootIndex()), 3);
 }
 
 TEST(PrintPreview, FitsTheScreen) {

@@ -197,7 +197,7 @@ TEST_F(ContactInformation, SavingAnEditRewritesTheSameRecord) {
   EXPECT_EQ(fake.messages[0].title, "Changes saved");
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(current(), 2);
-  EXPECT_EQ(w->ui->cboFindContact->findText("A2  Lee-Smith"), -1);  // the list keeps its old text
+  EXPECT_EQ(w->ui->cboFindContact->currentText(), "A2  Lee-Smith");  // the list names it at once
 }
 
 TEST_F(ContactInformation, SavedChangesCarryTheFileReminderState) {
@@ -405,22 +405,19 @@ TEST_F(ContactInformation, NoEditIsLostWithoutTheSaveQuestion) {
   EXPECT_EQ(fake.messages[0].text, "Save changes to A1 Lee?");
   EXPECT_EQ(w->fields().at(City)->text(), "Dayton");
   w->fields().at(FName)->setText("Al");
-  fake.answerMessage(MsgResult::Save);  // picking another asks too; Save writes, the list renames
+  fake.answerMessage(MsgResult::Save);  // picking another asks too; Save writes
   choose(w, "A2  Lee");
   EXPECT_EQ(recordOf(bytes(), 1).left(2) + recordOf(bytes(), 1).mid(78, 6), "AlDayton");
   EXPECT_EQ(current(), 2);
-  EXPECT_TRUE(listTexts(w).contains("Al  Lee"));
   w->fields().at(City)->setText("Elsewhere");
   fake.answerMessage(MsgResult::Discard);
   w->ui->cmdNext->click();
   EXPECT_EQ(current(), 3);
-  w->fields().at(FName)->setText("Cy");
-  w->ui->cmdSave->click();
-  EXPECT_EQ(w->ui->cboFindContact->currentText(), "Cy  Lee");
   w->fields().at(City)->setText("Nowhere");
   fake.answerMessage(MsgResult::Discard);  // and so does closing
   w->ui->cmdCancel->click();
   settle();
+  EXPECT_FALSE(window<frmEdDelViewContact>());
   EXPECT_EQ(recordOf(bytes(), 2), recordOf(before, 2));
-  EXPECT_EQ(recordOf(bytes(), 3).mid(78, 7), recordOf(before, 3).mid(78, 7));
+  EXPECT_EQ(recordOf(bytes(), 3), recordOf(before, 3));
 }
