@@ -6,9 +6,8 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QPushButton>
-#include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -37,10 +36,11 @@ TEST(FileDialogFilter, ListsTheExtensionWhateverItsCase) {
   for (const char* name : {"a.dat", "B.DAT", "c.Dat", "d.txt"}) QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
   const auto dialog = buildFileDialog({"Open contacts file", dir.path(), "Data Files (*.DAT)|*.DAT", ""}, nullptr);
   EXPECT_EQ(dialog->nameFilters(), QStringList{"Data Files (*.DAT)"});
-  auto* files = dialog->findChild<QFileSystemModel*>();
-  QSignalSpy(files, &QFileSystemModel::directoryLoaded).wait(3000);
   const QAbstractItemView* view = dialog->findChild<QTreeView*>();
-  EXPECT_EQ(view->model()->rowCount(view->rootIndex()), 3);
+  const auto rows = [&] { return view->model()->rowCount(view->rootIndex()); };
+  for (int wait = 0; wait < 150 && rows() < 3; ++wait) QTest::qWait(20);  // the folder is read in the background
+  QTest::qWait(100);
+  EXPECT_EQ(rows(), 3);
 }
 
 TEST(PrintPreview, FitsTheScreen) {
