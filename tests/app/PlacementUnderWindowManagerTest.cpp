@@ -29,8 +29,8 @@ TEST(PlacementUnderWindowManager, MainWindowStaysThroughAddContactAndARestart) {
     return QString::fromLatin1(p.readAllStandardOutput()).trimmed().split('\n');
   };
   const QStringList moved = run({"move", "300", "200", home.filePath("Friends.DAT")});
-  ASSERT_EQ(moved.size(), 2) << moved.join(" / ").toStdString();
-  EXPECT_TRUE(moved[0].startsWith("300 200 ")) << moved[0].toStdString();
+  ASSERT_EQ(moved.size(), 2) << moved.join('/').toStdString();
+  EXPECT_EQ(moved[0], "300 200");
   EXPECT_EQ(moved[1], moved[0]) << "after Add Contact";
   EXPECT_EQ(run({"start"}), QStringList{moved[0]}) << "after a restart";
 }

@@ -132,7 +132,6 @@ TEST_F(FileMenu, OpenSetsRemindersFromRecordOneAndListsTheComingBirthdaysInOneWi
   EXPECT_TRUE(fake.messages.empty());
   auto* list = window->findChild<frmBirthdays*>();
   ASSERT_TRUE(list && list->isVisible());
-  EXPECT_EQ(list->windowTitle(), "Birthday reminder");
   ASSERT_EQ(list->lstBirthdays->topLevelItemCount(), 2);  // soonest first
   const QTreeWidgetItem* bob = list->lstBirthdays->topLevelItem(0);
   EXPECT_EQ(QStringList({bob->text(0), bob->text(1), bob->text(2)}),

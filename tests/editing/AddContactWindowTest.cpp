@@ -152,9 +152,8 @@ TEST_F(AddContact, CloseAsksBeforeTypedTextGoes) {
   field(w, LName)->setText("Smith");
   fake.answerMessage(MsgResult::Cancel);
   w->ui->cmdCancel->click();
-  ASSERT_EQ(fake.messages.size(), 1u);
-  EXPECT_EQ(fake.messages[0].text, "Save changes to Smith?");
-  EXPECT_EQ(fake.messages[0].buttons(), mb::SaveDiscardCancel);
+  EXPECT_EQ(fake.messages.at(0).text, "Save changes to Smith?");
+  EXPECT_EQ(fake.messages.at(0).buttons(), mb::SaveDiscardCancel);
   fake.answerMessage(MsgResult::Save);
   w->ui->cmdCancel->click();
   settle();

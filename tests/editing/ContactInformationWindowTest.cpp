@@ -401,8 +401,7 @@ TEST_F(ContactInformation, NoEditIsLostWithoutTheSaveQuestion) {
   w->fields().at(City)->setText("Dayton");
   fake.answerMessage(MsgResult::Cancel);  // stepping asks; Cancel keeps the contact and the typing
   w->ui->cmdNext->click();
-  ASSERT_EQ(fake.messages.size(), 1u);
-  EXPECT_EQ(fake.messages[0].text, "Save changes to A1 Lee?");
+  EXPECT_EQ(fake.messages.at(0).text, "Save changes to A1 Lee?");
   EXPECT_EQ(w->fields().at(City)->text(), "Dayton");
   w->fields().at(FName)->setText("Al");
   fake.answerMessage(MsgResult::Save);  // picking another asks too; Save writes

@@ -72,10 +72,7 @@ TEST(ContactsReport, TitleFileLineHeadingAndOneLinePerRowInSevenColumns) {
   EXPECT_TRUE(r.line(9).runs.empty());
   EXPECT_EQ(r.at(10, 2), "Pasted");
   EXPECT_EQ(r.at(10, 30), "text");
-  const PrintedLine& foot = docs[0].pages[0].lines.back();  // the date, the page number at the right
-  ASSERT_EQ(foot.runs.size(), 2u);
-  EXPECT_EQ(foot.runs[0].text + "|" + foot.runs[1].text, "12/07/2026|page 1 of 1");
-  EXPECT_EQ(foot.runs[1].column + 11, kReportLastColumn + 1);
+  EXPECT_EQ(r.fake.surface.pageText(0, 0).last(), QString(" 12/07/2026").leftJustified(kReportLastColumn - 11) + "page 1 of 1");
 }
 
 TEST(ContactsReport, SelectionPrintsTheSelectedRowsOrTheHeadingTextOnce) {

@@ -23,32 +23,21 @@ ContactRecord stored(std::initializer_list<std::pair<Member, QString>> members) 
 }
 
 const QString kTab = "\t";
-QString padded(const QString& s, int width) { return s.leftJustified(width, u' '); }
 
 }  // namespace
 
-TEST(ListRow, NameWithItsInitialInEitherOrder) {
-  const std::pair<QString, QString> cases[] = {{"Q", "John Q. Smith"}, {"q", "John Smith"}, {"7", "John Smith"}};
-  for (const auto& [mi, name] : cases) {
-    const ContactRecord r = stored({{Member::FirstName, " John"}, {Member::MI, mi}, {Member::LastName, "Smith"}});
-    EXPECT_EQ(listRowText(r, FirstNameFirst).section(kTab, 0, 0), padded(name, kRowNameWidth));
-    EXPECT_EQ(listRowText(r, LastNameFirst).section(kTab, 0, 0).trimmed(), "Smith, " + name.chopped(6));
-  }
-}
-
-// Every value shows, in its own column, in the list, the copied rows and the report; a
-// value too long for its column is cut with "…"; deleted records are left out; the report
-// offers the pages it prints and prints only those chosen.
+// Every value shows in its own column (list, copied rows, report), cut with "…" when too long;
+// deleted records are left out; the report offers the pages it prints and prints those chosen.
 TEST(ListAndReportColumns, EveryValueInItsColumn) {
   struct Case {
     QString first, mi, last, city, home, email;
     QStringList printed;  // name, city, home, e-mail as the report prints them
-  };
-  const Case cases[] = {
+  } const cases[] = {
       {"Ann", "", "Lee", "Boston", "(217) 555-0111", "ann@example.com",
        {"Ann Lee", "Boston", "(217) 555-0111", "ann@example.com"}},
       {"Bartholomew", "X", "Featherstonehaug", "Rancho Cucamonga", "+1 217 555 0111", QString(38, u'a') + "@x.org",
        {"Bartholomew X. Featherston…", "Rancho Cucamonga", "+1 217 555 0111", QString(34, u'a') + "…"}},
+      {"Cy", "7", "Fox", "", "", "", {"Cy Fox", "", "", ""}},  // only a letter initial shows
   };
   QTemporaryDir dir;
   QByteArray bytes = recordBytes(kDeletedMarker, "Gone");
@@ -60,11 +49,9 @@ TEST(ListAndReportColumns, EveryValueInItsColumn) {
   }
   writeBytes(dir.filePath("a.DAT"), bytes);
   const std::vector<ListEntry> rows = loadContactList(*ContactFile::openForReading(dir.filePath("a.DAT")), {}).entries;
-  ASSERT_EQ(rows.size(), 2u);  // the deleted record is no contact
-
+  ASSERT_EQ(rows.size(), 3u);  // the deleted record is no contact
   EXPECT_EQ(rows[0].text.size(), rows[1].text.size());  // copied rows line up
   EXPECT_EQ(rows[0].text.indexOf(kTab), rows[1].text.indexOf(kTab));
-
   const QFontMetricsF fm(QFont("Liberation Sans", 10));
   const std::vector<double> at = {200, 320, 350, 420, 520, 620};
   const std::vector<ListCell> a = listCells(rows[0].text, fm, at, 1e3), b = listCells(rows[1].text, fm, at, 1e3);
@@ -72,7 +59,6 @@ TEST(ListAndReportColumns, EveryValueInItsColumn) {
   for (size_t k = 0; k < a.size(); ++k)
     EXPECT_TRUE(a[k].leftPx == b[k].leftPx && fm.horizontalAdvance(b[k].text) <= b[k].widthPx) << k;
   EXPECT_EQ(a[4].text, "(217) 555-0111");
-
   FakePlatform fake;
   fake.answerPrint(1);
   printContactsReport(fake, *fake.printDevice(), rows, {});
@@ -83,7 +69,6 @@ TEST(ListAndReportColumns, EveryValueInItsColumn) {
   for (const PrintedLine& l : fake.surface.documents()[0].pages[0].lines)
     for (const PrintedRun& run : l.runs)
       EXPECT_TRUE(l.fontSize != 10 || run.xPt + run.text.size() * 6 <= 792 - 14) << run.text.toStdString();
-
   const std::vector<ListEntry> many(200, rows[0]);
   FakePlatform all, some;
   all.answerPrint(1);

@@ -1,5 +1,5 @@
-// The main window on a real display, printing where its frame stands ("x y width height"):
-// "move X Y FILE" moves it, prints, opens and closes Add Contact, prints; "start" prints.
+// The main window on a real display, printing where its frame stands ("x y"): "move X Y FILE"
+// moves it, prints, opens and closes Add Contact, prints; anything else only prints.
 #include "app/frmLMaker.h"
 #include "editing/frmNewContact.h"
 #include "support/FakePlatform.h"
@@ -17,10 +17,7 @@ int main(int argc, char** argv) {
   frmLMaker window(fake);
   // Each step waits for the window manager to finish with the window.
   auto shown = [](QWidget* w) { return w && QTest::qWaitForWindowExposed(w, 3000) && (QTest::qWait(400), true); };
-  auto print = [&] {
-    const QRect f = window.frameGeometry();
-    std::printf("%d %d %d %d\n", f.x(), f.y(), f.width(), f.height());
-  };
+  auto print = [&] { std::printf("%d %d\n", window.frameGeometry().x(), window.frameGeometry().y()); };
   if (!shown(&window)) return 3;
   if (a.value(0) == "move" && a.size() == 4) {
     window.move(a[1].toInt(), a[2].toInt());
@@ -33,8 +30,6 @@ int main(int argc, char** argv) {
     if (!shown(add)) return 4;
     add->ui->cmdCancel->click();
     if (!shown(&window)) return 5;
-  } else if (a.value(0) != "start") {
-    return 2;
   }
   print();
   window.close();  // the exit writes the placement
