@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QGroupBox>
 #include <QPointer>
 #include <QSettings>
 #include <QStatusBar>
@@ -71,8 +72,13 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
     connect(line, &QLineEdit::textChanged, this, [this] { renderLineHint(); });
   connectHandlers();
   tabLandsOnChosenOption(this);
-  // A maximized window gives its extra room to the margins, not to stretched option boxes.
-  centralWidget()->layout()->setAlignment(Qt::AlignCenter);
+  // A maximized window gives its extra room below the controls, not to stretched option boxes.
+  for (QGroupBox* box : {ui->frLMMediaType, ui->frPortLand, ui->frLMJust}) {
+    QSizePolicy keepHeight = box->sizePolicy();
+    keepHeight.setVerticalPolicy(QSizePolicy::Maximum);
+    box->setSizePolicy(keepHeight);
+  }
+  ui->mainLayout->addStretch(1);
 
   show();
   labelmaker::Form_Load(state_);
