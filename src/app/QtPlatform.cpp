@@ -18,7 +18,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QClipboard>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -297,22 +299,26 @@ void reportNoOpener(const QString& target) {
   if (window) window->statusBar()->showMessage(text, 30000);
 }
 
+// Whether the desktop names a program for the target: the default application of its type
+// (or of its web scheme), or a graphical browser for a web address. The desktop's opener
+// would otherwise fall back to a text-mode program that no one sees.
+bool desktopHasOpener(const QString& target, bool web) {
+  if (web && (!qEnvironmentVariableIsEmpty("BROWSER") || !QStandardPaths::findExecutable("x-www-browser").isEmpty()))
+    return true;
+  const QString type = web ? "x-scheme-handler/" + QUrl(target).scheme() : QMimeDatabase().mimeTypeForFile(target).name();
+  QProcess query;
+  query.start("xdg-mime", {"query", "default", type});
+  // No way to ask: leave it to Qt's own opening.
+  if (!query.waitForFinished(3000)) return true;
+  return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
 }  // namespace
 
 void QtPlatform::shellOpen(const QString& target) {
-  // The desktop's opener says by its exit status whether anything took the target; Qt's own
-  // call only says whether the opener started.
-  auto* opener = new QProcess(qApp);
-  QObject::connect(opener, &QProcess::finished, opener, [opener, target](int code, QProcess::ExitStatus status) {
-    if (status != QProcess::NormalExit || code != 0) reportNoOpener(target);
-    opener->deleteLater();
-  });
-  QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, target](QProcess::ProcessError error) {
-    if (error != QProcess::FailedToStart) return;
+  const bool web = target.contains("://");
+  if (!desktopHasOpener(target, web) || !QDesktopServices::openUrl(web ? QUrl(target) : QUrl::fromLocalFile(target)))
     reportNoOpener(target);
-    opener->deleteLater();
-  });
-  opener->start("xdg-open", {target.contains("://") ? target : QUrl::fromLocalFile(target).toString()});
 }
 
 bool QtPlatform::startProgram(const QString& program, const QStringList& arguments) {

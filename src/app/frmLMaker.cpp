@@ -62,6 +62,9 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   barcodeMode->setFont(bold);
   statusBar()->addWidget(barcodeMode);
   barcodeMode->hide();
+  // The status line keeps the room of one line, so a message (a look-up that found nothing to
+  // open it) shows even when no mode is on.
+  statusBar()->setMinimumHeight(barcodeMode->sizeHint().height() + 4);
 
   connect(&session_, &ContactSession::changed, this, &frmLMaker::renderContactState);
   renderContactState();
