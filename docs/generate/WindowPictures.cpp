@@ -8,10 +8,12 @@
 #include "app/ContactWindows.h"
 #include "app/HelpWindows.h"
 #include "app/QtPlatform.h"
+#include "app/frmBirthdays.h"
 #include "app/frmLMaker.h"
 #include "capture/frmLMAbout.h"
 #include "contacts/ContactRecord.h"
 #include "core/Platform.h"
+#include "editing/ContactFieldWidgets.h"
 #include "editing/frmEdDelViewContact.h"
 #include "editing/frmNewContact.h"
 #include "exchange/frmLMExport.h"
@@ -30,6 +32,8 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QPrintPreviewDialog>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -101,8 +105,16 @@ struct Stage {
   W* child() {
     return main.findChild<W*>(QString(), Qt::FindDirectChildrenOnly);
   }
+  // More contacts at the end of Friends.DAT.
+  void add(std::initializer_list<ContactFields> contacts) {
+    QFile file(platform.contactsFile);
+    if (!file.open(QIODevice::Append)) return;
+    for (const ContactFields& f : contacts) file.write(ContactRecord::fromFields(f, true).bytes());
+  }
 
   QTemporaryDir home;
+  // A question box drawn over the window's picture, as the user sees it.
+  std::unique_ptr<QMessageBox> question;
   PicturePlatform platform;
   frmLMaker main{platform};
 };
@@ -131,9 +143,29 @@ QWidget* contactInformation(Stage& s) {
   return w;
 }
 
+QWidget* contactAskingToSave(Stage& s) {
+  auto* w = static_cast<frmEdDelViewContact*>(contactInformation(s));
+  if (!w) return nullptr;
+  w->fields().at(City)->setText("Decatur");
+  s.question = buildMessageBox("Save changes to Ann Lee?", mb::SaveDiscardCancel + mb::Question, "Unsaved changes", nullptr);
+  return w;
+}
+
+QWidget* comingBirthdays(Stage& s) {
+  s.add({contact({{FName, "Chen"}, {LName, "Wei"}, {Birthdate, "03/09/1975"}}),
+         contact({{FName, "Dora"}, {LName, "Kim"}, {Birthdate, "03/04/1990"}}),
+         contact({{FName, "Eve"}, {LName, "Moss"}, {Birthdate, "03/14/1962"}})});
+  s.openFile();
+  return s.main.findChild<frmBirthdays*>();
+}
+
 QWidget* about(Stage& s) { return openAbout(s.platform, &s.main); }
 
 QWidget* contactList(Stage& s) {
+  // Long values stay in their columns, cut with "…".
+  s.add({contact({{FName, "Bartholomew"}, {MiddleInit, "X"}, {LName, "Featherstonehaug"}, {City, "Rancho Cucamonga"},
+                  {State, "CA"}, {Zip, "91730-1234"}, {HPhone, "(909) 555-0111"}, {CPhone, "+1 909 555 0199"},
+                  {Email, "bartholomew.featherstonehaug@ranchocucamonga.example"}})});
   s.openFile();
   s.main.ui->mnuViewAll->trigger();
   auto* w = s.child<frmViewAll>();
@@ -212,6 +244,8 @@ constexpr Picture kPictures[] = {
     {"main-window", mainWindow},
     {"add-contact", addContactFromTypedLines},
     {"contact-information", contactInformation},
+    {"contact-asking-to-save", contactAskingToSave},
+    {"birthdays", comingBirthdays},
     {"about", about},
     {"list-window", contactList},
     {"import-window", importContacts},
@@ -254,7 +288,17 @@ int main(int argc, char** argv) {
     QWidget* window = p.open(stage);
     QApplication::processEvents();
     const QString file = QString::fromLatin1(p.name) + ".png";
-    const QByteArray bytes = window && window->isVisible() ? png(window->grab()) : QByteArray();
+    QPixmap picture = window && window->isVisible() ? window->grab() : QPixmap();
+    if (stage.question && !picture.isNull()) {
+      stage.question->adjustSize();
+      const QPixmap box = stage.question->grab();
+      QPainter painter(&picture);
+      painter.drawPixmap((picture.width() - box.width()) / 2, (picture.height() - box.height()) / 2, box);
+      painter.setPen(QColor(96, 96, 96));
+      painter.drawRect((picture.width() - box.width()) / 2, (picture.height() - box.height()) / 2, box.width() - 1,
+                       box.height() - 1);
+    }
+    const QByteArray bytes = picture.isNull() ? QByteArray() : png(picture);
     if (bytes.isEmpty() || !writeIfChanged(outDir + "/" + file, bytes)) {
       std::fprintf(stderr, "zentrova_pictures: no picture of %s\n", p.name);
       ++failures;

@@ -1,6 +1,7 @@
 #include "app/ContactWindows.h"
 
 #include "app/HelpWindows.h"
+#include "app/WindowPlacement.h"
 
 #include "contacts/ContactSession.h"
 #include "core/MainWindowLink.h"
@@ -30,6 +31,7 @@ frmNewContact* openAddContact(const WindowContext& c, const ContactFields& initi
   const Ui::frmNewContact& ui = *window->ui;
   connectServices(c, window, ui.mnuNewEdit,
                   {ui.mnuNewEditCut, ui.mnuNewEditCopy, ui.mnuNewEditPaste, ui.mnuNewManual, ui.mnuNewAbout});
+  placeOverParent(*window, *c.parent);
   window->Form_Load();
   window->fields().setTexts(initial);
   window->fields().at(FName)->setFocus();
@@ -66,6 +68,7 @@ frmEdDelViewContact* openContactInformation(const WindowContext& c) {
   const Ui::frmEdDelViewContact& ui = *window->ui;
   connectServices(c, window, ui.mnuEDVEdit,
                   {ui.mnuEDVEditCut, ui.mnuEDVEditCopy, ui.mnuEDVEditPaste, ui.mnuEDVManual, ui.mnuEDVAbout});
+  placeOverParent(*window, *c.parent);
   window->Form_Load();
   return window;
 }

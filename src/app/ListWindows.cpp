@@ -1,6 +1,7 @@
 #include "app/ListWindows.h"
 
 #include "app/HelpWindows.h"
+#include "app/WindowPlacement.h"
 #include "app/OptionFocus.h"
 #include "ui_frmViewAll.h"
 
@@ -33,6 +34,7 @@ frmViewAll* openContactList(const WindowContext& c) {
   QObject::connect(window, &frmViewAll::contactChosen, c.parent,
                    [c](int record) { showChosenContact(c, record); });
   QObject::connect(window, &frmViewAll::contactInformationWanted, c.parent, [c] { openContactInformation(c); });
+  placeOverParent(*window, *c.parent);
   window->showForSearch();
   return window;
 }

@@ -18,7 +18,13 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QClipboard>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QProgressDialog>
 #include <QUrl>
@@ -55,6 +61,10 @@ class QtPrintDevice : public PrintDevice {
     PrintDialogResult result;
     result.copies = std::max(1, printer_.copyCount());
     result.selection = dialog.printRange() == QAbstractPrintDialog::Selection;
+    if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
+      result.fromPage = printer_.fromPage();
+      result.toPage = printer_.toPage();
+    }
     printer_.setCopyCount(1);  // each copy is printed as a document of its own
     if (printer_.outputFormat() == QPrinter::PdfFormat) {
       // The file appears, whole, when the job ends; a failed job leaves the old one.
@@ -84,6 +94,7 @@ namespace {
 struct BoxButton {
   QMessageBox::StandardButton qt;
   MsgResult result;
+  const char* caption = nullptr;  // with its Alt key; nullptr: Qt's own
 };
 
 std::vector<BoxButton> boxButtons(int flags) {
@@ -96,7 +107,9 @@ std::vector<BoxButton> boxButtons(int flags) {
     case mb::YesNo: return {{Q::Yes, MsgResult::Yes}, {Q::No, MsgResult::No}};
     case mb::RetryCancel: return {{Q::Retry, MsgResult::Retry}, {Q::Cancel, MsgResult::Cancel}};
     case mb::SaveDiscardCancel:
-      return {{Q::Save, MsgResult::Save}, {Q::Discard, MsgResult::Discard}, {Q::Cancel, MsgResult::Cancel}};
+      return {{Q::Save, MsgResult::Save, "&Save"},
+              {Q::Discard, MsgResult::Discard, "&Discard"},
+              {Q::Cancel, MsgResult::Cancel, "&Cancel"}};
     default: return {{Q::Ok, MsgResult::OK}};
   }
 }
@@ -122,6 +135,8 @@ std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, int flags, con
   QMessageBox::StandardButtons set;
   for (const auto& b : buttons) set |= b.qt;
   box->setStandardButtons(set);
+  for (const auto& b : buttons)
+    if (b.caption) box->button(b.qt)->setText(QString::fromLatin1(b.caption));
   const size_t preferred = static_cast<size_t>(mb::defaultButtonOf(flags)) - 1;
   box->setDefaultButton(buttons[std::min(preferred, buttons.size() - 1)].qt);
   // A short text would make a box too narrow for its title, which the frame then cuts: keep
@@ -165,36 +180,34 @@ QString qtFileFilter(const QString& classicFilter) {
   const QStringList parts = classicFilter.split('|');
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
-    // "*.DAT" also lists a.dat and a.Dat: the extension in every mix of capitals.
-    QStringList all;
-    for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
-      const qsizetype dot = p.lastIndexOf(u'.');
-      const QString stem = p.left(dot + 1), extension = p.mid(dot + 1).toLower();
-      const int letters = extension.size() <= 4 ? int(extension.size()) : 0;
-      for (int mask = 0; mask < (1 << letters); ++mask) {
-        QString variant = extension;
-        for (int k = 0; k < letters; ++k)
-          if (mask & (1 << k)) variant[k] = variant[k].toUpper();
-        if (!all.contains(stem + variant)) all << stem + variant;
-      }
-      if (!all.contains(p)) all << p;
-    }
     QString label = parts[i];
     const int paren = label.indexOf('(');
     if (paren >= 0) label = label.left(paren).trimmed();
-    out << label + " (" + all.join(' ') + ")";
+    out << label + " (" + parts[i + 1].split(';', Qt::SkipEmptyParts).join(' ') + ")";
   }
   return out.join(";;");
 }
 
+std::unique_ptr<QFileDialog> buildFileDialog(const FileDialogRequest& request, QWidget* parent) {
+  auto dialog = std::make_unique<QFileDialog>(parent, request.title, request.initialFolder, qtFileFilter(request.filter));
+  // Qt's own dialog on every desktop, so that the two settings below hold everywhere.
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  // "*.DAT" also lists a.dat and a.Dat, as the files' first home never told them apart.
+  dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
+  dialog->setViewMode(QFileDialog::Detail);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::AnyFile);  // a new name is accepted as typed
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  if (!request.acceptLabel.isEmpty()) dialog->setLabelText(QFileDialog::Accept, request.acceptLabel);
+  // Room for the name, size and date columns side by side.
+  dialog->resize(std::max(dialog->sizeHint().width(), 820), std::max(dialog->sizeHint().height(), 500));
+  return dialog;
+}
+
 QString QtPlatform::openFileDialog(const FileDialogRequest& request) {
-  QFileDialog dialog(activeWindow(), request.title, request.initialFolder, qtFileFilter(request.filter));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::AnyFile);  // a new name is accepted as typed
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  if (!request.acceptLabel.isEmpty()) dialog.setLabelText(QFileDialog::Accept, request.acceptLabel);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().front();
+  const auto dialog = buildFileDialog(request, activeWindow());
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+  return dialog->selectedFiles().front();
 }
 
 std::unique_ptr<PrintDevice> QtPlatform::printDevice() { return std::make_unique<QtPrintDevice>(); }
@@ -269,9 +282,43 @@ std::unique_ptr<Progress> QtPlatform::progress(const QString& text, int total) {
 
 void QtPlatform::beep() { QApplication::beep(); }
 
+namespace {
+
+// Nothing opened the target: the user learns so in the status line and can paste it into
+// whatever program they choose.
+void reportNoOpener(const QString& target) {
+  QGuiApplication::clipboard()->setText(target);
+  const bool web = target.contains("://");
+  const QString text = web ? "No web browser opened " + target + "; the address is on the clipboard."
+                           : "No program opened " + QFileInfo(target).fileName() + "; its path is on the clipboard: " +
+                                 target;
+  auto* window = qobject_cast<QMainWindow*>(QApplication::activeWindow());
+  if (!window || !window->isVisible())
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* m = qobject_cast<QMainWindow*>(w); m && m->isVisible()) window = m;
+  if (window) window->statusBar()->showMessage(text, 30000);
+}
+
+// Whether the desktop names a program for the target: the default application of its type
+// (or of its web scheme), or a graphical browser for a web address. The desktop's opener
+// would otherwise fall back to a text-mode program that no one sees.
+bool desktopHasOpener(const QString& target, bool web) {
+  if (web && (!qEnvironmentVariableIsEmpty("BROWSER") || !QStandardPaths::findExecutable("x-www-browser").isEmpty()))
+    return true;
+  const QString type = web ? "x-scheme-handler/" + QUrl(target).scheme() : QMimeDatabase().mimeTypeForFile(target).name();
+  QProcess query;
+  query.start("xdg-mime", {"query", "default", type});
+  // No way to ask: leave it to Qt's own opening.
+  if (!query.waitForFinished(3000)) return true;
+  return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+}  // namespace
+
 void QtPlatform::shellOpen(const QString& target) {
-  const QUrl url = target.contains("://") ? QUrl(target) : QUrl::fromLocalFile(target);
-  QDesktopServices::openUrl(url);
+  const bool web = target.contains("://");
+  if (!desktopHasOpener(target, web) || !QDesktopServices::openUrl(web ? QUrl(target) : QUrl::fromLocalFile(target)))
+    reportNoOpener(target);
 }
 
 bool QtPlatform::startProgram(const QString& program, const QStringList& arguments) {

@@ -29,6 +29,7 @@ class QAction;
 // or nullptr when the dialog has none.
 QAction* routePreviewPrinting(QPrintPreviewDialog& dialog, const std::function<void()>& onPrint);
 
+class QFileDialog;
 class QMessageBox;
 
 // The message box messageBox() shows: title, text, icon, buttons, the default button, and
@@ -40,8 +41,10 @@ std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, int flags, con
 // nine tenths of the room, so its buttons stay on screen.
 QSize previewSize(const QSize& available);
 
-// "Data Files (*.DAT)|*.DAT" -> "Data Files (*.DAT *.dat)": Linux file names are case-sensitive.
+// "Data Files (*.DAT)|*.DAT" -> "Data Files (*.DAT)", Qt's form of the classic filter.
 QString qtFileFilter(const QString& classicFilter);
+// The file dialog for a request: Qt's own, in detail view, matching names whatever their case.
+std::unique_ptr<QFileDialog> buildFileDialog(const FileDialogRequest& request, QWidget* parent);
 
 #include "printing/PainterSurface.h"
 

@@ -6,6 +6,7 @@
 #include "app/ListWindows.h"
 #include "app/OptionFocus.h"
 #include "app/WindowPlacement.h"
+#include "app/frmBirthdays.h"
 #include "capture/AddressParser.h"
 #include "contacts/BirthdayCheck.h"
 #include "contacts/ContactWindowWidget.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QGroupBox>
 #include <QPointer>
 #include <QSettings>
 #include <QStatusBar>
@@ -52,6 +54,8 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   state_.sheet = savedLabelSheet().name;
   fillSheetList();
   ui->cboLMEnvelope->setCurrentIndex(-1);
+  // Every size by its whole name, in the box and in its list.
+  ui->cboLMEnvelope->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   // The barcode (beside the title), the line hint, the size list and the sheet filter keep their room while
   // hidden, so the other controls stay where the user last saw them whatever the medium.
   for (QWidget* w : std::initializer_list<QWidget*>{ui->lblBarcode, ui->lblLMLineHint, ui->cboLMEnvelope,
@@ -68,6 +72,9 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   barcodeMode->setFont(bold);
   statusBar()->addWidget(barcodeMode);
   barcodeMode->hide();
+  // The status line keeps the room of one line, so a message (a look-up that found nothing to
+  // open it) shows even when no mode is on.
+  statusBar()->setMinimumHeight(barcodeMode->sizeHint().height() + 4);
 
   connect(&session_, &ContactSession::changed, this, &frmLMaker::renderContactState);
   renderContactState();
@@ -78,6 +85,13 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
     connect(line, &QLineEdit::textChanged, this, [this] { renderLineHint(); });
   connectHandlers();
   tabLandsOnChosenOption(this);
+  // A maximized window gives its extra room below the controls, not to stretched option boxes.
+  for (QGroupBox* box : {ui->frLMMediaType, ui->frPortLand, ui->frLMJust}) {
+    QSizePolicy keepHeight = box->sizePolicy();
+    keepHeight.setVerticalPolicy(QSizePolicy::Maximum);
+    box->setSizePolicy(keepHeight);
+  }
+  ui->mainLayout->addStretch(1);
 
   show();
   labelmaker::Form_Load(state_);
@@ -95,6 +109,10 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   // shrink the first time it is shown again after another window hid it.
   adjustSize();
   resize(size());
+  // Where the user left it last time; the frame's place, not the contents', so a window
+  // manager's frame does not shift it.
+  QSettings settings("Zentrova", "Zentrova");
+  restoreMainWindowGeometry(settings, *this);
 }
 
 frmLMaker::~frmLMaker() {
@@ -143,13 +161,14 @@ void frmLMaker::connectHandlers() {
 }
 
 void frmLMaker::hideMainWindow() {
-  placeWhenHidden_ = geometry();
+  if (isVisible()) placeWhenHidden_ = saveGeometry();
   hide();
 }
 
 void frmLMaker::showAgain() {
-  // Where the user left it: a window shown again is otherwise placed anew by the system.
-  if (placeWhenHidden_.isValid()) setGeometry(placeWhenHidden_);
+  // Where the user left it: a window shown again is otherwise placed anew by the system. The
+  // frame is put back, not the contents, which a window manager would offset by its frame.
+  if (!placeWhenHidden_.isEmpty()) restoreGeometry(placeWhenHidden_);
   show();
 }
 
@@ -295,7 +314,10 @@ void frmLMaker::mnuFileNew_Click() {
 }
 
 void frmLMaker::mnuFileOpen_Click() {
-  fileGuard_([&] { datafile::mnuFileOpen_Click(session_, platform_, programFolder()); });
+  fileGuard_([&] {
+    if (datafile::mnuFileOpen_Click(session_, platform_, programFolder()))
+      openComingBirthdays(session_.contacts(), platform_.today(), this);
+  });
 }
 
 void frmLMaker::mnuFileClose_Click() { datafile::mnuFileClose_Click(session_); }
@@ -329,6 +351,7 @@ void frmLMaker::closeEvent(QCloseEvent* event) {
   datafile::restoreUninstallerFile(programFolder());
   QSettings settings("Zentrova", "Zentrova");
   saveMainWindowPlacement(settings, frameGeometry(), isMinimized());
+  saveMainWindowGeometry(settings, *this);
   event->accept();
   QCoreApplication::quit();
 }

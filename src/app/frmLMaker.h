@@ -102,7 +102,7 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
   QString shownBarcode_;
   QPointer<QThread> templateReader_;
   bool templatesRead_ = false;
-  QRect placeWhenHidden_;  // position and size when a secondary window hid this one  // what lblBarcode shows now (the picture is made only on a change)
+  QByteArray placeWhenHidden_;  // geometry, frame included, when a secondary window hid this one  // what lblBarcode shows now (the picture is made only on a change)
   // The platform of the print and option handlers: the window is shown as the handler has
   // left it so far whenever a question appears.
   RefreshBeforeModal modal_;

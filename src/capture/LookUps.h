@@ -25,8 +25,8 @@ inline constexpr LookUpSetting kLookUpSettings[] = {
 // The address the look-up opens, read from `settings`.
 QString lookUpAddress(LookUp which, const QSettings& settings);
 
-// Opens the look-up's page (the program's own settings). A missing browser or no network
-// fails silently: nothing is reported and the window stays as it is.
+// Opens the look-up's page (the program's own settings). When no browser takes it, the
+// window's status line says so and the address is put on the clipboard.
 void openLookUp(LookUp which, Platform& platform);
 
 }  // namespace capture

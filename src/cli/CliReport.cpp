@@ -17,6 +17,7 @@ int cliReport(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
     platform.setShowProgress(command->args.has("--progress"));
     ReportRequest request;
     request.fileTitle = datafile::fileTitleOf(command->args.positional()[0]);
+    request.date = platform.today().toString("MM/dd/yyyy");
     auto device = platform.printDevice();
     return exitCodeOf(printContactsReport(platform, *device, rows, request));
   });

@@ -5,6 +5,8 @@
 #include "contacts/ContactFile.h"
 #include "contacts/ContactSession.h"
 
+#include <algorithm>
+
 namespace birthdays {
 namespace {
 
@@ -69,10 +71,19 @@ void check(const ContactFile& file, const QDate& today, const std::function<void
   }
 }
 
-void announceUpcoming(const ContactFile& file, Platform& platform) {
-  check(file, platform.today(), [&](const QString& message) {
-    platform.messageBox(message, mb::OK + mb::Information, "Birthday reminder");
-  });
+std::vector<ComingBirthday> comingBirthdays(const ContactFile& file, const QDate& today) {
+  std::vector<ComingBirthday> coming;
+  const int count = file.recordCount();
+  for (int n = 1; n <= count; ++n) {
+    const ContactRecord r = file.read(n);
+    if (r.reminderFlag() != u'1') continue;
+    if (const auto birthday = upcomingBirthday(r, today))
+      coming.push_back({text::trim(r.member(memberOf(FName))) + " " + text::trim(r.member(memberOf(LName))),
+                        *birthday, int(today.daysTo(*birthday)), announcementText(r, *birthday)});
+  }
+  std::stable_sort(coming.begin(), coming.end(),
+                   [](const ComingBirthday& a, const ComingBirthday& b) { return a.date < b.date; });
+  return coming;
 }
 
 ReminderItems reminderItemsOf(const ContactFile& file) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class ContactFile;
 class ContactRecord;
@@ -31,8 +32,17 @@ QString announcementText(const ContactRecord& record, const QDate& birthday);
 // whose birthday is 1 to 15 days ahead; announce returns before the walk goes on.
 void check(const ContactFile& file, const QDate& today, const std::function<void(const QString&)>& announce);
 
-// The check run by File > Open: one information box per contact, titled "Birthday reminder".
-void announceUpcoming(const ContactFile& file, Platform& platform);
+// A contact whose birthday is coming, as the reminder list shows it.
+struct ComingBirthday {
+  QString name;  // "Ann Lee"
+  QDate date;    // the next birthday
+  int daysAhead = 0;
+  QString text;  // the announcement
+};
+
+// The check run after File > Open: every contact check() announces, soonest birthday first
+// (equal days in file order), for one list in one window.
+std::vector<ComingBirthday> comingBirthdays(const ContactFile& file, const QDate& today);
 
 // The two reminder items for a file just opened: both disabled for an empty file, else as
 // record 1's flag says.

@@ -20,9 +20,12 @@ class ContactWindow : public QMainWindow {
   Platform& platform_;
   ContactSession& session_;
   MainWindowLink& main_;
-  // Retry ends the handler and leaves the window open; Cancel closes it, unless the window
-  // gives the guard a rule of its own.
-  HandlerGuard guard_{platform_, {}, [this] { close(); }};
+  // Retry ends the handler and leaves the window open; Cancel closes it, asking nothing.
+  HandlerGuard guard_{platform_, {}, [this] {
+    givenUp_ = true;
+    close();
+  }};
+  bool givenUp_ = false;  // closing after the error box's Cancel: no question about edits
 };
 
 // The large bold banner some windows open with.

@@ -40,7 +40,7 @@ bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const
   {
     const UninstallerFileHidden hidden(programFolder);
     chosen = platform.openFileDialog(
-        {kind == Kind::New ? "New" : "Open", programFolder, kFilter, kind == Kind::New ? "Create" : ""});
+        {kind == Kind::New ? "New contacts file" : "Open contacts file", programFolder, kFilter, kind == Kind::New ? "Create" : ""});
   }
   if (chosen.isEmpty()) return false;
   chosen = withDataExtension(chosen);
@@ -61,9 +61,9 @@ bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const
   }
   const ContactFile& file = opened ? *opened : session.contacts();
   const ReminderItems items = kind == Kind::New ? ReminderItems{false, true} : birthdays::reminderItemsOf(file);
-  // The windows show the new caption and commands (the session says so) before any birthday.
+  // The windows show the new caption and commands (the session says so); the main window
+  // then lists the coming birthdays.
   session.adopt(std::move(opened), chosen, fileTitleOf(chosen), items.onEnabled, items.offEnabled);
-  if (kind == Kind::Open) birthdays::announceUpcoming(session.contacts(), platform);
   return true;
 }
 

@@ -17,10 +17,9 @@ QString fileTitleOf(const QString& path);
 QString captionOf(const ContactSession& session);
 
 // Choose a file in the dialog and open it (a new name creates an empty file). New sets
-// reminders on; Open sets them from the file and announces coming birthdays. Cancelling, or
-// a file that is refused (not a contact file, open elsewhere), keeps the open file.
-// Returns true when a file was opened. The session announces the opened file before any
-// birthday is announced, so the windows show the new caption and commands behind the reminders.
+// reminders on; Open sets them from the file (its caller then lists the coming birthdays,
+// birthdays::comingBirthdays). Cancelling, or a file that is refused (not a contact file,
+// open elsewhere), keeps the open file. Returns true when a file was opened.
 bool mnuFileNew_Click(ContactSession& session, Platform& platform, const QString& programFolder);
 bool mnuFileOpen_Click(ContactSession& session, Platform& platform, const QString& programFolder);
 

@@ -20,6 +20,20 @@ bool confirmStoredText(Platform& platform, const ContactFields& fields) {
   return platform.messageBox(text, mb::YesNo + mb::Question, "Letters replaced") == MsgResult::Yes;
 }
 
+QString contactName(const ContactFields& f) {
+  const QString name = QString(f[FName].trimmed() + " " + f[LName].trimmed()).trimmed();
+  return name.isEmpty() ? QStringLiteral("this contact") : name;
+}
+
+MsgResult askToSaveChanges(Platform& platform, const ContactFields& fields) {
+  return platform.messageBox("Save changes to " + contactName(fields) + "?", mb::SaveDiscardCancel + mb::Question,
+                             "Unsaved changes");
+}
+
+QString deleteQuestion(const ContactFields& fields) {
+  return "Delete " + contactName(fields) + "?\r\nThe entire contact is removed from your file.";
+}
+
 void appendContact(ContactSession& session, const ContactFields& fields) {
   const ContactRecord record = recordFor(session, fields);
   session.append(record);

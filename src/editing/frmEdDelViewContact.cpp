@@ -15,13 +15,6 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 
-namespace {
-
-const QString kDeleteQuestion =
-    "WARNING!  This will delete entire contact from your file.\r\nDo you REALLY want to delete this contact?";
-
-}  // namespace
-
 frmEdDelViewContact::frmEdDelViewContact(const WindowContext& context)
     : ContactWindow(context), ui(new Ui::frmEdDelViewContact) {
   ui->setupUi(this);
@@ -91,8 +84,24 @@ bool frmEdDelViewContact::save() {
     rewriteContact(session(), session().currentRecord(), f);
     shownFields_ = fields_->texts();
     saved = true;
+    // A changed name shows in the list at once, in its sorted place.
+    fillFindList();
+    selectShownInFindList();
   });
   return saved;
+}
+
+bool frmEdDelViewContact::settleEdits() {
+  if (!hasUnsavedEdits()) return true;
+  switch (askToSaveChanges(platform_, fields_->texts())) {
+    case MsgResult::Save: return save();
+    case MsgResult::Discard: return true;
+    default: return false;
+  }
+}
+
+void frmEdDelViewContact::selectShownInFindList() {
+  ui->cboFindContact->setCurrentIndex(ui->cboFindContact->findData(session().currentRecord()));
 }
 
 void frmEdDelViewContact::showRecord(int n) {
@@ -104,7 +113,11 @@ void frmEdDelViewContact::cboFindContact_Click(int index) {
   guard_([&] {
     const int record = ui->cboFindContact->itemData(index).toInt();
     if (record < 1) return;
+    // The contact on screen chosen again: its edits stay where they are.
+    if (record == session().currentRecord() && hasUnsavedEdits()) return;
+    if (!settleEdits()) return selectShownInFindList();
     session().setCurrentRecord(record);
+    selectShownInFindList();  // a Save above rebuilt the list
     showRecord(record);
     setEditable(true);
   });
@@ -117,12 +130,12 @@ void frmEdDelViewContact::step(Arrow arrow) {
       platform_.messageBox(s.message, mb::OK, s.title);
       return;
     }
-    if (s.target < 1) return;
+    if (s.target < 1 || !settleEdits()) return;
     showRecord(s.target);
     fillFindList();
     session().setCurrentRecord(s.target);
     // The list names the contact on screen, so choosing it there is the way to edit it.
-    ui->cboFindContact->setCurrentIndex(ui->cboFindContact->findData(s.target));
+    selectShownInFindList();
   });
 }
 
@@ -147,8 +160,10 @@ void frmEdDelViewContact::cmdDelete_Click() {
   guard_([&] {
     if (!requireContact()) return;
     const int n = session().currentRecord();
-    session().contacts().read(n);
-    if (platform_.messageBox(kDeleteQuestion, mb::YesNo + mb::DefaultButton2, "Confirm deletion.") != MsgResult::Yes) {
+    const ContactFields stored = session().contacts().read(n).fields();
+    const MsgResult answer = platform_.messageBox(deleteQuestion(stored), mb::YesNo + mb::DefaultButton2,
+                                                  "Confirm deletion.");
+    if (answer != MsgResult::Yes) {
       platform_.messageBox("Nothing deleted...", mb::OK, "Deletion not performed.");
       ui->cmdCancel->setFocus();
       return;
@@ -190,15 +205,9 @@ void frmEdDelViewContact::mnuEDVPrintPreview_Click() {
 
 void frmEdDelViewContact::closeEvent(QCloseEvent* event) {
   // Changes typed and not saved are the user's work: closing asks before they go.
-  if (hasUnsavedEdits()) {
-    const ContactFields shown = fields_->texts();
-    const QString name = QString(shown[FName] + " " + shown[LName]).trimmed();
-    const MsgResult answer =
-        platform_.messageBox("Save changes to " + name + "?", mb::SaveDiscardCancel + mb::Question, "Unsaved changes");
-    if (answer == MsgResult::Cancel || (answer == MsgResult::Save && !save())) {
-      event->ignore();
-      return;
-    }
+  if (!settleEdits()) {
+    event->ignore();
+    return;
   }
   session().setCurrentRecord(0);
   main_.returnToMainWindow();

@@ -55,6 +55,11 @@ class frmEdDelViewContact : public ContactWindow {
   bool hasUnsavedEdits() const;
   // Save changes without its closing message; true when the contact was written.
   bool save();
+  // Before the shown contact's unsaved edits would go: asks Save / Discard / Cancel. False
+  // when they must stay (Cancel, or a Save that did not write).
+  bool settleEdits();
+  // The find list names the shown contact.
+  void selectShownInFindList();
 
   ContactFieldWidgets* fields_;
   ContactFields shownFields_;  // as read or last saved

@@ -11,6 +11,8 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 frmNewContact::frmNewContact(const WindowContext& context) : ContactWindow(context), ui(new Ui::frmNewContact) {
   ui->setupUi(this);
   fields_ = new ContactFieldWidgets(this, platform_);
@@ -27,6 +29,11 @@ void frmNewContact::Form_Load() {
 }
 
 void frmNewContact::cmdSave_Click() {
+  if (saveContact()) close();
+}
+
+bool frmNewContact::saveContact() {
+  bool saved = false;
   guard_([&] {
     ContactFields f = fields_->texts();
     const auto failure = checkContactFields(f, ContactWindowKind::AddContact);
@@ -35,13 +42,22 @@ void frmNewContact::cmdSave_Click() {
     if (!confirmStoredText(platform_, f)) return;
     appendContact(session_, f);
     platform_.messageBox("S A V E D", mb::OK, "Contact saved to file");
-    close();
+    fields_->clear();  // saved: nothing is left to ask about
+    saved = true;
   });
+  return saved;
 }
 
 void frmNewContact::cmdCancel_Click() { close(); }
 
 void frmNewContact::closeEvent(QCloseEvent* event) {
+  // Text typed and not saved is the user's work: closing asks before it goes.
+  const ContactFields typed = fields_->texts();
+  const bool anyText = std::any_of(typed.begin(), typed.end(), [](const QString& t) { return !t.trimmed().isEmpty(); });
+  if (anyText && !givenUp_) {
+    const MsgResult answer = askToSaveChanges(platform_, typed);
+    if (answer == MsgResult::Cancel || (answer == MsgResult::Save && !saveContact())) return event->ignore();
+  }
   main_.returnToMainWindow();
   event->accept();
 }

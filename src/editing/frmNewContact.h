@@ -26,5 +26,8 @@ class frmNewContact : public ContactWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Checks and appends the fields (without closing); true when the contact was written.
+  bool saveContact();
+
   ContactFieldWidgets* fields_;
 };

@@ -142,7 +142,10 @@ void cmdLMClear_Click(MainFormState& s) {
   s.focusLine = 1;
 }
 
-void cmdBarcode_Click(MainFormState& s) { s.BarcodeMode = 1; }
+void cmdBarcode_Click(MainFormState& s) {
+  s.BarcodeMode = 1;
+  s.focusLine = 2;  // the barcode's only line
+}
 
 void takeLabelLines(MainFormState& s, const std::array<QString, 5>& lines) {
   s.chkBold = false;

@@ -12,6 +12,8 @@ LoadedList loadContactList(const ContactFile& file, const ListCriteria& c) {
     list.entries.reserve(c.searchType == SearchAll ? count : 0);
     for (int r = 1; r <= count; ++r) {
       const ContactRecord record = file.read(r);
+      // A delete that failed half-way leaves its marked record behind: it is no contact.
+      if (record.isMarkedDeleted()) continue;
       if (!matchesSearch(record, c.searchType, c.searchFor)) continue;
       list.entries.push_back({listRowText(record, c.sortOrder), r});
       if (c.searchType != SearchAll) list.fieldWord = QString::fromLatin1(kSearchOptions[c.searchType].fieldWord);

@@ -1,6 +1,7 @@
 #pragma once
 // Loading the contact list: every record of the file read once, in file order, the matching
-// ones turned into rows and sorted once in name order. Each entry keeps its record number.
+// ones (never one marked deleted) turned into rows and sorted once in name order. Each entry
+// keeps its record number.
 #include "list/ListRows.h"
 
 #include <QString>

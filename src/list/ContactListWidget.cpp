@@ -15,10 +15,9 @@
 namespace {
 
 constexpr int kTextMarginPx = 3;             // between the item's edge and its text
-constexpr int kDefaultTabDialogUnits = 32;   // eight average characters
 constexpr int kLineEditTextMarginPx = 2;     // Qt's line edit draws its text this far in
-// A row's room: the e-mail column (ten default tabs in) and about 36 characters of address.
-constexpr int kRowDialogUnits = 10 * kDefaultTabDialogUnits + 4 * 36;
+// A row's room: the e-mail column and about 36 characters of address.
+constexpr int kRowDialogUnits = kListColumns.back() + 4 * 36;
 
 // Where the list's row text begins, in the coordinates of the list's window.
 int listTextLeft(const QListView* list) {
@@ -33,14 +32,6 @@ int headingTextLeft(const QLineEdit* heading) {
          kLineEditTextMarginPx;
 }
 
-// How far a field moves the next one on: its text, but never less than its full stored width
-// in blanks. The stops were set for the classic font, whose digits were narrower: a phone
-// number and its padding, added up in this font, would overrun the next stop on some rows
-// and not on others. Taken as the wider of the two, every row's fields reach the same stops.
-double fieldWidthPx(const QFontMetricsF& fm, const QString& field) {
-  return std::max(fm.horizontalAdvance(text::rtrim(field)), fm.horizontalAdvance(u' ') * double(field.size()));
-}
-
 }  // namespace
 
 double dialogUnitPx(const QFont& font) {
@@ -48,23 +39,33 @@ double dialogUnitPx(const QFont& font) {
   return QFontMetricsF(font).horizontalAdvance(letters) / letters.size() / 4;
 }
 
-TabStopDelegate::TabStopDelegate(const std::vector<int>& stops, QObject* parent)
-    : QStyledItemDelegate(parent), stops_(stops) {}
-
-double TabStopDelegate::nextStopPx(double x, double unit) const {
-  for (int stop : stops_)
-    if (stop * unit > x) return stop * unit;
-  const double every = kDefaultTabDialogUnits * unit;
-  return (std::floor(x / every) + 1) * every;
+std::vector<ListCell> listCells(const QString& row, const QFontMetricsF& fm, const std::vector<double>& stops,
+                                double rowWidth) {
+  std::vector<ListCell> cells;
+  const QStringList pieces = row.split(u'\t');
+  const double gap = fm.horizontalAdvance(u' ');
+  for (qsizetype k = 0; k < pieces.size() && k <= qsizetype(stops.size()); ++k) {
+    const double left = k == 0 ? 0 : stops[size_t(k) - 1];
+    const double right = k < qsizetype(stops.size()) ? stops[size_t(k)] - gap : rowWidth;
+    const double width = std::max(0.0, right - left);
+    cells.push_back({left, width, fm.elidedText(text::trim(pieces[k]), Qt::ElideRight, width)});
+  }
+  return cells;
 }
 
-QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void ListColumnDelegate::setColumns(std::vector<double> stopsPx, double rowWidthPx) {
+  stops_ = std::move(stopsPx);
+  rowWidth_ = rowWidthPx;
+}
+
+QSize ListColumnDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QSize size = QStyledItemDelegate::sizeHint(option, index);
-  size.setWidth(int(dialogUnitPx(option.font) * kRowDialogUnits) + 2 * kTextMarginPx);
+  const double row = rowWidth_ > 0 ? rowWidth_ : dialogUnitPx(option.font) * kRowDialogUnits;
+  size.setWidth(int(std::ceil(row)) + 2 * kTextMarginPx);
   return size;
 }
 
-void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void ListColumnDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyleOptionViewItem opt = option;
   initStyleOption(&opt, index);
   const QString row = opt.text;
@@ -77,17 +78,13 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   painter->setFont(opt.font);
   const bool selected = opt.state & QStyle::State_Selected;
   painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-  const QFontMetricsF fm(opt.font);
-  const double unit = dialogUnitPx(opt.font);
   const QRectF rect = QRectF(opt.rect).adjusted(kTextMarginPx, 0, -kTextMarginPx, 0);
-  double x = 0;
-  const QStringList pieces = row.split(u'\t');
-  for (qsizetype i = 0; i < pieces.size() && x < rect.width(); ++i) {
-    if (i > 0) x = nextStopPx(x, unit);
-    painter->drawText(QRectF(rect.left() + x, rect.top(), rect.width() - x, rect.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pieces[i]);
-    x += fieldWidthPx(fm, pieces[i]);
-  }
+  std::vector<double> stops = stops_;
+  if (stops.empty())
+    for (int du : kListColumns) stops.push_back(du * dialogUnitPx(opt.font));
+  for (const ListCell& cell : listCells(row, QFontMetricsF(opt.font), stops, rect.width()))
+    painter->drawText(QRectF(rect.left() + cell.leftPx, rect.top(), cell.widthPx, rect.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cell.text);
   painter->restore();
 }
 
@@ -95,7 +92,7 @@ void setUpContactListWidget(QListView* list) {
   QFont font(QString::fromLatin1(fontMetrics("MS Sans Serif").family));
   font.setPointSizeF(9.75);
   list->setFont(font);
-  list->setItemDelegate(new TabStopDelegate({kListTabStops.begin(), kListTabStops.end()}, list));
+  list->setItemDelegate(new ListColumnDelegate(list));
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setUniformItemSizes(true);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -103,15 +100,40 @@ void setUpContactListWidget(QListView* list) {
                         list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
-void alignHeadingWithList(QLineEdit* heading, const QListView* list) {
+void alignHeadingWithList(QLineEdit* heading, QListView* list) {
+  // The column names of the heading, in row order, and the stored width each column holds.
+  static const char* const names[] = {"City", "ST", "Zip", "Home", "Cell", "Email Address"};
+  static constexpr int widths[] = {16, 2, 10, 15, 15};
+  const QString text = heading->text();
+  std::vector<qsizetype> at;  // where each name begins in the text
+  for (const char* name : names) {
+    at.push_back(text.indexOf(QString::fromLatin1(name), at.empty() ? 0 : at.back() + 1));
+    if (at.back() < 0) return;
+  }
   QFont font = heading->font();
   font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
   // Spaced by fractions of a pixel: advances must not be rounded to whole pixels.
   font.setHintingPreference(QFont::PreferNoHinting);
-  const QString before = heading->text().section("City", 0, 0);
-  if (before.isEmpty() || before == heading->text()) return;
-  const double target = listTextLeft(list) + kListTabStops[0] * dialogUnitPx(list->font());
-  const double natural = headingTextLeft(heading) + QFontMetricsF(font).horizontalAdvance(before);
-  font.setLetterSpacing(QFont::AbsoluteSpacing, (target - natural) / double(before.size()));
+  const QFontMetricsF natural(font), rows(list->font());
+  auto naturalX = [&](qsizetype chars) { return natural.horizontalAdvance(text.left(chars)); };
+  const double average = 4 * dialogUnitPx(list->font()), gap = rows.horizontalAdvance(u' ');
+  double spacing = 0;
+  for (size_t k = 0; k + 1 < at.size(); ++k) {
+    const double room = naturalX(at[k + 1]) - naturalX(at[k]);
+    spacing = std::max(spacing, (widths[k] * average + gap - room) / double(at[k + 1] - at[k]));
+  }
+  font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
   heading->setFont(font);
+  const double offset = headingTextLeft(heading) - listTextLeft(list);
+  std::vector<double> stops;
+  for (qsizetype chars : at) stops.push_back(offset + naturalX(chars) + spacing * double(chars));
+  // The e-mail column holds about 36 characters of address.
+  const double rowWidth = stops.back() + 36 * average;
+  if (auto* delegate = dynamic_cast<ListColumnDelegate*>(list->itemDelegate())) delegate->setColumns(stops, rowWidth);
+  list->setMinimumWidth(int(std::ceil(rowWidth)) + 2 * kTextMarginPx + 2 * list->frameWidth() +
+                        list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  heading->setMinimumWidth(int(std::ceil(headingTextLeft(heading) - heading->mapTo(heading->window(), QPoint()).x() +
+                                         naturalX(text.size()) + spacing * double(text.size()))) +
+                           8);
+  list->viewport()->update();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The contact list as it shows on screen: rows drawn with the list's tab stops, each TAB
-// moving on to the first stop beyond the text already drawn, in the list's font, and the
-// heading box lined up over the columns.
+// The contact list as it shows on screen: each field of a row in its own column, in the
+// list's font, and the heading box lined up over the columns.
+#include <QFontMetricsF>
 #include <QStyledItemDelegate>
 
 #include <vector>
@@ -13,25 +13,34 @@ class QListView;
 // taken over the 52 letters as the classic list box measured it.
 double dialogUnitPx(const QFont& font);
 
-class TabStopDelegate : public QStyledItemDelegate {
+// A row's fields as the list draws them: field k from column k to one blank's width before
+// column k + 1 (the last to `rowWidthPx`), trimmed and elided with "…" to fit. `stopsPx` are
+// where columns 1 to 6 begin, from the start of the row's text.
+struct ListCell {
+  double leftPx, widthPx;
+  QString text;
+};
+std::vector<ListCell> listCells(const QString& row, const QFontMetricsF& metrics, const std::vector<double>& stopsPx,
+                                double rowWidthPx);
+
+class ListColumnDelegate : public QStyledItemDelegate {
  public:
-  // Stops in dialog units. Past the last one, a TAB goes on to the next multiple of eight
-  // average characters (32 dialog units), as tabs expand by default.
-  TabStopDelegate(const std::vector<int>& stopsDialogUnits, QObject* parent);
+  using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   // Every row as wide as the columns up to a usual e-mail address.
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-  // Where a TAB at x (pixels from the text's start) moves to, in a font's dialog units.
-  double nextStopPx(double x, double unitPx) const;
+  // Columns where the heading's names stand (until then, kListColumns of the list's font).
+  void setColumns(std::vector<double> stopsPx, double rowWidthPx);
 
  private:
-  std::vector<int> stops_;
+  std::vector<double> stops_;
+  double rowWidth_ = 0;
 };
 
-// Font, tab stops and selection rules of the list view showing the contacts.
+// Font, columns and selection rules of the list view showing the contacts.
 void setUpContactListWidget(QListView* list);
 
-// The heading's characters spaced a little wider (its text unchanged) so that its column names
-// stand over the list's columns: the heading was spaced for the list's tab stops in the
-// classic fonts, whose proportions this font keeps.
-void alignHeadingWithList(QLineEdit* heading, const QListView* list);
+// The heading's characters spaced a little wider (its text unchanged) so that each column under
+// a name has room for its field's stored width in average characters; the list's columns then
+// start exactly where the heading's names stand.
+void alignHeadingWithList(QLineEdit* heading, QListView* list);

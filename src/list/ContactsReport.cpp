@@ -3,15 +3,39 @@
 #include "core/AppError.h"
 #include "core/Platform.h"
 #include "core/Text.h"
+#include "printing/FontMetrics.h"
+#include "printing/GridSurface.h"
 #include "printing/PrintFailure.h"
 #include "printing/PrintSurface.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 const QString kCourier = "Courier New";
-const QString kSansSerif = "MS Sans Serif";
-// Rows printed between two looks at the progress dialog's Cancel.
-constexpr int kRowsPerStep = kReportRowsPerPage;
+constexpr double kPoints = 10, kTitlePoints = 24;
+// The foot's line starts this far above the paper's bottom edge.
+constexpr double kFootFromBottomPt = 36;
+
+double lineHeight(double points) { return fontMetrics(kCourier).lineHeightEm * points; }
+double advance(double points) { return fontMetrics(kCourier).advanceEm * points; }
+QSizeF pageSize() { return GridSurface::pageSizePt(paper::Letter, paper::Landscape); }
+double footTopPt() { return pageSize().height() - kFootFromBottomPt; }
+
+// Rows on page 1 (under the title, file line and heading) and on each later page (under the
+// heading), leaving a blank line above the foot.
+int rowsOnPage(bool first) {
+  const double header = first ? lineHeight(kTitlePoints) + 5 * lineHeight(kPoints) : lineHeight(kPoints);
+  const double room = footTopPt() - lineHeight(kPoints) - kPageOriginYPt - header;
+  return std::max(1, int(std::floor(room / lineHeight(kPoints) + 1e-9)));
+}
+
+// The column that centres a text of `length` characters on the page in a font size.
+int centredColumn(qsizetype length, double points) {
+  const double x = (pageSize().width() - double(length) * advance(points)) / 2;
+  return std::max(1, int(std::lround((x - kPageOriginXPt) / advance(points))) + 1);
+}
 
 PrintLine headingLine() {
   PrintLine line;
@@ -22,89 +46,110 @@ PrintLine headingLine() {
   return line;
 }
 
-// A row's fields in their columns, trimmed; the line ends after a field that was empty.
-// Pasted text may hold more fields than there are columns: those follow the last one.
+// A row's fields in their columns, trimmed and cut to them; the line ends after a field that
+// was empty. Pasted text may hold more fields than there are columns: those are left out, as
+// they have no column to go to.
 PrintLine reportLine(const QString& row) {
   PrintLine line;
   const QStringList pieces = row.split(u'\t');
-  for (qsizetype k = 0; k < pieces.size(); ++k) {
-    if (k < qsizetype(kReportColumns.size())) {
-      line.push_back(PrintItem::tab(kReportColumns[k].column));
-    } else {
-      line.push_back(PrintItem::spc(1));
-    }
-    line.push_back(PrintItem::str(text::trim(pieces[k])));
+  for (qsizetype k = 0; k < pieces.size() && k < qsizetype(kReportColumns.size()); ++k) {
+    line.push_back(PrintItem::tab(kReportColumns[k].column));
+    line.push_back(PrintItem::str(fitToColumn(text::trim(pieces[k]), reportColumnWidth(int(k)))));
     if (pieces[k].isEmpty()) break;
   }
   return line;
 }
 
+void setReportFont(PrintSurface& s) {
+  s.setFontName(kCourier);
+  s.setFontSize(kPoints);
+  s.setOrientation(paper::Landscape);
+}
+
 void printSelection(PrintSurface& s, const std::vector<ListEntry>& rows, const ReportRequest& request) {
+  setReportFont(s);
   if (request.headingFocused) {
-    s.setFontName(kCourier);
-    s.setFontSize(10);
     s.blankLine();
     s.printLine({PrintItem::str(request.headingSelectedText)});
   } else {
-    s.setFontName(kSansSerif);
-    s.setFontSize(10);
     if (!request.selectedRows.empty()) s.printLine(headingLine());
     s.blankLine();
     for (int index : request.selectedRows) {
       if (index < 0 || index >= int(rows.size())) throw AppError{Err::InvalidArrayIndex};
-      s.printLine({PrintItem::str(rows[index].text)});
+      s.printLine(reportLine(rows[index].text));
     }
   }
   s.newPage();
   s.endDoc();
 }
 
-// One copy; false when the user cancelled in the progress dialog.
-bool printReportCopy(PrintSurface& s, const std::vector<ListEntry>& rows, const QString& fileTitle,
-                     Progress& progress, int& stepsDone) {
-  s.blankLine();
-  s.setFontSize(24);
-  s.printLine({PrintItem::tab(18), PrintItem::str("Zentrova")});
-  s.setFontSize(10);
-  s.blankLine();
-  s.printLine({PrintItem::tab(48), PrintItem::str("File: " + fileTitle)});
-  s.blankLine();
-  s.printLine(headingLine());
-  for (size_t i = 0; i < rows.size(); ++i) {
-    s.printLine(reportLine(rows[i].text));
-    if ((i + 1) % kRowsPerStep == 0 && !progress.step(++stepsDone)) return false;
+void printFoot(PrintSurface& s, const QString& date, int page, int pages) {
+  s.setCurrentY(int(std::lround((footTopPt() - kPageOriginYPt) * 20)));
+  const QString number = QString("page %1 of %2").arg(page).arg(pages);
+  s.printLine({PrintItem::tab(kReportColumns[0].column), PrintItem::str(date),
+               PrintItem::tab(kReportLastColumn + 1 - int(number.size())), PrintItem::str(number)});
+}
+
+// One copy of pages first to last; false when the user cancelled in the progress dialog.
+bool printReportCopy(PrintSurface& s, const std::vector<ListEntry>& rows, const ReportRequest& request,
+                     int first, int last, Progress& progress, int& stepsDone) {
+  const int pages = reportPageCount(qsizetype(rows.size()));
+  size_t row = 0;
+  for (int page = 1; page <= last; ++page) {
+    const size_t end = std::min(rows.size(), row + size_t(rowsOnPage(page == 1)));
+    if (page >= first) {
+      if (page == 1) {
+        s.blankLine();
+        s.setFontSize(kTitlePoints);
+        s.printLine({PrintItem::tab(centredColumn(8, kTitlePoints)), PrintItem::str("Zentrova")});
+        s.setFontSize(kPoints);
+        s.blankLine();
+        const QString file = "File: " + request.fileTitle;
+        s.printLine({PrintItem::tab(centredColumn(file.size(), kPoints)), PrintItem::str(file)});
+        s.blankLine();
+      }
+      s.printLine(headingLine());
+      for (size_t i = row; i < end; ++i) s.printLine(reportLine(rows[i].text));
+      printFoot(s, request.date, page, pages);
+      s.newPage();
+      if (!progress.step(++stepsDone)) return false;
+    }
+    row = end;
   }
-  s.blankLine();
-  s.newPage();
-  return progress.step(++stepsDone);
+  return true;
 }
 
 }  // namespace
 
-int reportPageEstimate(qsizetype entries) {
-  return int(text::roundHalfEven(double(entries) / kReportRowsPerPage + 1));
+int reportColumnWidth(int k) {
+  const int next = k + 1 < int(kReportColumns.size()) ? kReportColumns[k + 1].column - 1 : kReportLastColumn + 1;
+  return next - kReportColumns[k].column;
+}
+
+int reportPageCount(qsizetype entries) {
+  const qsizetype later = std::max<qsizetype>(0, entries - rowsOnPage(true));
+  return int(1 + (later + rowsOnPage(false) - 1) / rowsOnPage(false));
 }
 
 JobResult printContactsReport(Platform& platform, PrintDevice& device, const std::vector<ListEntry>& rows,
                               const ReportRequest& request) {
   PrintSurface& surface = device.surface();
   return runPrintJob(platform, surface, [&] {
-    const int pages = reportPageEstimate(qsizetype(rows.size()));
-    PrintDialogRequest dialog{0x80000, 1, pages, 1, pages};
+    const int pages = reportPageCount(qsizetype(rows.size()));
+    PrintDialogRequest dialog{0x80000, 1, pages, 1, pages, "report"};
     if (request.headingSelectedText.isEmpty() && request.selectedRows.empty()) dialog.flags = 4;
-    surface.setFontName(kCourier);
-    surface.setFontSize(10);
+    setReportFont(surface);
     const PrintDialogResult answer = device.showDialog(dialog);
     if (answer.selection) {
       printSelection(surface, rows, request);
       return JobResult::Printed;
     }
-    surface.setOrientation(paper::Landscape);
-    const int stepsPerCopy = int(rows.size() / kRowsPerStep) + 1;
-    const auto progress = platform.progress("Printing the report", stepsPerCopy * answer.copies);
+    const int first = std::clamp(answer.fromPage > 0 ? answer.fromPage : 1, 1, pages);
+    const int last = std::clamp(answer.toPage > 0 ? answer.toPage : pages, first, pages);
+    const auto progress = platform.progress("Printing the report", (last - first + 1) * answer.copies);
     int stepsDone = 0;
     for (int copy = 1; copy <= answer.copies; ++copy) {
-      if (!printReportCopy(surface, rows, request.fileTitle, *progress, stepsDone)) {
+      if (!printReportCopy(surface, rows, request, first, last, *progress, stepsDone)) {
         surface.killDoc();
         // Cancel keeps nothing: ending the job this way puts no PDF file in place.
         throw AppError{Err::Cancelled};

@@ -1,6 +1,7 @@
 #pragma once
 // File > Print of the contact list: the listed rows as a landscape report (title, file line,
-// heading, one line per row in seven columns), or only what is selected.
+// heading, one line per row in seven columns, the date and page number at each foot), or
+// only what is selected.
 #include "list/ContactList.h"
 #include "printing/JobResult.h"
 
@@ -16,24 +17,31 @@ struct ReportColumn {
   int column;  // print column of the row's field
 };
 
-// One per field of a row; the phones and e-mail follow 64 + 14 n.
+// One per field of a row. Each column after the name holds its field's stored width and one
+// blank (a city of 16, a phone of 15 characters), so only a long name or e-mail is ever cut.
 inline constexpr std::array<ReportColumn, 7> kReportColumns = {{
-    {"Name", 2}, {"City", 30}, {"ST", 48}, {"Zip", 52}, {"Home", 64}, {"Cell", 78}, {"Email Address", 92}}};
+    {"Name", 2}, {"City", 30}, {"ST", 47}, {"Zip", 50}, {"Home", 61}, {"Cell", 77}, {"Email Address", 93}}};
 
-// Rows per page of the report, for the page count the print dialog offers.
-inline constexpr int kReportRowsPerPage = 54;
+// The last print column of a landscape letter page whose character still ends inside the
+// paper, as far from its right edge as the first column is from its left.
+inline constexpr int kReportLastColumn = 127;
 
-// Pages offered in the print dialog: entries / 54 + 1, halves to even.
-int reportPageEstimate(qsizetype entries);
+// Characters of a row's field k in the report: up to one blank before the next column (the
+// e-mail up to kReportLastColumn). Longer values are cut with "…" and never move a column.
+int reportColumnWidth(int k);
+
+// The pages the report of this many rows prints (each copy), offered in the print dialog.
+int reportPageCount(qsizetype entries);
 
 struct ReportRequest {
   QString fileTitle;            // the open file's title, as the window's caption shows it
   QString headingSelectedText;  // the heading box's selected text, focused or not
   bool headingFocused = false;  // Selection then prints the heading box's selected text
   std::vector<int> selectedRows;  // list indexes of the selected rows, ascending
+  QString date;                   // at the foot of every page: "12/07/2026"
 };
 
-// The whole command: print dialog, then the report once per copy (each a document) or the
-// selection once. Cancel in the progress dialog kills the document being printed.
+// The whole command: print dialog, then the chosen pages of the report once per copy (each a
+// document) or the selection once, in the report's columns. Cancel in the progress dialog kills the document being printed.
 JobResult printContactsReport(Platform& platform, PrintDevice& device, const std::vector<ListEntry>& rows,
                               const ReportRequest& request);

@@ -88,6 +88,7 @@ JobResult printListLabels(Platform& platform, PrintDevice& device, const Contact
     surface.setFontSize(kLabelPoints);
     PrintDialogRequest dialog;
     dialog.flags = 0x80000;
+    dialog.documentName = "list-labels";
     const PrintDialogResult answer = device.showDialog(dialog);
     surface.setOrientation(paper::Portrait);
     const int perSheet = sheet.count();

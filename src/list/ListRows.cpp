@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kBlankPhoneWidth = 22;
-
 // A member's bytes in the record, optionally without leading and trailing blanks.
 struct Bytes {
   const char* begin;
@@ -23,17 +21,6 @@ Bytes member(const ContactRecord& r, Member m, bool trimmed) {
     while (end > begin && end[-1] == ' ') --end;
   }
   return {begin, end - begin};
-}
-
-// The leading number of a stored phone is below 1: empty, "(555) ...", "000-...", "0.5".
-bool phoneShownBlank(Bytes phone) {
-  qsizetype i = 0;
-  while (i < phone.size && (phone.begin[i] == ' ' || phone.begin[i] == '\t')) ++i;
-  if (i == phone.size) return true;
-  const char c = phone.begin[i];
-  if (c >= '1' && c <= '9') return false;
-  if (c != '0' && c != '.' && c != '+' && c != '-') return true;
-  return text::val(codepage::fromCp1252(phone.begin, phone.size)) < 1;  // a sign, a zero, a point
 }
 
 // The row is built in one piece straight from the record's bytes: a list of 100,000
@@ -66,16 +53,13 @@ QString listRowText(const ContactRecord& r, SortOrder order) {
   // The initial shows, with a full stop, only when it is a capital A to Z.
   const char mi = r.bytes().at(layoutOf(memberOf(MiddleInit)).offset);
   const bool initial = mi >= 'A' && mi <= 'Z';
-  const Bytes phones[2] = {member(r, memberOf(HPhone), false), member(r, memberOf(CPhone), false)};
-  const bool blank[2] = {phoneShownBlank(phones[0]), phoneShownBlank(phones[1])};
-  const Bytes rest[] = {member(r, memberOf(City), false), member(r, memberOf(State), false),
-                        member(r, memberOf(Zip), false)};
-  const Bytes email = member(r, memberOf(Email), false);
+  const Bytes rest[] = {member(r, memberOf(City), false),      member(r, memberOf(State), false),
+                        member(r, memberOf(Zip), false),       member(r, memberOf(HPhone), false),
+                        member(r, memberOf(CPhone), false), member(r, memberOf(Email), false)};
+  const qsizetype nameSize = first.size + 1 + (initial ? 3 : 0) + last.size + (order == LastNameFirst ? 2 : 0);
 
-  qsizetype size = first.size + 1 + (initial ? 3 : 0) + last.size + (order == LastNameFirst ? 2 : 0) + 6;
+  qsizetype size = kRowNameWidth + 6;
   for (const Bytes& b : rest) size += b.size;
-  for (int i = 0; i < 2; ++i) size += blank[i] ? kBlankPhoneWidth : phones[i].size;
-  size += email.size;
 
   RowWriter row(size);
   auto addInitial = [&] {
@@ -95,17 +79,11 @@ QString listRowText(const ContactRecord& r, SortOrder order) {
     addInitial();
     row.add(last);
   }
+  row.add(' ', kRowNameWidth - nameSize);
   for (const Bytes& b : rest) {
     row.add('\t');
     row.add(b);
   }
-  for (int i = 0; i < 2; ++i) {
-    row.add('\t');
-    if (blank[i]) row.add(' ', kBlankPhoneWidth);
-    else row.add(phones[i]);
-  }
-  row.add('\t');
-  row.add(email);
   return row.take();
 }
 
@@ -116,6 +94,11 @@ bool matchesSearch(const ContactRecord& r, SearchType type, const QString& searc
   if (searchFor.isEmpty()) return stored.size > 0;
   const QString field = codepage::fromCp1252(stored.begin, stored.size);
   return option.ignoresCase ? text::containsNoCase(field, searchFor) : field.contains(searchFor);
+}
+
+QString fitToColumn(const QString& value, int width) {
+  if (value.size() <= width) return value;
+  return width < 1 ? QString() : value.left(width - 1) + QChar(0x2026);
 }
 
 QString searchDisplay(const QString& fieldWord, const QString& searchFor) { return fieldWord + " = " + searchFor; }

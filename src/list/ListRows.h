@@ -54,14 +54,25 @@ inline const QString kListHeading = "Name" + QString(31, u' ') + "City" + QStrin
                                     QString(5, u' ') + "Zip" + QString(9, u' ') + "Home" + QString(9, u' ') +
                                     "Cell" + QString(19, u' ') + "Email Address";
 
-// The list's tab stops, in dialog units (a quarter of the list font's average character width).
-inline constexpr std::array<int, 7> kListTabStops = {100, 110, 120, 154, 176, 212, 242};
+// Where the list window's columns begin (city, state, zip, home, cell, e-mail; the name at 0),
+// in dialog units (a quarter of the list font's average character width), until the heading
+// shows and its names set them. Each field is drawn in its own column, cut with "…" when it
+// is wider, so no value moves another.
+inline constexpr std::array<int, 6> kListColumns = {100, 168, 184, 228, 296, 364};
+
+// Characters of the longest name a row can hold: "Last, First M. " at the stored widths.
+inline constexpr int kRowNameWidth = 16 + 2 + 11 + 1 + 3;
 
 // Name, city, state, zip, home phone, cell phone and e-mail joined by TAB. The name is
 // "John Q. Smith" (or "Smith, John Q. " last name first); the initial shows only when it is
-// a capital A to Z. The other fields keep their stored width; a phone whose leading number
-// is below 1 (empty, "(555) ...", "000...") shows as 22 blanks.
+// a capital A to Z. Every field has the same width in every row (the name filled with blanks
+// to kRowNameWidth, the others at their stored width), so copied rows line up in columns
+// whatever their values.
 QString listRowText(const ContactRecord& record, SortOrder order);
+
+// A value cut to a column of `width` characters: a longer one keeps width - 1 of them and
+// ends in "…" so the cut shows.
+QString fitToColumn(const QString& value, int width);
 
 // Whether a search lists the record: the trimmed field contains the search text (as typed,
 // letter case ignored except for a zip code); an empty search text lists every record whose

@@ -14,7 +14,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QApplication>
 
 frmViewAll::frmViewAll(const WindowContext& context)
     : ContactWindow(context), ui(new Ui::frmViewAll), model_(new ContactListModel(this)) {
@@ -26,7 +26,11 @@ frmViewAll::frmViewAll(const WindowContext& context)
   connectHandlers();
 }
 
-frmViewAll::~frmViewAll() { delete ui; }
+frmViewAll::~frmViewAll() {
+  // The widgets going away move the focus; the Edit items must not hear of it now.
+  disconnect(qApp, nullptr, this, nullptr);
+  delete ui;
+}
 
 void frmViewAll::connectHandlers() {
   for (const SearchOption& option : kSearchOptions)
@@ -34,12 +38,16 @@ void frmViewAll::connectHandlers() {
   connect(ui->optFnameSort, &QRadioButton::clicked, this, &frmViewAll::optFnameSort_Click);
   connect(ui->optLnameSort, &QRadioButton::clicked, this, &frmViewAll::optLnameSort_Click);
   connect(ui->cmdACGetReport, &QPushButton::clicked, this, &frmViewAll::cmdACGetReport_Click);
+  connect(ui->cmdNewSearch, &QPushButton::clicked, this, &frmViewAll::cmdNewSearch_Click);
   connect(ui->lstAllContacts, &QListView::doubleClicked, this, &frmViewAll::lstAllContacts_DblClick);
   connect(ui->cmdViewAllClose, &QPushButton::clicked, this, &frmViewAll::cmdViewAllClose_Click);
   connect(ui->cmdPrintLabels, &QPushButton::clicked, this, &frmViewAll::cmdPrintLabels_Click);
   connect(ui->mnuPrint, &QAction::triggered, this, &frmViewAll::mnuPrint_Click);
   connect(ui->mnuPrintPreview, &QAction::triggered, this, &frmViewAll::mnuPrintPreview_Click);
   connect(ui->mnuVAEdit, &QMenu::aboutToShow, this, &frmViewAll::mnuVAEdit_Open);
+  // A shortcut acts without the menu opening: the items must already be right.
+  connect(qApp, &QApplication::focusChanged, this, &frmViewAll::mnuVAEdit_Open);
+  connect(ui->txtViewAllHeader, &QLineEdit::selectionChanged, this, &frmViewAll::mnuVAEdit_Open);
   connect(ui->mnuVAEditCut, &QAction::triggered, this, &frmViewAll::mnuVAEditCut_Click);
   connect(ui->mnuVAEditCopy, &QAction::triggered, this, &frmViewAll::mnuVAEditCopy_Click);
   connect(ui->mnuVAEditPaste, &QAction::triggered, this, &frmViewAll::mnuVAEditPaste_Click);
@@ -61,6 +69,7 @@ void frmViewAll::Form_Load() {
   ui->txtViewAllHeader->show();
   ui->lstAllContacts->show();
   ui->cmdACGetReport->setEnabled(true);
+  ui->cmdNewSearch->hide();
   ui->lblTotContacts->clear();
   SearchFor_.clear();
   SearchType_ = SearchAll;
@@ -103,9 +112,11 @@ void frmViewAll::optLnameSort_Click() {
 
 void frmViewAll::cmdACGetReport_Click() {
   guard_([&] {
-    // The criteria are fixed from here on; a new search opens the window again.
+    // The criteria are fixed from here on, until New search shows them again.
     ui->frSearch->hide();
     ui->frSortOrder->hide();
+    ui->cmdNewSearch->hide();
+    model_->clear();
     ui->lstAllContacts->repaint();
     QFont heading(QString::fromLatin1(::fontMetrics("MS Sans Serif").family));
     heading.setPointSize(12);
@@ -127,6 +138,7 @@ void frmViewAll::cmdACGetReport_Click() {
     ui->mnuPrint->setEnabled(true);
     ui->mnuPrintPreview->setEnabled(true);
     ui->cmdViewAllClose->setFocus();
+    ui->cmdNewSearch->show();
     if (found > 0) {
       ui->cmdACGetReport->setEnabled(false);
       return;
@@ -134,6 +146,14 @@ void frmViewAll::cmdACGetReport_Click() {
     platform_.messageBox("No contacts found.", mb::OK, "Contact file empty.");
     ui->cmdViewAllClose->setFocus();
   });
+}
+
+void frmViewAll::cmdNewSearch_Click() {
+  ui->frSearch->show();
+  ui->frSortOrder->show();
+  ui->cmdNewSearch->hide();
+  ui->cmdACGetReport->setEnabled(true);
+  ui->cmdACGetReport->setFocus();
 }
 
 void frmViewAll::lstAllContacts_DblClick(const QModelIndex& index) {
@@ -181,6 +201,7 @@ ReportRequest frmViewAll::reportRequest() const {
   request.headingSelectedText = ui->txtViewAllHeader->selectedText();
   request.headingFocused = focusWidget() == ui->txtViewAllHeader;
   request.selectedRows = selectedRows();
+  request.date = platform_.today().toString("MM/dd/yyyy");
   return request;
 }
 
@@ -206,6 +227,7 @@ void frmViewAll::mnuPrintPreview_Click() {
   guard_([&] {
     ReportRequest request;
     request.fileTitle = session_.title();
+    request.date = platform_.today().toString("MM/dd/yyyy");
     platform_.printPreview(
         [&](PrintDevice& device) { printContactsReport(platform_, device, model_->entries(), request); }, {});
   });

@@ -35,11 +35,14 @@ class frmViewAll : public ContactWindow {
   void optFnameSort_Click();
   void optLnameSort_Click();
   void cmdACGetReport_Click();
+  // The search and sort options come back; the list stays until the next Get report.
+  void cmdNewSearch_Click();
   void lstAllContacts_DblClick(const QModelIndex& index);
   void cmdViewAllClose_Click();
   void cmdPrintLabels_Click();
   void mnuPrint_Click();
   void mnuPrintPreview_Click();
+  // Cut and Copy follow the focus and the selection (so their shortcuts do too).
   void mnuVAEdit_Open();
   void mnuVAEditCut_Click();
   void mnuVAEditCopy_Click();

@@ -16,6 +16,7 @@ struct PrintDialogRequest {
 struct PrintDialogResult {
   int copies = 1;
   bool selection = false;  // the user chose to print the selection (flag 1)
+  int fromPage = 0, toPage = 0;  // the pages chosen; 0: every page
 };
 
 class PrintDevice {

@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QFileDialog>
 #include <QPushButton>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 TEST(MessageBox, DefaultButtonIsTheFirstUnlessTheSecondIsAskedFor) {
@@ -28,9 +32,15 @@ TEST(MessageBox, IsWideEnoughForItsWholeTitle) {
 }
 
 TEST(FileDialogFilter, ListsTheExtensionWhateverItsCase) {
-  const QString filter = qtFileFilter("Data Files (*.DAT)|*.DAT");
-  EXPECT_TRUE(filter.startsWith("Data Files ("));
-  for (const char* pattern : {"*.DAT", "*.dat", "*.Dat", "*.dAT"}) EXPECT_TRUE(filter.contains(pattern)) << pattern;
+  QTemporaryDir dir;
+  for (const char* name : {"a.dat", "B.DAT", "c.Dat", "d.txt"}) QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
+  const auto dialog = buildFileDialog({"Open contacts file", dir.path(), "Data Files (*.DAT)|*.DAT", ""}, nullptr);
+  EXPECT_EQ(dialog->nameFilters(), QStringList{"Data Files (*.DAT)"});
+  const QAbstractItemView* view = dialog->findChild<QTreeView*>();
+  const auto rows = [&] { return view->model()->rowCount(view->rootIndex()); };
+  for (int wait = 0; wait < 150 && rows() < 3; ++wait) QTest::qWait(20);  // the folder is read in the background
+  QTest::qWait(100);
+  EXPECT_EQ(rows(), 3);
 }
 
 TEST(PrintPreview, FitsTheScreen) {

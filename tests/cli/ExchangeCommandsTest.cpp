@@ -57,7 +57,7 @@ TEST_F(ExchangeCommands, ListReportAndLabelsTakeACsvOrVCardFileAndWriteNothing) 
                                          "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ray;Bo;;;\r\nEND:VCARD\r\n");
   const QString out = run({"list", vcf, "--search", "state", "ia"});
   EXPECT_EQ(code, 0) << err.toStdString();
-  EXPECT_TRUE(out.startsWith("Ann Lee\t")) << out.toStdString();
+  EXPECT_EQ(out.section('\t', 0, 2), "Ann Lee" + QString(26, u' ') + "\tAmes" + QString(12, u' ') + "\tIA") << out.toStdString();
   EXPECT_TRUE(out.endsWith("Contacts Found = 1\n"));
   const QString pdf = home.filePath("labels.pdf");
   run({"list-labels", input("people.csv", "First Name,Last Name,Home City\r\nBo,Ray,Ames\r\n"), "--pdf", pdf});

@@ -20,15 +20,15 @@ TEST_F(ListCommands, ListPrintsTheWindowsRowsAndTheCount) {
   const QStringList all = run({"list", data}).split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(code, 0);
   ASSERT_EQ(all.size(), 4);
-  EXPECT_EQ(all[0].section('\t', 0, 0), "ann Goldsmith");
+  EXPECT_EQ(all[0].section('\t', 0, 0).trimmed(), "ann Goldsmith");
   EXPECT_EQ(all[0].count('\t'), 6);
-  EXPECT_EQ(all[1].section('\t', 0, 0), "Émile Zola");
+  EXPECT_EQ(all[1].section('\t', 0, 0).trimmed(), "Émile Zola");
   EXPECT_EQ(all[3], "Contacts Found = 3");
 
   const QStringList found = run({"list", data, "--search", "last", "SMI", "--sort", "last"}).split('\n');
   ASSERT_EQ(code, 0);
-  EXPECT_EQ(found[0].section('\t', 0, 0), "Goldsmith, ann ");
-  EXPECT_EQ(found[1].section('\t', 0, 0), "Smith, Zed ");
+  EXPECT_EQ(found[0].section('\t', 0, 0).trimmed(), "Goldsmith, ann");
+  EXPECT_EQ(found[1].section('\t', 0, 0).trimmed(), "Smith, Zed");
   EXPECT_EQ(found[2], "Contacts Found = 2");
 
   run({"list", data, "--search", "street", "x"});

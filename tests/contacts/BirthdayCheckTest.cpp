@@ -28,7 +28,6 @@ struct Birthdays : ::testing::Test {
 };
 
 using BirthdayWindow = Birthdays;
-using BirthdayAnnouncement = Birthdays;
 using ReminderCommands = Birthdays;
 
 }  // namespace
@@ -74,19 +73,6 @@ TEST_F(BirthdayWindow, NoBirthdateOrFlagOffIsNeverAnnounced) {
   makeFile({recordBytes("None", "X"), recordBytes("Off", "X", "03/05/1980", false),
             recordBytes("On", "X", "03/05/1980", true)});
   EXPECT_EQ(announced(QDate(2026, 3, 1)), QStringList({"On X has a birthday coming up on 03/05"}));
-}
-
-TEST_F(BirthdayAnnouncement, OneInformationBoxPerContactInRecordOrder) {
-  makeFile({recordBytes("Ann", "Lee", "03/10/1980"), recordBytes("Bob", "Ray", "03/04/1981")});
-  auto f = ContactFile::open(path);
-  fake.todayDate = QDate(2026, 3, 1);
-  birthdays::announceUpcoming(*f, fake);
-  ASSERT_EQ(fake.messages.size(), 2u);
-  EXPECT_EQ(fake.messages[0].text, "Ann Lee has a birthday coming up on 03/10");
-  EXPECT_EQ(fake.messages[0].title, "Birthday reminder");
-  EXPECT_EQ(fake.messages[0].icon(), mb::Information);
-  EXPECT_EQ(fake.messages[0].buttons(), mb::OK);
-  EXPECT_EQ(fake.messages[1].text, "Bob Ray has a birthday coming up on 03/04");
 }
 
 TEST_F(ReminderCommands, EnableWritesOneIntoEveryRecordAndSwapsTheItems) {

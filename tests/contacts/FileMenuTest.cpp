@@ -2,11 +2,14 @@
 // the caption, the commands that come alive, the reminder items, the refusals and the
 // settings written at exit.
 #include "support/ContactFiles.h"
+#include "app/frmBirthdays.h"
 #include "ui_frmLMaker.h"
 #include "contacts/DataFileCommands.h"
 #include "support/MainWindowFixture.h"
 
 #include <QDir>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -54,9 +57,9 @@ TEST_F(FileMenu, DialogHasTitleFilterAndTheZentrovaFolder) {
   ui().mnuFileNew->trigger();
   ui().mnuFileOpen->trigger();
   ASSERT_EQ(fake.fileDialogs.size(), 2u);
-  EXPECT_EQ(fake.fileDialogs[0].title, "New");
+  EXPECT_EQ(fake.fileDialogs[0].title, "New contacts file");
   EXPECT_EQ(fake.fileDialogs[0].acceptLabel, "Create");
-  EXPECT_EQ(fake.fileDialogs[1].title, "Open");
+  EXPECT_EQ(fake.fileDialogs[1].title, "Open contacts file");
   for (const auto& d : fake.fileDialogs) {
     EXPECT_EQ(d.filter, "Data Files (*.DAT)|*.DAT");
     EXPECT_EQ(QFileInfo(d.initialFolder).canonicalFilePath(), QFileInfo(home.path()).canonicalFilePath());
@@ -106,41 +109,23 @@ TEST_F(FileMenu, NameWithSpacesAndAccentsIsKeptAsTyped) {
   EXPECT_EQ(fileBytes(inHome(name)), recordBytes("Ann", "Lee"));
 }
 
-TEST_F(FileMenu, OpenSetsRemindersFromRecordOneAndAnnouncesBirthdays) {
+TEST_F(FileMenu, OpenSetsRemindersFromRecordOneAndListsTheComingBirthdaysInOneWindow) {
   writeBytes(inHome("Family.DAT"), recordBytes("Ann", "Lee", "03/10/1980") + recordBytes("Bob", "Ray", "03/04/1980"));
   fake.todayDate = QDate(2026, 3, 1);
   openFile(inHome("Family.DAT"));
   EXPECT_EQ(main->windowTitle(), "Zentrova  [Family]");
   EXPECT_FALSE(ui().mnuFileBdayOn->isEnabled());
   EXPECT_TRUE(ui().mnuFileBdayOff->isEnabled());
-  EXPECT_EQ(fake.messageTitles(), QStringList({"Birthday reminder", "Birthday reminder"}));
-  EXPECT_EQ(fake.messages[0].text, "Ann Lee has a birthday coming up on 03/10");
-  EXPECT_EQ(fake.messages[1].text, "Bob Ray has a birthday coming up on 03/04");
-}
-
-TEST_F(FileMenu, CaptionAndCommandsAreShownBehindTheFirstReminder) {
-  writeBytes(inHome("Family.DAT"), recordBytes("Ann", "Lee", "03/10/1980"));
-  struct Watching : FakePlatform {
-    std::function<void()> onMessage;
-    MsgResult messageBox(const QString& text, int flags, const QString& title) override {
-      onMessage();
-      return FakePlatform::messageBox(text, flags, title);
-    }
-  } watching;
-  frmLMaker w(watching);
-  QString caption;
-  bool addEnabled = false, disableEnabled = false;
-  watching.onMessage = [&] {
-    caption = w.windowTitle();
-    addEnabled = w.ui->cmdAddContact->isEnabled();
-    disableEnabled = w.ui->mnuFileBdayOff->isEnabled();
-  };
-  watching.answerFile(inHome("Family.DAT"));
-  w.ui->mnuFileOpen->trigger();
-  ASSERT_EQ(watching.messageTitles(), QStringList({"Birthday reminder"}));
-  EXPECT_EQ(caption, "Zentrova  [Family]");
-  EXPECT_TRUE(addEnabled);
-  EXPECT_TRUE(disableEnabled);
+  EXPECT_TRUE(fake.messages.empty());
+  auto* list = main->findChild<frmBirthdays*>();
+  ASSERT_TRUE(list && list->isVisible());
+  ASSERT_EQ(list->lstBirthdays->topLevelItemCount(), 2);  // soonest first
+  const QTreeWidgetItem* bob = list->lstBirthdays->topLevelItem(0);
+  EXPECT_EQ(QStringList({bob->text(0), bob->text(1), bob->text(2)}),
+            QStringList({"Bob Ray has a birthday coming up on 03/04", "Wed 03/04", "3"}));
+  EXPECT_EQ(list->lstBirthdays->topLevelItem(1)->text(0), "Ann Lee has a birthday coming up on 03/10");
+  list->findChild<QPushButton*>()->click();  // its one button, OK
+  EXPECT_FALSE(list->isVisible());
 }
 
 TEST_F(FileMenu, NewAfterTheOpenFileWasDeletedCreatesItAgain) {

@@ -146,15 +146,30 @@ TEST_F(AddContact, ABirthdateThatIsNoDateIsRefused) {
   EXPECT_EQ(fake.messages[0].title, "Date error");
 }
 
-TEST_F(AddContact, CloseReturnsToTheMainWindowWithoutSaving) {
+TEST_F(AddContact, CloseAsksBeforeTypedTextGoes) {
   openFile();
   frmNewContact* w = open();
   field(w, LName)->setText("Smith");
+  fake.answerMessage(MsgResult::Cancel);
+  w->ui->cmdCancel->click();
+  EXPECT_EQ(fake.messages.at(0).text, "Save changes to Smith?");
+  EXPECT_EQ(fake.messages.at(0).buttons(), mb::SaveDiscardCancel);
+  fake.answerMessage(MsgResult::Save);
   w->ui->cmdCancel->click();
   settle();
-  EXPECT_EQ(bytes().size(), 0);
-  EXPECT_TRUE(fake.messages.empty());
+  EXPECT_EQ(bytes().mid(14, 5), "Smith");
   EXPECT_FALSE(window<frmNewContact>());
+
+  w = open();
+  field(w, City)->setText("Dayton");
+  fake.answerMessage(MsgResult::Discard);
+  w->ui->cmdCancel->click();
+  settle();
+  EXPECT_EQ(bytes().size(), 400);
+  fake.messages.clear();
+  open()->ui->cmdCancel->click();  // nothing typed: nothing asked
+  settle();
+  EXPECT_TRUE(fake.messages.empty());
   EXPECT_TRUE(main->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), main->ui->txtLMLine1);
 }

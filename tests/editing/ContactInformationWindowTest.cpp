@@ -197,7 +197,7 @@ TEST_F(ContactInformation, SavingAnEditRewritesTheSameRecord) {
   EXPECT_EQ(fake.messages[0].title, "Changes saved");
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(current(), 2);
-  EXPECT_EQ(w->ui->cboFindContact->findText("A2  Lee-Smith"), -1);  // the list keeps its old text
+  EXPECT_EQ(w->ui->cboFindContact->currentText(), "A2  Lee-Smith");  // the list names it at once
 }
 
 TEST_F(ContactInformation, SavedChangesCarryTheFileReminderState) {
@@ -246,8 +246,7 @@ TEST_F(ContactInformation, DeletingRecordTwoOfFourKeepsTheOthersInOrder) {
   settle();
   EXPECT_EQ(firstNamesOnDisk(), (QStringList{"A1", "A3", "A4"}));
   ASSERT_EQ(fake.messages.size(), 2u);
-  EXPECT_EQ(fake.messages[0].text,
-            "WARNING!  This will delete entire contact from your file.\r\nDo you REALLY want to delete this contact?");
+  EXPECT_EQ(fake.messages[0].text, "Delete A2 Lee?\r\nThe entire contact is removed from your file.");
   EXPECT_EQ(fake.messages[0].title, "Confirm deletion.");
   EXPECT_EQ(fake.messages[0].flags, mb::YesNo + mb::DefaultButton2);  // Enter keeps the contact
   EXPECT_EQ(fake.messages[1].text, "Contact deleted!");
@@ -394,31 +393,30 @@ TEST_F(ContactInformation, AfterTheArrowsTheListNamesTheContactAndTheHintSaysHow
   EXPECT_TRUE(w->ui->lblEditHint->isHidden());
 }
 
-TEST_F(ContactInformation, ClosingWithUnsavedChangesAsksToSaveDiscardOrCancel) {
-  openNumbered(2);
+TEST_F(ContactInformation, NoEditIsLostWithoutTheSaveQuestion) {
+  openNumbered(3);
   const QByteArray before = bytes();
   frmEdDelViewContact* w = open();
   choose(w, "A1  Lee");
   w->fields().at(City)->setText("Dayton");
-  fake.answerMessage(MsgResult::Cancel);
-  w->ui->cmdCancel->click();
-  ASSERT_EQ(fake.messages.size(), 1u);
-  EXPECT_EQ(fake.messages[0].text, "Save changes to A1 Lee?");
-  EXPECT_EQ(fake.messages[0].buttons(), mb::SaveDiscardCancel);
-  EXPECT_TRUE(w->isVisible());  // Cancel keeps the window and the typing
-
-  fake.answerMessage(MsgResult::Save);
-  w->ui->cmdCancel->click();
-  settle();
-  EXPECT_EQ(recordOf(bytes(), 1).mid(78, 6), "Dayton");
-  EXPECT_EQ(recordOf(bytes(), 2), recordOf(before, 2));
-  EXPECT_TRUE(main->isVisible());
-
-  w = open();
+  fake.answerMessage(MsgResult::Cancel);  // stepping asks; Cancel keeps the contact and the typing
+  w->ui->cmdNext->click();
+  EXPECT_EQ(fake.messages.at(0).text, "Save changes to A1 Lee?");
+  EXPECT_EQ(w->fields().at(City)->text(), "Dayton");
+  w->fields().at(FName)->setText("Al");
+  fake.answerMessage(MsgResult::Save);  // picking another asks too; Save writes
   choose(w, "A2  Lee");
+  EXPECT_EQ(recordOf(bytes(), 1).left(2) + recordOf(bytes(), 1).mid(78, 6), "AlDayton");
+  EXPECT_EQ(current(), 2);
   w->fields().at(City)->setText("Elsewhere");
   fake.answerMessage(MsgResult::Discard);
+  w->ui->cmdNext->click();
+  EXPECT_EQ(current(), 3);
+  w->fields().at(City)->setText("Nowhere");
+  fake.answerMessage(MsgResult::Discard);  // and so does closing
   w->ui->cmdCancel->click();
   settle();
+  EXPECT_FALSE(window<frmEdDelViewContact>());
   EXPECT_EQ(recordOf(bytes(), 2), recordOf(before, 2));
+  EXPECT_EQ(recordOf(bytes(), 3), recordOf(before, 3));
 }

@@ -16,7 +16,7 @@ QString row(const QString& name, const QString& city, const QString& cell) {
 
 const std::vector<ListEntry> kRows = {
     {row("Ann Lee", "Boston", "555-987-6543"), 3},
-    {row("Bartholomew X. Featherstonehaug", "Springfield", ""), 1},  // name past column 29
+    {row("Bartholomew X. Featherstonehaug", "Springfield", ""), 1},
     {"", 0},                                                         // pasted empty entry
     {"Pasted\ttext", 0},
 };
@@ -27,6 +27,7 @@ struct Report {
   explicit Report(ReportRequest request = {}, int copies = 1, bool selection = false,
                   const std::vector<ListEntry>& rows = kRows) {
     request.fileTitle = "Friends";
+    request.date = "12/07/2026";
     fake.answerPrint(copies, selection);
     auto device = fake.printDevice();
     result = printContactsReport(fake, *device, rows, request);
@@ -40,11 +41,6 @@ struct Report {
 };
 
 }  // namespace
-
-TEST(ContactsReport, PageEstimateRoundsHalvesToEven) {
-  const std::pair<int, int> cases[] = {{0, 1}, {26, 1}, {27, 2}, {81, 2}, {100, 3}, {135, 4}};
-  for (const auto& [entries, pages] : cases) EXPECT_EQ(reportPageEstimate(entries), pages) << entries;
-}
 
 TEST(ContactsReport, TitleFileLineHeadingAndOneLinePerRowInSevenColumns) {
   Report r({}, 2);
@@ -60,31 +56,26 @@ TEST(ContactsReport, TitleFileLineHeadingAndOneLinePerRowInSevenColumns) {
   EXPECT_EQ(dialog.toPage, 1);
 
   EXPECT_TRUE(r.line(1).runs.empty());
-  EXPECT_EQ(r.at(2, 18), "Zentrova");
+  EXPECT_EQ(r.at(2, 24), "Zentrova");  // centred
   EXPECT_EQ(r.line(2).fontSize, 24);
-  EXPECT_EQ(r.at(4, 48), "File: Friends");
+  EXPECT_EQ(r.at(4, 58), "File: Friends");
   EXPECT_EQ(r.line(4).fontName, "Courier New");
-  const int columns[] = {2, 30, 48, 52, 64, 78, 92};
+  const int columns[] = {2, 30, 47, 50, 61, 77, 93};
   const QString headings[] = {"Name", "City", "ST", "Zip", "Home", "Cell", "Email Address"};
   for (int k = 0; k < 7; ++k) EXPECT_EQ(r.at(6, columns[k]), headings[k]);
 
   EXPECT_EQ(r.at(7, 2), "Ann Lee");
   EXPECT_EQ(r.at(7, 30), "Boston");
-  EXPECT_EQ(r.at(7, 48), "IL");
-  EXPECT_EQ(r.at(7, 52), "62704");
+  EXPECT_EQ(r.at(7, 47), "IL");
+  EXPECT_EQ(r.at(7, 50), "62704");
   EXPECT_EQ(r.line(7).runs.size(), 6u);  // the blank home phone prints nothing
-  EXPECT_EQ(r.at(7, 78), "555-987-6543");
-  EXPECT_EQ(r.at(7, 92), "x@example.com");
-  // A name past column 29 pushes the city onto the next line, at its column.
-  EXPECT_EQ(r.at(8, 2), "Bartholomew X. Featherstonehaug");
-  EXPECT_EQ(r.line(8).runs.size(), 1u);
-  EXPECT_EQ(r.at(9, 30), "Springfield");
+  EXPECT_EQ(r.at(7, 77), "555-987-6543");
+  EXPECT_EQ(r.at(7, 93), "x@example.com");
   // The empty pasted entry is an empty line; text pasted with a TAB keeps its columns.
-  EXPECT_TRUE(r.line(10).runs.empty());
-  EXPECT_EQ(r.at(11, 2), "Pasted");
-  EXPECT_EQ(r.at(11, 30), "text");
-  EXPECT_TRUE(r.line(12).runs.empty());
-  EXPECT_EQ(docs[0].pages[0].lines.size(), 12u);
+  EXPECT_TRUE(r.line(9).runs.empty());
+  EXPECT_EQ(r.at(10, 2), "Pasted");
+  EXPECT_EQ(r.at(10, 30), "text");
+  EXPECT_EQ(r.fake.surface.pageText(0, 0).last(), QString(" 12/07/2026").leftJustified(kReportLastColumn - 11) + "page 1 of 1");
 }
 
 TEST(ContactsReport, SelectionPrintsTheSelectedRowsOrTheHeadingTextOnce) {
@@ -94,12 +85,11 @@ TEST(ContactsReport, SelectionPrintsTheSelectedRowsOrTheHeadingTextOnce) {
   ASSERT_EQ(r.result, JobResult::Printed);
   EXPECT_EQ(r.fake.printDialogs.at(0).flags, 0x80000);
   ASSERT_EQ(r.fake.surface.documents().size(), 1u);  // whatever the copies
-  EXPECT_EQ(r.line(1).fontName, "MS Sans Serif");
   EXPECT_EQ(r.at(1, 2), "Name");
-  EXPECT_EQ(r.at(1, 92), "Email Address");
+  EXPECT_EQ(r.at(1, 93), "Email Address");
   EXPECT_TRUE(r.line(2).runs.empty());
-  EXPECT_EQ(r.at(3, 1), kRows[0].text);  // the whole row, unsplit
-  EXPECT_EQ(r.at(4, 1), "Pasted\ttext");
+  EXPECT_EQ(r.at(3, 93), "x@example.com");  // every column, the e-mail too
+  EXPECT_EQ(r.at(4, 30), "text");
   EXPECT_EQ(r.fake.surface.documents()[0].pages[0].lines.size(), 4u);
 
   ReportRequest heading;

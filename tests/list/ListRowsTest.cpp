@@ -4,9 +4,11 @@
 #include "list/ContactList.h"
 #include "list/ContactListModel.h"
 #include "list/ContactListWidget.h"
+#include "list/ContactsReport.h"
 #include "list/ListEditing.h"
 #include "list/ListRows.h"
 #include "support/ContactFiles.h"
+#include "support/FakePlatform.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,34 +23,62 @@ ContactRecord stored(std::initializer_list<std::pair<Member, QString>> members) 
 }
 
 const QString kTab = "\t";
-QString padded(const QString& s, int width) { return s.leftJustified(width, u' '); }
 
 }  // namespace
 
-TEST(ListRow, NameInitialPhonesAndStoredWidths) {
-  const QString blanks22(22, u' ');
+// Every value shows in its own column (list, copied rows, report), cut with "…" when too long;
+// deleted records are left out; the report offers the pages it prints and prints those chosen.
+TEST(ListAndReportColumns, EveryValueInItsColumn) {
   struct Case {
-    QString mi, home, cell;
-    SortOrder order;
-    QString name, homeShown, cellShown;
+    QString first, mi, last, city, home, email;
+    QStringList printed;  // name, city, home, e-mail as the report prints them
+  } const cases[] = {
+      {"Ann", "", "Lee", "Boston", "(217) 555-0111", "ann@example.com",
+       {"Ann Lee", "Boston", "(217) 555-0111", "ann@example.com"}},
+      {"Bartholomew", "X", "Featherstonehaug", "Rancho Cucamonga", "+1 217 555 0111", QString(38, u'a') + "@x.org",
+       {"Bartholomew X. Featherston…", "Rancho Cucamonga", "+1 217 555 0111", QString(34, u'a') + "…"}},
+      {"Cy", "7", "Fox", "", "", "", {"Cy Fox", "", "", ""}},  // only a letter initial shows
   };
-  const Case cases[] = {
-      {"Q", "555-123-4567", "", FirstNameFirst, "John Q. Smith", padded("555-123-4567", 15), blanks22},
-      {"Q", "", "555-123-4567", LastNameFirst, "Smith, John Q. ", blanks22, padded("555-123-4567", 15)},
-      {"", "(555) 123-4567", "000-555-1234", FirstNameFirst, "John Smith", blanks22, blanks22},
-      {"", "", "", LastNameFirst, "Smith, John ", blanks22, blanks22},
-      {"q", "  12", "0.5", FirstNameFirst, "John Smith", padded("  12", 15), blanks22},
-      {"7", "", "", LastNameFirst, "Smith, John ", blanks22, blanks22},
-  };
+  QTemporaryDir dir;
+  QByteArray bytes = recordBytes(kDeletedMarker, "Gone");
   for (const Case& c : cases) {
-    const ContactRecord r = stored({{memberOf(FName), " John"}, {memberOf(MiddleInit), c.mi}, {memberOf(LName), "Smith"},
-                                    {memberOf(FStreet), "12 Oak St"}, {memberOf(City), "Springfield"},
-                                    {memberOf(State), "IL"}, {memberOf(Zip), "62704"}, {memberOf(HPhone), c.home},
-                                    {memberOf(CPhone), c.cell}, {memberOf(Email), "john@example.com"}});
-    const QString expected = c.name + kTab + padded("Springfield", 16) + kTab + "IL" + kTab + padded("62704", 10) +
-                             kTab + c.homeShown + kTab + c.cellShown + kTab + padded("john@example.com", 50);
-    EXPECT_EQ(listRowText(r, c.order), expected) << c.mi.toStdString() << " " << c.home.toStdString();
+    ContactFields f;
+    std::tie(f[FName], f[MiddleInit], f[LName], f[City], f[HPhone], f[Email]) =
+        std::tie(c.first, c.mi, c.last, c.city, c.home, c.email);
+    bytes += ContactRecord::fromFields(f, true).bytes();
   }
+  writeBytes(dir.filePath("a.DAT"), bytes);
+  const std::vector<ListEntry> rows = loadContactList(*ContactFile::openForReading(dir.filePath("a.DAT")), {}).entries;
+  ASSERT_EQ(rows.size(), 3u);  // the deleted record is no contact
+  EXPECT_EQ(rows[0].text.size(), rows[1].text.size());  // copied rows line up
+  EXPECT_EQ(rows[0].text.indexOf(kTab), rows[1].text.indexOf(kTab));
+  const QFontMetricsF fm(QFont("Liberation Sans", 10));
+  const std::vector<double> at = {200, 320, 350, 420, 520, 620};
+  const std::vector<ListCell> a = listCells(rows[0].text, fm, at, 1e3), b = listCells(rows[1].text, fm, at, 1e3);
+  ASSERT_EQ(a.size(), 7u);
+  for (size_t k = 0; k < a.size(); ++k)
+    EXPECT_TRUE(a[k].leftPx == b[k].leftPx && fm.horizontalAdvance(b[k].text) <= b[k].widthPx) << k;
+  EXPECT_EQ(a[4].text, "(217) 555-0111");
+  FakePlatform fake;
+  fake.answerPrint(1);
+  printContactsReport(fake, *fake.printDevice(), rows, {});
+  const int line = 7, fields[] = {0, 1, 4, 6};
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(fake.surface.textAt(0, 0, line + int(r), kReportColumns[fields[k]].column), cases[r].printed[k]);
+  for (const PrintedLine& l : fake.surface.documents()[0].pages[0].lines)
+    for (const PrintedRun& run : l.runs)
+      EXPECT_TRUE(l.fontSize != 10 || run.xPt + run.text.size() * 6 <= 792 - 14) << run.text.toStdString();
+  const std::vector<ListEntry> many(200, rows[0]);
+  FakePlatform all, some;
+  all.answerPrint(1);
+  printContactsReport(all, *all.printDevice(), many, {});
+  EXPECT_EQ(all.printDialogs.at(0).maxPage, int(all.surface.documents()[0].pages.size()));
+  some.printAnswers.push_back(PrintDialogResult{1, false, 2, 3});
+  printContactsReport(some, *some.printDevice(), many, {});
+  ASSERT_EQ(some.surface.documents()[0].pages.size(), 2u);
+  EXPECT_EQ(some.surface.pageText(0, 0), all.surface.pageText(0, 1));
+  EXPECT_EQ(some.surface.pageText(0, 1), all.surface.pageText(0, 2));
 }
 
 TEST(ListSearch, FieldContainsTheTextAsTyped) {
@@ -89,7 +119,7 @@ TEST(ListLoading, SortedInTheUsersLanguageWithRecordNumbersAndFieldWord) {
   const auto file = ContactFile::openForReading(path);
   auto names = [](const LoadedList& l) {
     QStringList out;
-    for (const ListEntry& e : l.entries) out << e.text.section(u'\t', 0, 0) + "#" + QString::number(e.record);
+    for (const ListEntry& e : l.entries) out << e.text.section(u'\t', 0, 0).trimmed() + "#" + QString::number(e.record);
     return out;
   };
   const LoadedList all = loadContactList(*file, {});
@@ -97,7 +127,7 @@ TEST(ListLoading, SortedInTheUsersLanguageWithRecordNumbersAndFieldWord) {
   EXPECT_EQ(all.fieldWord, "");
 
   const LoadedList byLast = loadContactList(*file, {SearchLastName, "smi", LastNameFirst});
-  EXPECT_EQ(names(byLast), (QStringList{"Goldsmith, Bob #4", "Smith, ann #3"}));
+  EXPECT_EQ(names(byLast), (QStringList{"Goldsmith, Bob#4", "Smith, ann#3"}));
   EXPECT_EQ(byLast.fieldWord, "Last name");
   EXPECT_FALSE(byLast.failure);
 
@@ -135,11 +165,4 @@ TEST(ListModel, PastedRowsTakeTheirSortedPlaceWithRecordZeroAndCutRemovesRows) {
   EXPECT_EQ(shown().mid(0, 3), (QStringList{"Ann#3", "Ann#0", "Cy#0"}));
   EXPECT_EQ(model.data(model.index(102), ContactListModel::RecordRole).toInt(), 0);
   EXPECT_EQ(model.data(model.index(102), Qt::DisplayRole).toString(), "Row 099");
-}
-
-TEST(ListTabStops, ATabMovesToTheFirstStopBeyondThenEveryEightCharacters) {
-  const TabStopDelegate tabs({kListTabStops.begin(), kListTabStops.end()}, nullptr);
-  const std::pair<double, double> moves[] = {{0, 100}, {99.5, 100}, {100, 110}, {125, 154}, {200, 212},
-                                             {242, 256}, {250, 256}, {256, 288}, {300, 320}};
-  for (const auto& [x, stop] : moves) EXPECT_EQ(tabs.nextStopPx(x * 2, 2), stop * 2) << x;
 }

@@ -41,7 +41,7 @@ class ViewAll : public ContactWindowFixture {
   static QStringList names(frmViewAll* w) {
     QStringList out;
     for (const ListEntry& e : w->model().entries())
-      out << e.text.section(u'\t', 0, 0) + "#" + QString::number(e.record);
+      out << e.text.section(u'\t', 0, 0).trimmed() + "#" + QString::number(e.record);
     return out;
   }
   static void select(frmViewAll* w, std::initializer_list<int> rows) {
@@ -79,7 +79,7 @@ TEST_F(ViewAll, SearchSortEditPrintAndOpenAContact) {
   w->ui->optLnameSort->click();
 
   w->ui->cmdACGetReport->click();
-  EXPECT_EQ(names(w), (QStringList{"Goldsmith, zed #3", "Smith, John Q. #1"}));
+  EXPECT_EQ(names(w), (QStringList{"Goldsmith, zed#3", "Smith, John Q.#1"}));
   EXPECT_FALSE(w->ui->frSearch->isVisible());
   EXPECT_FALSE(w->ui->frSortOrder->isVisible());
   EXPECT_EQ(w->ui->lblSearchDisplay->text(), "Last name = smi");
@@ -107,8 +107,8 @@ TEST_F(ViewAll, SearchSortEditPrintAndOpenAContact) {
   const QString row0 = w->model().entries()[0].text, row1 = w->model().entries()[1].text;
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "\r\n" + row0 + "\r\n" + row1);
   w->ui->mnuVAEditPaste->trigger();
-  EXPECT_EQ(names(w), (QStringList{"#0", "Goldsmith, zed #3", "Goldsmith, zed #0", "Smith, John Q. #1",
-                                   "Smith, John Q. #0"}));
+  EXPECT_EQ(names(w), (QStringList{"#0", "Goldsmith, zed#3", "Goldsmith, zed#0", "Smith, John Q.#1",
+                                   "Smith, John Q.#0"}));
 
   // A pasted entry names no record: its label cannot be printed.
   w->ui->cmdPrintLabels->click();
@@ -117,7 +117,7 @@ TEST_F(ViewAll, SearchSortEditPrintAndOpenAContact) {
 
   select(w, {0, 2, 4});
   w->ui->mnuVAEditCut->trigger();
-  EXPECT_EQ(names(w), (QStringList{"Goldsmith, zed #3", "Smith, John Q. #1"}));
+  EXPECT_EQ(names(w), (QStringList{"Goldsmith, zed#3", "Smith, John Q.#1"}));
 
   // File > Print: the report of the listed rows.
   w->ui->mnuPrint->trigger();

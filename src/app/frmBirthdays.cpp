@@ -1,0 +1,57 @@
+#include "app/frmBirthdays.h"
+
+#include "app/WindowPlacement.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+frmBirthdays::frmBirthdays(const std::vector<birthdays::ComingBirthday>& coming, QWidget* parent)
+    : QDialog(parent), lstBirthdays(new QTreeWidget(this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle("Birthday reminder");
+  auto* layout = new QVBoxLayout(this);
+  const QString count = coming.size() == 1 ? QString("One birthday is coming up")
+                                           : QString("%1 birthdays are coming up").arg(coming.size());
+  layout->addWidget(new QLabel(count + " in the next " + QString::number(birthdays::kDaysAhead) + " days:", this));
+
+  lstBirthdays->setObjectName("lstBirthdays");
+  lstBirthdays->setHeaderLabels({"Reminder", "Date", "Days ahead"});
+  lstBirthdays->setRootIsDecorated(false);
+  lstBirthdays->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  for (const birthdays::ComingBirthday& b : coming) {
+    auto* item = new QTreeWidgetItem(lstBirthdays, {b.text, b.date.toString("ddd MM/dd"), QString::number(b.daysAhead)});
+    item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+  }
+  lstBirthdays->header()->setStretchLastSection(false);
+  for (int c = 0; c < 3; ++c) lstBirthdays->resizeColumnToContents(c);
+  layout->addWidget(lstBirthdays);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  layout->addWidget(buttons);
+  buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+
+  // Wide enough for the reminders, as tall as the list needs up to a screenful.
+  int width = 40;
+  for (int c = 0; c < 3; ++c) width += lstBirthdays->columnWidth(c);
+  const int rows = std::min<int>(int(coming.size()), 20);
+  const int rowHeight = lstBirthdays->sizeHintForRow(0) > 0 ? lstBirthdays->sizeHintForRow(0) : 20;
+  lstBirthdays->setMinimumSize(width, rowHeight * (rows + 1) + 8);
+}
+
+frmBirthdays* openComingBirthdays(const ContactFile& file, const QDate& today, QWidget* parent) {
+  const auto coming = birthdays::comingBirthdays(file, today);
+  if (coming.empty()) return nullptr;
+  auto* window = new frmBirthdays(coming, parent);
+  window->adjustSize();
+  placeOverParent(*window, *parent);
+  window->show();
+  window->activateWindow();
+  return window;
+}
