@@ -1,6 +1,7 @@
 // The program run from a script: the labels command prints the same job as the window,
 // without a display, and says why it refuses.
 #include "support/PdfWords.h"
+#include "support/ProjectVersion.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -54,6 +55,8 @@ TEST(CommandLine, HelpAndUnknownCommands) {
   EXPECT_TRUE(run({"--help"}, &code).contains("zentrova labels"));
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(run({"labels", "--help"}, &code).contains("--positions"));
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(run({"--version"}, &code), "zentrova " + projectVersion() + "\n");
   EXPECT_EQ(code, 0);
   QString err;
   run({"frobnicate"}, &code, &err);
