@@ -113,10 +113,6 @@ int main(int argc, char** argv) {
   pdf.setCreator("Zentrova");
   pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
 
-  // Code is set in Liberation Mono, beside the Liberation Sans of the text, not in whatever the
-  // build machine's monospace font is: the PDF embeds the fonts it uses, and the package's
-  // copyright file names them.
-  QFont::insertSubstitution("monospace", "Liberation Mono");
   QTextDocument doc;
   QFont font("Liberation Sans");
   font.setPointSizeF(10);
