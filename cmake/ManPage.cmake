@@ -32,7 +32,7 @@ contact-file jobs without a window, for scripts.
 ${help_escaped}.fi
 .SH COMMANDS
 ")
-string(REGEX MATCHALL "\n  zentrova [a-z-]+" names "${help}")
+string(REGEX MATCHALL "\n  zentrova [a-z][a-z-]*" names "${help}")
 foreach(line ${names})
   string(REGEX REPLACE "\n  zentrova " "" name "${line}")
   execute_process(COMMAND ${ZENTROVA} ${name} --help OUTPUT_VARIABLE usage RESULT_VARIABLE rc)

@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
   // The icon lives in the app library's resources, which a static library must bring in.
   Q_INIT_RESOURCE(zentrova);
   QApplication::setWindowIcon(QIcon(":/zentrova.svg"));
+  // Lets a desktop match the windows to the installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName("org.zentrova.zentrova");
   QtPlatform platform;
   frmLMaker window(platform);
   return app.exec();

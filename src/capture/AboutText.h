@@ -16,14 +16,18 @@ inline const QString kProgramDisclaimer =
     "This program is provided as is, without warranty of any kind. Print a test sheet on plain "
     "paper before printing on label stock or envelopes. Keep a copy of your contacts files.";
 
+inline const QString kProgramLicence = "Licence: GPL-3.0-or-later";
+
 // "Version 5.1.0": major, minor and revision as plain decimal numbers.
 inline QString versionText(int major, int minor, int revision) {
   return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
-// The version of this build.
-inline QString versionText() {
-  return versionText(ZENTROVA_VERSION_MAJOR, ZENTROVA_VERSION_MINOR, ZENTROVA_VERSION_PATCH);
+// The version of this build, the project's version in the build file: "1.1.0".
+inline QString versionNumber() {
+  return QStringLiteral("%1.%2.%3").arg(ZENTROVA_VERSION_MAJOR).arg(ZENTROVA_VERSION_MINOR).arg(ZENTROVA_VERSION_PATCH);
 }
+
+inline QString versionText() { return "Version " + versionNumber(); }
 
 }  // namespace capture

@@ -24,6 +24,7 @@ void frmLMAbout::Form_Load() {
   setWindowTitle("About " + capture::kProgramTitle);
   ui->lblTitle->setText(capture::kProgramTitle);
   ui->lblVersion->setText(capture::versionText());
+  ui->lblLicence->setText(capture::kProgramLicence);
   ui->lblDescription->setText(capture::kProgramDescription);
   ui->lblDisclaimer->setText(capture::kProgramDisclaimer);
   // The program's icon (set for the whole application at start), shown at its own size.

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "capture/AboutText.h"
 #include "core/AppError.h"
 
 
@@ -86,6 +87,7 @@ void printHelp(QTextStream& out) {
          "Usage:\n  zentrova                 start the window\n";
   for (const auto& c : kCommands)
     out << "  zentrova " << QString(c.name).leftJustified(15) << " " << c.summary << "\n";
+  out << "  zentrova " << QString("--version").leftJustified(15) << " print the version\n";
   out << "\nzentrova COMMAND --help explains a command. Exit codes: 0 done, 1 failed (input/output, "
          "printer), 2 input refused (the reason is on standard error).\n";
 }
@@ -95,6 +97,10 @@ void printHelp(QTextStream& out) {
 int runCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
   if (args.isEmpty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     printHelp(out);
+    return kExitOk;
+  }
+  if (args[0] == "--version") {
+    out << "zentrova " << capture::versionNumber() << "\n";
     return kExitOk;
   }
   for (const auto& c : kCommands) {

@@ -14,6 +14,7 @@
 #include "ui_frmLMExport.h"
 #include "ui_frmLMImport.h"
 #include "ui_frmViewAll.h"
+#include "support/ProjectVersion.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -40,14 +41,6 @@ class HelpWindows : public ContactWindowFixture {
 
   QTemporaryDir settingsDir;
 };
-
-// The version in the build file, read independently of the program.
-QString projectVersion() {
-  QFile f(QDir::cleanPath(QStringLiteral(ZENTROVA_TEST_DATA "/../../CMakeLists.txt")));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const auto m = QRegularExpression(R"(project\(Zentrova VERSION (\d+\.\d+\.\d+))").match(QString::fromUtf8(f.readAll()));
-  return m.captured(1);
-}
 
 }  // namespace
 
@@ -77,6 +70,7 @@ TEST_F(HelpWindows, MainWindowOpensLookUpsDocumentsAndAbout) {
   EXPECT_EQ(w->ui->lblTitle->text(), "Zentrova");
   ASSERT_FALSE(projectVersion().isEmpty());
   EXPECT_EQ(w->ui->lblVersion->text(), "Version " + projectVersion());
+  EXPECT_EQ(w->ui->lblLicence->text(), "Licence: GPL-3.0-or-later");
   EXPECT_EQ(w->ui->cmdSysInfo->text(), "&System Info...");
 
   w->systemInfoSearchPaths = {home.path()};  // holds no system-information program

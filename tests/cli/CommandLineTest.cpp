@@ -1,6 +1,7 @@
 // The program run from a script: the labels command prints the same job as the window,
 // without a display, and says why it refuses.
 #include "support/CommandTest.h"
+#include "support/ProjectVersion.h"
 
 #include <QFile>
 
@@ -39,6 +40,8 @@ TEST_F(CommandLine, HelpAndUnknownCommands) {
   EXPECT_TRUE(run({"--help"}).contains("zentrova labels"));
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(run({"labels", "--help"}).contains("--positions"));
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(run({"--version"}), "zentrova " + projectVersion() + "\n");
   EXPECT_EQ(code, 0);
   run({"frobnicate"});
   EXPECT_EQ(code, 2);
