@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every benchmark here shares: a work folder beside the build (not /tmp, so the figures
 // are those of an ordinary disk folder), contact files written once per size and reused, the

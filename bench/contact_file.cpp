@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contact file at scale: a full scan against simply reading the file's bytes, appends,
 // and the compaction a delete runs. Each is measured at several sizes, so a cost that grows
 // faster than the file shows up in the fitted complexity.

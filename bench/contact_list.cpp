@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contact list at 100,000 contacts: loading the View All Contacts window (rows built,
 // sorted once in name order, shown in the list view) against a full scan of the file through
 // ContactFile, and Select All, Copy and scrolling on the loaded list.

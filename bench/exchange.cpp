@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import and export at scale. The import is measured with its duplicate test against a file
 // already holding contacts, once growing the lines and once growing the file, so a cost that
 // grows faster than lines x contacts shows up; the export is measured up to 100,000 contacts.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Labels for a contact list, side by side with a peer: the same addresses as a Zentrova
 # contacts file and as a CSV file, printed as 30-up Avery 5160 sheets by
 #   zentrova list-labels FILE.DAT --pdf OUT.pdf

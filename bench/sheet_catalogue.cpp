@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the label sheets cost the program's start: the built-in records (built before the main
 // window shows) and the label-template files (read once the window is up). Budget: reading
 // every installed template file stays under 20 ms, so even a start that needed them at once

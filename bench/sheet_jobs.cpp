@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet jobs against their floor: a bare loop that draws the same lines with QPainter
 // into a QPdfWriter (each font set once when it changes), nothing else. The lines are those
 // the job itself lays out, recorded once beforehand. Jobs: labels for the listed contacts

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the manual page of the command line from the program's own --help texts, so the two
 # never disagree. Run with -DZENTROVA=<program> -DOUT=<file.1> -DVERSION=<x.y.z>.
 set(ENV{QT_QPA_PLATFORM} offscreen)

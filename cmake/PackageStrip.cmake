@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack on the staged, stripped files before it makes the package: removes the
 # compiler's notes from the program too, as a distribution's own stripping does.
 find_program(OBJCOPY objcopy REQUIRED)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # NEWS.md is the one source of the release notes: the package's changelog (Debian's format)
 # and the AppStream file's releases are both written from it, so they never disagree, and
 # its newest release must be the project's version.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes one of the shipped PDF documents from Markdown sources:
 //   zentrova_makepdf OUT.pdf TITLE BASEDIR SOURCE.md [SOURCE.md ...]
 // The sources are joined in the order given; pictures are looked up in BASEDIR. Each

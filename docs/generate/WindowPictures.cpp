@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes a picture of each window, as the program draws it, for the user manual (at build
 // time, into the build folder) and the README (tools/screenshots, into docs/images):
 //   zentrova_pictures OUTDIR

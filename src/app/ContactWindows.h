@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening the two contact windows from the main window (and from the contact list).
 #include "capture/AddressParser.h"

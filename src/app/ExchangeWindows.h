@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening the Import Contacts and Export Contacts windows from the main window.
 #include "app/ContactWindows.h"

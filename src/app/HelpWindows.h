@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help and look-up services the windows offer in the same way, ready to connect to any
 // window's buttons and menus: the user manual (also F1), the state abbreviation sheet, the

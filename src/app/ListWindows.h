@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening the View All Contacts window from the main window, and what its double-click
 // leads to: the Contact Information window on the chosen contact.

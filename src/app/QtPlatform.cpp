@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/QtPlatform.h"
 
 #include "core/AppError.h"
@@ -57,7 +58,7 @@ class QtPrintDevice : public PrintDevice {
       if (request.fromPage > 0) printer_.setFromTo(request.fromPage, request.toPage);
     }
     dialog.setOptions(options);
-    if (dialog.exec() != QDialog::Accepted) throw AppError{kCancelError, "Cancel was selected"};
+    if (dialog.exec() != QDialog::Accepted) throw AppError{Err::Cancelled};
     PrintDialogResult result;
     result.copies = std::max(1, printer_.copyCount());
     result.selection = dialog.printRange() == QAbstractPrintDialog::Selection;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Platform services realised with Qt's dialogs, printer and desktop services.
 #include "core/Platform.h"

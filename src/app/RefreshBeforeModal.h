@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Platform that brings a window up to date before every modal question, so the user sees
 // the state its handler has reached (Portrait selected before the position prompt, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's position and size, written to the settings store at exit and read back
 // at the next start, so the window opens where the user left it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The coming birthdays of a file just opened, in one window with one OK: a file of many
 // contacts would otherwise stop on a message box for each of them.

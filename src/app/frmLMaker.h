@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: five typed lines, the medium and layout options, and the commands that
 // open every other window. Handlers gather the widgets into MainFormState, run the plain

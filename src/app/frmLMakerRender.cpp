@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's drawing: the widgets gathered into its state, and the state, the session
 // and the line hint shown again.
 #include "app/frmLMaker.h"

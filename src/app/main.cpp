@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: with no arguments the main window; with a command, the same job code
 // without a window (on the offscreen platform), for scripts.
 #include "app/QtPlatform.h"

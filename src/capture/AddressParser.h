@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning the five typed label lines into the parts of a new contact, as people write a
 // United States address block:

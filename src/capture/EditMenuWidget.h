@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cut, Copy and Paste of a window's Edit menu. They act on the window's focused control and
 // on the system clipboard as plain text. Opening the menu makes Cut and Copy available, then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two web look-ups every contact window offers, opened in the user's browser. Their
 // addresses are settings (section Settings of the program's settings), so a user can point

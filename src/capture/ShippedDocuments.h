@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two documents that ship with the program, the user manual and the sheet of state
 // abbreviations. The build writes them to share/zentrova/ beside the folder of the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The postal words a typed address is read and shortened with, all matched as whole words
 // in any letter case:

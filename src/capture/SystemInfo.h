@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About window's System Info button: the desktop's system-information program, when
 // one is installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About window: the program's title, version and purpose, a disclaimer, OK and a button
 // that starts the desktop's system-information program. Modeless; its opener stays as it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliArgs.h"
 
 CliArgs::CliArgs(const QStringList& args, const QSet<QString>& valued, const QSet<QString>& flags) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small reader for "--name value" and "--flag" options followed by positional words.
 #include <QSet>

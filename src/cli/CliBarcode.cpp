@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova barcode: barcode labels of the main window, driven from the command line.
 #include "cli/CliPrintSession.h"
 #include "cli/CliSheetOption.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova birthdays: the reminders opening a contact file would show, one per line.
 #include "cli/CliArgs.h"
 #include "cli/CommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova details: the detail page of one contact of a data file, as File > Print of the
 // Contact Information window prints it.
 #include "cli/CliArgs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova envelope: the main window's envelope print job, driven from the command line.
 #include "cli/CliPrintSession.h"
 #include "cli/CommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova export: every contact of a contact file into an export file, as the Export
 // Contacts window writes it.
 #include "cli/CliArgs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova import: the contacts of a CSV or vCard file appended to a contact file, as the
 // Import Contacts window appends them.
 #include "cli/CliArgs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova labels: the main window's label print job, driven from the command line.
 #include "cli/CliPrintSession.h"
 #include "cli/CliSheetOption.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova list: the rows the contact list window would show for a search and sort.
 #include "cli/CliListOptions.h"
 #include "cli/CommandLine.h"

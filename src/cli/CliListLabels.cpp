@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova list-labels: a label for every contact the list window would show, as its Print
 // labels button prints them.
 #include "cli/CliListOptions.h"

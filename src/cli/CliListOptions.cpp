@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliListOptions.h"
 
 #include "cli/CommandLine.h"
@@ -79,7 +80,7 @@ int runOnContactList(const char* command, const ListCommand& c, QTextStream& err
     return kExitRefused;
   } catch (const AppError& e) {
     err << "zentrova " << command << ": " << path << ": " << e.description << Qt::endl;
-    return e.number == 53 ? kExitRefused : kExitFailure;
+    return e.is(Err::FileNotFound) ? kExitRefused : kExitFailure;
   }
 }
 

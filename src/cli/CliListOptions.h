@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the list commands share: a contact file, the list window's search and sort given as
 // options, and the list it would show.

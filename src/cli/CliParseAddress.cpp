@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova parse-address: the parts the Add Contact command reads from typed label lines.
 #include "capture/AddressParser.h"
 #include "cli/CommandLine.h"

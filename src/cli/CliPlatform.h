@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform of the command line: messages go to standard error, prompts answer as Cancel
 // does (commands pass their answers as options), and print jobs write one PDF file with the

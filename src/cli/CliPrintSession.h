@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common start of the commands that print the main window's typed lines into a PDF
 // file: the options read, the platform set up, and the window state loaded as at start-up.

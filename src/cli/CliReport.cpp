@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova report: the contacts report of the list window's File > Print.
 #include "cli/CliListOptions.h"
 #include "cli/CliPlatform.h"

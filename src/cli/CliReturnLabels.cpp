@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova return-labels: the main window's sheet of 80 return-address labels.
 #include "cli/CliPrintSession.h"
 #include "cli/CliSheetOption.h"

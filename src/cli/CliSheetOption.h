@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // --sheet NAME, as the print commands take it.
 #include "cli/CliArgs.h"

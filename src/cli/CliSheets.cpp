@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova sheets: the label products the print commands' --sheet takes.
 #include "cli/CommandLine.h"
 #include "printing/SheetCatalogue.h"

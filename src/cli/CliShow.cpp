@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova show: records of a contact file as their sixteen named fields.
 #include "cli/CliArgs.h"
 #include "cli/CommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line: the same job code the windows run, without a window, for scripts.
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Birthday reminders: the check that announces coming birthdays when a file is opened, and
 // the two menu commands that switch reminders on or off for a whole file.

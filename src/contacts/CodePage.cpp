@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "contacts/CodePage.h"
 
 #include "contacts/Transliteration.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Contact files keep text one byte per character in Windows-1252, the code page the files
 // were always written in; they travel between machines, so the system locale must not matter.

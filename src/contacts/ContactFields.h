@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sixteen fields of a contact, in record, screen and tab order: one text per field,
 // indexed by ContactField, and one table saying what each field is. The record layout,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "contacts/ContactFile.h"
 
 #include "core/FileNames.h"
@@ -37,7 +38,7 @@ QByteArray nativeNameOf(const QString& path) { return nativeFileName(path); }
 void refuseUnlessRegularFile(const QString& path, const QByteArray& native) {
   struct stat info {};
   if (::stat(native.constData(), &info) != 0) return;
-  if (S_ISDIR(info.st_mode)) throw AppError{75, "Path/File access error"};
+  if (S_ISDIR(info.st_mode)) throw AppError{Err::PathFileAccess};
   if (!S_ISREG(info.st_mode)) refuseAsNotContactFile(path, "it is a device, pipe or socket, not a file on disk.");
 }
 
@@ -112,7 +113,7 @@ int ContactFile::openLocked(const QString& path, const QByteArray& native) {
     if (idOfPath(native) == idOfDescriptor(fd)) return fd;
     ::close(fd);
   }
-  throw AppError{75, "Path/File access error"};
+  throw AppError{Err::PathFileAccess};
 }
 
 std::unique_ptr<ContactFile> ContactFile::open(const QString& path) {
@@ -138,7 +139,7 @@ std::unique_ptr<ContactFile> ContactFile::openForReading(const QString& path) {
     } catch (const AppError&) {
     }
   const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw errno == ENOENT ? AppError{53, "File not found"} : fileio::errorFor(errno);
+  if (fd < 0) throw errno == ENOENT ? AppError{Err::FileNotFound} : fileio::errorFor(errno);
   std::unique_ptr<ContactFile> f(new ContactFile(path, fd, false));
   f->scan();
   return f;
@@ -181,7 +182,7 @@ void ContactFile::checkStillAtPath() const {
   // A file deleted or replaced behind our back would swallow the change unseen, and our
   // replacement would land on someone else's file.
   if (!stillAtPath())
-    throw AppError{53, "File not found: " + shownName(path_) + " was removed or replaced while it was open"};
+    throw AppError{Err::FileNotFound, "File not found: " + shownName(path_) + " was removed or replaced while it was open"};
 }
 
 int ContactFile::recordCount() const {
@@ -190,14 +191,14 @@ int ContactFile::recordCount() const {
 }
 
 ContactRecord ContactFile::read(int n) const {
-  if (n < 1) throw AppError{63, "Bad record number"};
+  if (n < 1) throw AppError{Err::BadRecordNumber};
   const qint64 offset = qint64(n - 1) * kRecordLength;
   if (!blockHolds(offset)) {
     blockStart_ = -1;
     block_.resize(kBlockBytes);
     const qint64 got = fileio::readAt(fd_, block_.data(), kBlockBytes, offset);
     block_.truncate(got - got % kRecordLength);
-    if (block_.isEmpty()) throw AppError{63, "Bad record number"};
+    if (block_.isEmpty()) throw AppError{Err::BadRecordNumber};
     blockStart_ = offset;
   }
   return ContactRecord::fromBytes(QByteArray(block_.constData() + (offset - blockStart_), kRecordLength));
@@ -209,7 +210,7 @@ bool ContactFile::blockHolds(qint64 offset) const {
 
 void ContactFile::write(int n, const ContactRecord& record) {
   const int count = recordCount();
-  if (n < 1 || n > count + 1) throw AppError{63, "Bad record number"};
+  if (n < 1 || n > count + 1) throw AppError{Err::BadRecordNumber};
   if (n == count + 1) return append(record);
   Edit edit;
   edit.perRecord = [&](int at, char* bytes) {
@@ -243,7 +244,7 @@ void ContactFile::setReminderFlags(bool on) {
 }
 
 void ContactFile::deleteRecord(int n) {
-  if (n < 1 || n > recordCount()) throw AppError{63, "Bad record number"};
+  if (n < 1 || n > recordCount()) throw AppError{Err::BadRecordNumber};
   compact(n);
 }
 
@@ -258,7 +259,7 @@ void ContactFile::compact(int alsoDrop, const std::function<void()>& beforeRepla
 }
 
 void ContactFile::change(const Edit& edit) {
-  if (!writable_) throw AppError{75, "Path/File access error"};
+  if (!writable_) throw AppError{Err::PathFileAccess};
   checkStillAtPath();
   // A file made read-only since it was opened says: leave it as it is.
   if (::access(realPath_.constData(), W_OK) != 0) throw fileio::errorFor(errno);
@@ -328,7 +329,7 @@ void ContactFile::rewriteFrom(const Edit& edit, int first, int last) {
   int n = first - 1;
   for (qint64 at = from; at < end; at += kBlockBytes) {
     const qint64 length = std::min(kBlockBytes, end - at);
-    if (fileio::readAt(fd_, block.data(), length, at) != length) throw AppError{57, "Device I/O error"};
+    if (fileio::readAt(fd_, block.data(), length, at) != length) throw AppError{Err::DeviceIO};
     qint64 kept = 0;
     for (qint64 offset = 0; offset < length; offset += kRecordLength) {
       char* record = block.data() + offset;
@@ -399,7 +400,7 @@ QString ContactFile::backupPath() const {
 
 void ContactFile::removeIncompleteTail() {
   if (tailBytes_ == 0) return;
-  if (!writable_) throw AppError{75, "Path/File access error"};
+  if (!writable_) throw AppError{Err::PathFileAccess};
   checkStillAtPath();
   int copy = -1;
   QString backup;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open contact file: a headerless run of 400-byte records, numbered from 1. This is
 // the only code that touches a data file's bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One contact as the 400-byte fixed-width record of a contact file: sixteen text fields,
 // each followed by "|", then the birthday-reminder flag and CR LF. The layout is shared

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open contact file and the program-wide values every window shares. Every change to the
 // file or to its reminder state goes through here and is announced by `changed`, so each

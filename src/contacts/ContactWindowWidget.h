@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every window over the open contact file shares: its context, its handler guard, a
 // child window of the main window deleted when it closes, shown in the main window's place

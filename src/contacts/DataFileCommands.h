@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File > New, Open and Close of the main window, as plain functions over the session.
 // Run-time failures are thrown (AppError); the window applies its Retry/Cancel rule.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "contacts/FileIO.h"
 
 #include <cerrno>
@@ -24,16 +25,16 @@ AppError errorFor(int err) {
   switch (err) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return AppError{61, "Disk full"};
+    case EFBIG: return AppError{Err::DiskFull};
     case EACCES:
     case EPERM:
-    case EROFS: return AppError{70, "Permission denied"};
+    case EROFS: return AppError{Err::PermissionDenied};
     case ENOENT:
-    case ENOTDIR: return AppError{76, "Path not found"};
+    case ENOTDIR: return AppError{Err::PathNotFound};
     case EISDIR:
     case ENAMETOOLONG:
-    case ELOOP: return AppError{75, "Path/File access error"};
-    default: return AppError{57, "Device I/O error"};
+    case ELOOP: return AppError{Err::PathFileAccess};
+    default: return AppError{Err::DeviceIO};
   }
 }
 
@@ -74,6 +75,6 @@ void removeLeftoverReplacements(const QByteArray& target) {
   ::closedir(dir);
 }
 
-bool folderRefusesNewFiles(const AppError& error) { return error.number == 70; }
+bool folderRefusesNewFiles(const AppError& error) { return error.is(Err::PermissionDenied); }
 
 }  // namespace fileio

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system calls under ContactFile, with their failures turned into the program's error
 // numbers.

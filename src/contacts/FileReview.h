@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What opening a contact file found that the user should hear about: an incomplete contact
 // at the end (offered for removal, a copy kept first) and damaged records, shown as stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "contacts/RollbackJournal.h"
 
 #include "contacts/FileIO.h"
@@ -109,7 +110,7 @@ void Writer::saveRegion(int dataFd, qint64 offset, qint64 length) {
   QByteArray chunk(std::min(length, kCopyBytes), Qt::Uninitialized);
   for (qint64 done = 0; done < length;) {
     const qint64 want = std::min(kCopyBytes, length - done);
-    if (fileio::readAt(dataFd, chunk.data(), want, offset + done) != want) throw AppError{57, "Device I/O error"};
+    if (fileio::readAt(dataFd, chunk.data(), want, offset + done) != want) throw AppError{Err::DeviceIO};
     put(chunk.constData(), want);
     done += want;
   }

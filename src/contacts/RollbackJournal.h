@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rollback journal of a contact file: before a change touches the data file, the old
 // length and the old bytes of every region the change overwrites go into a hidden file

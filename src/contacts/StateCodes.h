@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two-letter postal codes of the US states, DC, the territories, military mail (as the
 // state abbreviations sheet lists them) and of the Canadian provinces and territories, with

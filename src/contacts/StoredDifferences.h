@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Before a contact is saved: the fields a record cannot keep exactly as entered (letters
 // outside the code page, a transliteration longer than the field), with what it will keep.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Letters Windows-1252 lacks, each stored as the plain letter (or two) a reader of the
 // name would write without the accent: the Latin letters of the Central and Eastern

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A run-time failure raised into a handler, with the error number and description the
 // run-time error box shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run-time error box and the one place handlers catch failures.
 #include "core/AppError.h"

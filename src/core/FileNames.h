@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File names as the system keeps them: bytes, usually UTF-8 but not always. A name that is
 // not valid UTF-8 keeps each stray byte as a lone surrogate (U+DC80 to U+DCFF) in the

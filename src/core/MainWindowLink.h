@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a secondary window may ask of the main window, and nothing more: to step aside while
 // the secondary window is shown, to come back when it closes, and to take lines to print.

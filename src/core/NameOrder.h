@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The order names are listed in: the user's language, letter case ignored, so "Émile" comes
 // before "Zed" and "ann" beside "Ann". Equal names keep the order they were found in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An output file (a PDF, an export) that is complete or not there. The bytes go into a
 // hidden file beside the target (".NAME.XXXXXX"), which is flushed, given the target's

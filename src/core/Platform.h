@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every modal or outside-world service the program uses goes through Platform, so the
 // windows and jobs can be driven by a scripted fake in tests and by Qt in the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text helpers shared by every module. They mirror the classic BASIC runtime the
 // behaviour was written against (Val, Trim, Left/Right/Mid, InStr), but never read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Contact Information window's ways of picking a contact: the sorted find list and the
 // four arrow buttons.

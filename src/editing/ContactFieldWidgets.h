@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sixteen entry fields of a contact window: the shared field form set into the window's
 // "fieldsForm" place, read and filled as one ContactFields, enabled together, and with Enter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a checked contact into the open file: appended by Add Contact, written back in
 // place by Save changes. Both store the file's reminder state in the record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Contact Details" sheet of one contact: a fixed-pitch page with fixed columns,
 // printed from the fields as they stand on screen.

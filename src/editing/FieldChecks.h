@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checks both contact windows run before they write a contact: lengths within the
 // record's widths, commas cleaned out (the export files could not carry them), phone

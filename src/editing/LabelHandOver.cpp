@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/LabelHandOver.h"
 
 std::array<QString, 5> labelLinesFor(const ContactFields& fields) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Contact Information window: one contact of the open file at a time, picked from the
 // sorted find list or stepped to with the arrows; saved back in place, deleted (the file is

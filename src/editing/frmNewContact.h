@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Add Contact window: sixteen fields checked and appended to the open contact file as
 // one new contact. Modeless; the main window is hidden while it shows and comes back, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Export Contacts: every record of the open file into one text file in the Zentrova folder,
 // comma-separated (ZTVC_name.csv, the layout the import reads back), separated by "|"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Import Contacts: a CSV file in one of the recognised layouts (or with columns named as
 // current exporters name them), or a vCard file, appended to the open contact file one new

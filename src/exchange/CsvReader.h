@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Separated text as rows of cells, the way spreadsheet programs and address books write it
 // (RFC 4180): a cell in double quotes may hold separators, doubled quotes and line breaks; a

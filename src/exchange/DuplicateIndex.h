@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The duplicate test of an import: a contact is already on file when a record there has the
 // same e-mail, or first and last names that contain its first and last names. The records on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Columns taken by header name, in any order and ignoring case: the CSV exports of current
 // webmail and address-book programs (Outlook and Outlook.com, Google Contacts, Thunderbird,

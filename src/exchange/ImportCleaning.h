@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cleaning an import applies to the fields it has taken from a line: birthdates into the
 // stored YYYYMMDD form, and the tests that drop a value that cannot be what its column says

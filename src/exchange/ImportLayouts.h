@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five header layouts an import recognises, as data: the header test, how the header and
 // each line are prepared, which lines are skipped, which cell fills which field (only when the

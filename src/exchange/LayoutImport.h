@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One reader for every header layout: the header line picks a layout from the table (or,
 // when none fits, columns by header name), and each data line then becomes the cleaned

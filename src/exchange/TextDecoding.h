@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Import files come from many exporters: modern ones write UTF-8 (with or without a byte
 // order mark) or UTF-16 with a mark, older ones the Windows code page. The bytes are turned

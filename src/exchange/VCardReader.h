@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // vCards as phones and address books export them (versions 2.1, 3.0 and 4.0, many cards in
 // one file): folded lines, backslash escapes, and in 2.1 QUOTED-PRINTABLE values in the

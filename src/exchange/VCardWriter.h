@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One contact as a vCard 3.0 (UTF-8, CR LF, lines folded at 75 bytes), as address books and
 // phones read it: N, FN, home ADR, TEL (home, cell, work), EMAIL, BDAY, CATEGORIES, NOTE.

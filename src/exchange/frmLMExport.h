@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Export Contacts window: every contact of the open file into a .csv, .txt or .vcf file
 // in the Zentrova folder. Modeless; the main window is hidden while it shows.

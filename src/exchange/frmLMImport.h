@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Import Contacts window: choose a CSV or vCard file, import it into the open contact
 // file, see how many contacts came in. Modeless; the main window is hidden while it shows.

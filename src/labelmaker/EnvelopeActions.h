@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's envelope handlers: clicking Envelope and picking a size.
 #include "labelmaker/MainFormState.h"

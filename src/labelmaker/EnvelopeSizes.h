@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The envelope sizes of the size list, in list order, with the two margin pairs: the
 // first is applied when a size is picked, the second when Envelope is clicked with a size

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How many characters a line of a label holds at the window's settings, and what the window
 // says of the typed lines before anything is printed: a line longer than a label, or a setting

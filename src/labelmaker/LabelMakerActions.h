@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's handlers for the typed-label part: start-up, the option buttons,
 // Clear Form and the label position prompt. Selecting an option from code runs its

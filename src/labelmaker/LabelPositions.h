@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label sheet's positions: which print column and how many blank lines put the typed
 // lines on each label position, and how the user's position entry ("12", "4-9") is read.

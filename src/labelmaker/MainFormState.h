@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the main window shows and remembers, as plain data. The handlers work on this
 // (so tests and the command line can drive them without widgets); the window mirrors it.

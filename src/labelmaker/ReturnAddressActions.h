@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's return-address command (button cmdRetAddress and File > Return Address
 // Labels): a sheet of 80 labels from the first three typed lines, or the waiting state

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sheet of return-address labels (80 on the 80-up sheet), every label carrying the same
 // three lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's Print command: the typed lines on label stock (one or a range of
 // positions of the chosen label sheet), on an envelope, or as barcode labels.

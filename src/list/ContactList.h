@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading the contact list: every record of the file read once, in file order, the matching
 // ones (never one marked deleted) turned into rows and sorted once in name order. Each entry

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the contact list as a model for a list view: loaded once, already sorted, so
 // a list of 100,000 contacts shows at once and scrolls without work. Rows added later (Paste)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contact list as it shows on screen: each field of a row in its own column, in the
 // list's font, and the heading box lined up over the columns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File > Print of the contact list: the listed rows as a landscape report (title, file line,
 // heading, one line per row in seven columns, the date and page number at each foot), or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list's Edit menu as clipboard text: copied rows each begin with CR LF, and pasted text
 // becomes one entry per piece between CR LFs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Print labels of the contact list: one three-line label per listed contact, in list order,
 // across then down the chosen sheet from its first label, each copy a document.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contact list's rows: one line of seven fields per contact, which contacts a search
 // lists, and the heading above them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The View All Contacts window: the contacts of the open file as a sorted, multi-select list,
 // optionally only those whose chosen field contains a search text. From it the user opens a

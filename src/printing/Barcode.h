@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Code 128 symbols, encoded by libzint (start, check and stop symbols included), as bars
 // in module units; and where a symbol goes in the space a barcode print run occupies.

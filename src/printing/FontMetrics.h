@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The character grid of each font the jobs name: the face that draws it on this platform,
 // its column advance and its line height, both as fractions of the point size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout shared by every back end: turns Tab/Spc/text items into physical lines at
 // columns and points, breaks pages, and tracks documents. Back ends only draw.

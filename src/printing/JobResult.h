@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a print job ended, for the window (which has shown any message already) and for the
 // command line (which turns it into its exit code).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line of a label never runs onto the label beside it: a line too long for its label is set
 // smaller until it fits, down to 6 points, and only a line still too long at 6 points is cut

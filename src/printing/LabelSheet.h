@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One label product as data: the paper, the label's size, how many across and down, where
 // the first label's corner is and how far one label is from the next. Everything that places

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws the print surface's lines with QPainter on a QPrinter: a system printer, a PDF
 // file or the print preview. Coordinates are full-page, from the paper's edges, so the

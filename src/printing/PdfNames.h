@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PDF file name the print dialog offers: new for every job, so a second print never
 // silently replaces the first.

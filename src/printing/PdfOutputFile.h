@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A PDF file that is complete or not there. The printer writes into the hidden file of an
 // OutputFile beside the target, which takes the target's name only once the job has ended

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A print device that writes one PDF file: every document of the job follows the previous
 // one on a new page. Its dialog answers a fixed number of copies without showing anything.

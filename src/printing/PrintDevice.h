@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer a print job prints to: the print dialog that chooses it and the surface the
 // job draws on. Platform::printDevice() hands one out for every job.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one failure rule of every print job: a cancelled print dialog ends the job quietly;
 // any other failure abandons the document and says the printer has a problem.

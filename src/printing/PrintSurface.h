@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print surface every job prints through: lines of Tab/Spc/text items in character
 // columns of the current font, with the classic printer's font, page and document calls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The surface of a QPrinter (a system printer or a PDF file) as the print devices use it:
 // a PDF file goes through a PdfOutputFile, so it appears, whole, only when the job ends;

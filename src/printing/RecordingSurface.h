@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A print surface that keeps every document, page and line it receives, so tests can
 // say "document 1, page 1, line 11, column 35 holds John Smith".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label products the program prints on: the built-in records (the common Letter and A4
 // products, from their makers' published dimensions) and, when the system has them, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label rectangles of the sheets the program prints on, drawn faintly in the print
 // preview (never on paper) so the user sees where the text will land.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A platform nobody answers, for jobs run without a user (benchmarks, fuzzing, the pictures
 // of the manual): messages answer OK, prompts and file dialogs answer as Cancel does, there

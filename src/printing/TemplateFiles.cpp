@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/TemplateFiles.h"
 
 #include "printing/PrintSurface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label-template files Linux label programs share (XML, one file per maker, installed
 // under libglabels-3.0/templates in the system data folders). Only what fits one LabelSheet is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every button, option and menu of every window has an Alt shortcut of its own.
 #include "ui_frmLMaker.h"
 #include "capture/frmLMAbout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Barcode Labels in the main window: the check on the other lines, the on-screen barcode,
 // and Clear Form ending the mode.
 #include "WindowDriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's envelope controls: Envelope, the size list, Bold, and what Clear Form
 // and Label stock do to them.
 #include "WindowDriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a user meets it: start-up state, the option buttons, Clear Form,
 // Enter walking down the lines, and Print / Print Preview through the scripted platform.
 #include "printing/SheetCatalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under a real window manager (openbox on a virtual display) stays where the
 // user put it through a contact window, and comes back there after a restart.
 #include "support/ContactFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs of the Qt platform: message boxes (buttons, default button, a width that keeps
 // the whole title readable), the file filter and the preview's size.
 #include "app/QtPlatform.h"

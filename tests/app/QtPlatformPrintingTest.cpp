@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt side of printing: the preview's own Print button prints as Print does.
 #include "app/QtPlatform.h"
 

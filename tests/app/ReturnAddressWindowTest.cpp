@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Return Address Labels in the main window: the waiting state and its second Print button.
 #include "WindowDriver.h"
 

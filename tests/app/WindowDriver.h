@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the main window the way a user does: clicks, typing, picking from the size list,
 // all answered by a FakePlatform. Controls are found by their names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look-up addresses, where the shipped documents are found, and System Info.
 #include "capture/AboutText.h"
 #include "capture/LookUps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows' look-up buttons, Help menus, "?" and Edit menus do.
 #include "ui_frmLMaker.h"
 #include "capture/frmLMAbout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two documents the build makes: found from the build tree, and holding their text.
 #include "capture/LookUps.h"
 #include "capture/ShippedDocuments.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Add Contact command with an address typed into its five lines.
 #include "ui_frmLMaker.h"
 #include "editing/ContactWindowFixture.h"

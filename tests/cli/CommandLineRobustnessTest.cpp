@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any input a script can give: the program never ends abnormally, its exit code says what
 // --help says (0 done, 1 failed, 2 refused), `show` cannot drive the terminal, and file
 // names are used byte for byte.

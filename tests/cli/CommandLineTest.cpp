@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program run from a script: the labels command prints the same job as the window,
 // without a display, and says why it refuses.
 #include "support/CommandTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contact file from a script: birthdays lists what opening the file would announce,
 // show prints records field by field.
 #include "support/ContactFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova details: one contact's detail page from the command line, on a real data file.
 #include "support/ContactFiles.h"
 #include "support/CommandTest.h"

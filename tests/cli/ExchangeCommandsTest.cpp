@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // import and export from a script: the same jobs as the windows, messages on the streams,
 // exit codes 0 done, 1 failed, 2 refused.
 #include "support/ContactFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova list, report and list-labels: the contact list's rows, report and labels from the
 // command line, on a real data file.
 #include "support/ContactFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova parse-address: the parts of typed lines as Add Contact gets them, or the refusal.
 #include "support/CommandTest.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The envelope, barcode and return-labels commands: the window's jobs without a window,
 // their messages on standard error and their exit codes.
 #include "support/CommandTest.h"

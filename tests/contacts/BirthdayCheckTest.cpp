@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ContactFiles.h"
 #include "contacts/BirthdayCheck.h"
 #include "contacts/ContactFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing lost: changes that cannot be completed leave the file as it was, incomplete and
 // damaged files still open, and the lock is the system's own.
 #include "support/ContactFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program killed in the middle of a change never leaves a broken contact file: a child
 // process loops one change on a 10,000-record file and is killed (SIGKILL) at a random
 // moment; opened again (which rolls back an interrupted change from its journal), the file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > New, Open, Close and Exit as a user meets them in the main window: the dialog,
 // the caption, the commands that come alive, the reminder items, the refusals and the
 // settings written at exit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A disk that fills up in the middle of a change: the contact file stays as it was and the
 // message says "Disk full"; a PDF print fails naming the file, and the old PDF stays. The
 // disk is a small tmpfs where this test may mount one (its own mount namespace), else a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-time error box: its text and title, and the caller's Retry/Cancel rule.
 #include "core/ErrorBox.h"
 #include "support/FakePlatform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window over a real contact file in a temporary folder, driven through the
 // scripted platform, with the contact windows opened from its buttons. Including files

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export files byte for byte, and the round trip through the import.
 #include "exchange/ContactExport.h"
 #include "exchange/ContactImport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import job over a real contact file: the bytes it writes, what it leaves out, and how
 // it ends.
 #include "exchange/ContactImport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import's reading of text: quoted cells, the three line ends, and the encodings modern
 // and older exporters write.
 #include "exchange/CsvReader.h"

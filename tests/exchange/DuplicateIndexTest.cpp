@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The duplicate test: what counts as a contact already on file.
 #include "exchange/DuplicateIndex.h"
 #include "contacts/ContactFile.h"

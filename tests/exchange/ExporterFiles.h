@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Header lines as the exporters write them, and data lines built to fit them.
 #include "exchange/CsvReader.h"

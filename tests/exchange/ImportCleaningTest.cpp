@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cleaning rules an import applies to the values it takes from a line.
 #include "contacts/CodePage.h"
 #include "exchange/ImportCleaning.h"

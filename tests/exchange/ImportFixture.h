@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A contact session over a real file in a temporary folder, an import file beside it, and
 // the scripted platform.

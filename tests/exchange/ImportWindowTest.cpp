@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Import Contacts window as the user meets it, opened from the main window.
 #include "ui_frmLMaker.h"
 #include "editing/ContactWindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One reader for every header layout: which layout a header names, and what each data line
 // of such a file becomes.
 #include "exchange/LayoutImport.h"

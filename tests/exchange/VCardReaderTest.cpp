@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading vCards as phones and address books write them.
 #include "exchange/VCardReader.h"
 

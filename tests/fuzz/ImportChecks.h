@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every import must keep to, whatever it is given: the records it writes are whole
 // contact records, and a file of such records exported and imported again comes back the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any typed label lines: the parser never fails, fills only the nine address parts, takes
 // the name from line 1, fills a state and ZIP only with real ones, and hands the Add Contact
 // window fitted parts its checks can take (refused with a message, or a whole 400-byte record).

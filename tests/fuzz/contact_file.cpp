@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a contact file: opening either refuses the file or reads every record, and
 // every record read and written again is the same 400 bytes.
 #include "contacts/ContactFile.h"

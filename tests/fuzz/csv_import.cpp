@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a file to import: the import writes only whole contact records, and what it
 // wrote, exported and imported again, comes back byte for byte.
 #include "ImportChecks.h"

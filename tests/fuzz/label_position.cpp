@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any answer to the label position prompt, on any built-in sheet (chosen by the first byte): an
 // accepted entry always names labels that lie on the sheet, and the margins it writes are
 // those of its first label.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a label-template file: the reader never fails, and every product it keeps is
 // one a sheet can be printed on (labels on the paper, none overlapping the next).
 #include "printing/TemplateFiles.h"

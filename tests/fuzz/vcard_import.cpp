@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text after a vCard's first line: the import writes only whole contact records, and
 // what it wrote, exported and imported again, comes back byte for byte.
 #include "ImportChecks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Barcode labels: Line #2 as a Code 128 symbol on each chosen label of the 30-up sheet, with
 // its plain text beneath; the checks; the mode that lasts for one completed job.
 #include "support/PageImage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Print command on an envelope: margins from the size list, landscape or portrait type,
 // bold, and the printer models that take envelopes on the #10 paper size.
 #include "labelmaker/EnvelopeActions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window says of the typed lines before printing.
 #include "labelmaker/LabelCapacity.h"
 #include "labelmaker/LabelMakerActions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Print command on label stock: its checks in order, the copies, and where every line
 // of every label lands on the recorded page.
 #include "labelmaker/EnvelopeActions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label position prompt of Label stock: cleaning, checks in order, and the margins the
 // label position table writes.
 #include "labelmaker/LabelMakerActions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print fidelity on paper: on every sheet of the table, every label receives its five typed
 // lines inside its own rectangle, measured on the PDF the program writes (poppler's word
 // boxes). The rectangles come from the makers' published dimensions, typed here afresh, not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Return-address labels: a sheet of 80 labels from the first three typed lines, the checks
 // and the window states of the command.
 #include "core/AppError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contacts report on the recording surface: what lands on which line and column.
 #include "list/ContactsReport.h"
 #include "support/ContactFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels for the listed contacts on paper: with every line at its field's full width, each
 // word of each label lies inside that label's published rectangle, with its margins, sheet
 // after sheet, measured on the PDF (poppler's word boxes), not on the program's arithmetic.

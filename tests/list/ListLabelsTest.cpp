@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels for the listed contacts on the recording surface: the three lines, rows across the
 // sheet, a new sheet when one is full, copies, and lines too long for their label.
 #include "contacts/ContactFile.h"

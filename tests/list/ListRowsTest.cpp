@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contact list's rules as plain functions: the row text, which contacts a search lists,
 // the order of the rows, and the Edit menu's clipboard text.
 #include "contacts/ContactFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The View All Contacts window driven from the main window's menus over a real contact file:
 // search, sort, the loaded list, the Edit menu, printing from the list, and the double-click
 // that opens a contact.

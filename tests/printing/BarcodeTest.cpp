@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Code 128 encoder and where a symbol goes in its print run's space.
 #include "support/PageImage.h"
 #include "printing/Barcode.h"

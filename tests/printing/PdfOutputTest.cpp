@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A PDF file is complete or it is not there: jobs write beside the target and rename at the
 // end; a failed or cancelled job leaves the user's file alone; a file that cannot be
 // written is a failure that names it.

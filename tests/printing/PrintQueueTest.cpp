@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through a real system print queue, the path the windows take once the print
 // dialog has chosen a printer: a native QPrinter, one print job per copy. The queue is a
 // cups-pdf queue set up by tools/print-queue (ZENTROVA_TEST_QUEUE names it,

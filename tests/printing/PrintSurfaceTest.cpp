@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the print surface does with Tab/Spc/text items, pages and documents, as the print
 // jobs rely on it.
 #include "core/AppError.h"

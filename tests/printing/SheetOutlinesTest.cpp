@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label outlines the preview draws, and the labels it flags because text runs past them.
 #include "printing/RecordingSurface.h"
 #include "printing/SheetCatalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of the shared label-template files: what it takes, what it leaves out.
 #include "printing/PrintSurface.h"
 #include "printing/SheetCatalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every command test: the program run as a script runs it, in a folder of the test's own,
 // its exit code and standard error kept for the checks.

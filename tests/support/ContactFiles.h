@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for tests on real contact files in a temporary folder.
 #include "contacts/ContactRecord.h"

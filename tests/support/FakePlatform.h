@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scripted, recording Platform: tests queue the answers a user would give and read back
 // every message, prompt and dialog in the order it appeared. Nothing ever blocks.

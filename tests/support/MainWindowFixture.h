@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window as every window test starts it: answered by the scripted platform, with a
 // Zentrova folder and settings of the test's own, and active. Including files bring in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a printed page looks like, read back from the PDF by rendering it (pdftoppm) and
 // scanning it (zbarimg): the boxes of barcode symbols and the texts they decode to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Word boxes of a PDF as poppler's pdftotext -bbox reads them, in points from the top-left
 // corner of each page: what really landed on the paper, not the program's own arithmetic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Label sheets as their makers publish them, typed here afresh so that tests measure the
 // program's output against the products, not against the program's own catalogue.

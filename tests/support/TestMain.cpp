@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test binary runs with a QApplication on the offscreen platform: window tests need
 // one, and no test may need a display.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Changes a contact file from the command line, for tests that run the change in a process
 // of its own (on a full disk). Exit code: 0 done, else the error number raised.
 //   contact_tool append FILE FIRST LAST | save FILE N FIRST LAST | reminders FILE on|off | delete FILE N

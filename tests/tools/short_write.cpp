@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a test's child process (LD_PRELOAD): a disk that fills up. Writes to files
 // under $FULL_DISK_DIR get $FULL_DISK_ROOM bytes in all; the write that crosses the limit
 // is cut short, later ones fail with ENOSPC, and statvfs reports no space left there.

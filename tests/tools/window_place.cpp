@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a real display, printing where its frame stands ("x y"): "move X Y FILE"
 // moves it, prints, opens and closes Add Contact, prints; anything else only prints.
 #include "app/frmLMaker.h"
