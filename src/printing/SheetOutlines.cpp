@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/SheetOutlines.h"
 
+#include "printing/Barcode.h"
 #include "printing/FontMetrics.h"
 #include "printing/PrintSurface.h"
 #include "printing/RecordingSurface.h"
@@ -20,7 +21,13 @@ std::vector<std::set<int>> overrunLabels(const RecordingSurface& job, const Labe
         for (const PrintedRun& run : line.runs) {
           const QPointF start(run.xPt, line.yPt + height / 2);
           const double size = run.fontSize > 0 ? run.fontSize : line.fontSize;
-          const double right = run.xPt + run.text.size() * m.advanceEm * size;
+          double right = run.xPt + run.text.size() * m.advanceEm * size;
+          // A barcode run is printed as a symbol of its own width, not as letters of a font.
+          if (isBarcodeFont(line.fontName)) {
+            const barcode::Code128 symbol = barcode::encodeCode128(run.text);
+            if (symbol.ok())
+              right = barcode::placeSymbol(symbol, run, line.yPt, height, sheet.paperSizePt(), &sheet).bars.right();
+          }
           for (size_t i = 0; i < labels.size(); ++i)
             if (labels[i].contains(start) && (right > labels[i].right() || line.yPt + height > labels[i].bottom()))
               overrun.insert(static_cast<int>(i));

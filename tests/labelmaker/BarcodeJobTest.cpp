@@ -6,6 +6,7 @@
 #include "labelmaker/LabelMakerActions.h"
 #include "printing/Barcode.h"
 #include "printing/SheetCatalogue.h"
+#include "printing/SheetOutlines.h"
 #include "labelmaker/TypedLabelJob.h"
 #include "support/FakePlatform.h"
 #include "support/PdfWords.h"
@@ -87,6 +88,8 @@ TEST(BarcodeLabels, FirstRowPutsBarcodesAtTheirTabsAndTextsCentredBeneath) {
       EXPECT_EQ(text.runs[0].column, barcode::sheetSymbol(symbol, *findSheet("5160"), i, c.centred, 10).textColumn);
       EXPECT_EQ(text.runs[0].text, "ZEN-123456");
     }
+    // The preview outlines no label in red: each symbol fits its label.
+    EXPECT_EQ(overrunLabels(job.fake.surface, *findSheet("5160")), std::vector<std::set<int>>(1));
   }
 }
 
