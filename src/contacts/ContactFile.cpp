@@ -59,14 +59,6 @@ FileId idOfDescriptor(int fd) {
   return FileId{s.st_dev, s.st_ino};
 }
 
-QByteArray resolved(const QByteArray& native) {
-  char* real = ::realpath(native.constData(), nullptr);
-  if (!real) return native;
-  const QByteArray out(real);
-  std::free(real);
-  return out;
-}
-
 }  // namespace
 
 struct ContactFile::Edit {
@@ -87,7 +79,7 @@ QString ContactFile::lockPathFor(const QString& path) {
 
 ContactFile::ContactFile(const QString& path, int fd, bool writable)
     : path_(path), nativePath_(nativeNameOf(path)), fd_(fd), writable_(writable) {
-  realPath_ = resolved(nativePath_);
+  realPath_ = files::resolvedTarget(nativePath_);
   const FileId id = idOfDescriptor(fd_);
   openDevice_ = id.device;
   openInode_ = id.inode;
@@ -134,7 +126,7 @@ std::unique_ptr<ContactFile> ContactFile::openForReading(const QString& path) {
   refuseUnlessRegularFile(path, native);
   // A change a crash interrupted is undone first where the file may be locked for it;
   // where it may not (no rights, in use), the file is read as it is.
-  if (::access(journal::pathFor(resolved(native)).constData(), F_OK) == 0) try {
+  if (::access(journal::pathFor(files::resolvedTarget(native)).constData(), F_OK) == 0) try {
       ContactFile::open(path);
     } catch (const AppError&) {
     }

@@ -73,7 +73,10 @@ void removeLeftovers(const QByteArray& folder, const QByteArray& extension) {
   ::closedir(dir);
 }
 
-// The file a path ends at: symlinks followed; a missing target is itself.
+}  // namespace
+
+namespace files {
+
 QByteArray resolvedTarget(const QByteArray& native) {
   char* real = ::realpath(native.constData(), nullptr);
   if (!real) return native;
@@ -81,10 +84,6 @@ QByteArray resolvedTarget(const QByteArray& native) {
   std::free(real);
   return out;
 }
-
-}  // namespace
-
-namespace files {
 
 QByteArray folderOf(const QByteArray& path) {
   const qsizetype slash = path.lastIndexOf('/');
@@ -110,7 +109,7 @@ OutputFileError::OutputFileError(const QString& what, const QString& p, const QS
     : AppError(number, what + " " + QDir::toNativeSeparators(p) + " could not be written: " + reason + "."), path(p) {}
 
 OutputFile::OutputFile(const QString& what, const QString& target) : what_(what), target_(target) {
-  destination_ = resolvedTarget(nativeFileName(target));
+  destination_ = files::resolvedTarget(nativeFileName(target));
   struct stat s {};
   if (::stat(destination_.constData(), &s) == 0) {
     if (S_ISDIR(s.st_mode)) throw error(EISDIR);

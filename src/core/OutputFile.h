@@ -19,6 +19,8 @@ QByteArray nameOf(const QByteArray& path);
 // Makes a finished rename or a new name durable; a failure here loses nothing, so it is
 // not reported.
 void syncFolder(const QByteArray& folder);
+// The file a path ends at: symlinks followed; a missing target is itself.
+QByteArray resolvedTarget(const QByteArray& native);
 }  // namespace files
 
 // The output file could not be written: the description names the file and the reason.

@@ -23,7 +23,7 @@ const SheetGrid kAddressGrid{
 
 constexpr double kIn = 72, kMm = 72 / 25.4;
 
-struct Spec {
+struct Product {
   const char* name;
   const char* description;
   int paperSize;
@@ -35,7 +35,7 @@ struct Spec {
 };
 
 // Label size, count across and down, first label's corner, pitch, corner radius.
-const Spec kSpecs[] = {
+const Product kProducts[] = {
     {"5160", "Address labels", paper::Letter, kIn, 2.625, 1, 3, 10, 0.1875, 0.5, 2.75, 1, 0.0625, &kAddressGrid},
     {"8160", "Address labels (inkjet)", paper::Letter, kIn, 2.625, 1, 3, 10, 0.1875, 0.5, 2.75, 1, 0.0625, &kAddressGrid},
     {"5161", "Address labels", paper::Letter, kIn, 4, 1, 2, 10, 0.15625, 0.5, 4.1875, 1, 0.0625},
@@ -55,7 +55,7 @@ const Spec kSpecs[] = {
 
 std::vector<LabelSheet> buildBuiltIns() {
   std::vector<LabelSheet> out;
-  for (const Spec& s : kSpecs) {
+  for (const Product& s : kProducts) {
     LabelSheet sheet;
     sheet.brand = "Avery";
     sheet.name = QString::fromLatin1(s.name);
