@@ -18,7 +18,10 @@ int main(int argc, char** argv) {
   frmLMaker window(fake);
   // Each step waits for the window manager to finish with the window.
   auto shown = [](QWidget* w) { return w && QTest::qWaitForWindowExposed(w, 3000) && (QTest::qWait(400), true); };
-  auto print = [&] { std::printf("%d %d\n", window.frameGeometry().x(), window.frameGeometry().y()); };
+  auto print = [&] {
+    std::printf("%d %d\n", window.frameGeometry().x(), window.frameGeometry().y());
+    std::fflush(stdout);  // the test reads it even when the program ends abnormally
+  };
   if (!shown(&window)) return 3;
   if (a.value(0) == "move" && a.size() == 4) {
     window.move(a[1].toInt(), a[2].toInt());
