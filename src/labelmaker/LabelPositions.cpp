@@ -95,6 +95,8 @@ std::optional<EntryProblem> checkPositionEntry(const QString& entry, int labels)
   if (digits == 2 && entry.size() == 5 && entry[1] == u'-')
     return EntryProblem{"No more than " + n + " labels may be printed.  To print an entire sheet, enter 1-" + n + ".",
                         "Maximum is " + n, 64};
+  // A sheet of fewer than ten labels has one-digit ends past it ("5-9" on six labels).
+  if (const qsizetype dash = entry.indexOf(u'-'); dash >= 0 && text::val(entry.mid(dash + 1)) > labels) return tooHigh;
   // Longer entries can only be a number past the sheet (or noise); reading it as its leading
   // number would print a stale count of labels.
   if (entry.size() > 2 * digits + 1) return tooHigh;

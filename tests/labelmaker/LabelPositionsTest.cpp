@@ -84,6 +84,13 @@ TEST(LabelPositions, RefusedEntriesBeepExplainAndAskAgain) {
   }
 }
 
+TEST(LabelPositions, RangesEndingPastASmallSheetAreRefused) {
+  EXPECT_TRUE(checkPositionEntry("5-9", 6));
+  EXPECT_TRUE(checkPositionEntry("1-7", 6));
+  EXPECT_FALSE(checkPositionEntry("5-6", 6));
+  EXPECT_FALSE(checkPositionEntry("5-9", 10));
+}
+
 TEST(LabelPositions, CancelOrZeroLeavesNoMediumAndDefaultMargins) {
   for (const QString& answer : {QString(), QString("0"), QString("a-5"), QString("-5")}) {
     PromptRun run({answer});
