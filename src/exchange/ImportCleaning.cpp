@@ -142,7 +142,8 @@ void clean(ContactFields& f, std::span<const Clean> steps, unsigned phonesTested
       case Clean::BirthdateDash: f[Birthdate] = birthdateFromUsForm(f[Birthdate], u'-'); break;
       case Clean::BirthdateAnyForm: f[Birthdate] = birthdateFromAnyForm(f[Birthdate]); break;
       case Clean::StateUpper:  // a code; a longer region stays as written for Notes
-        if (f[State].size() <= 2) f[State] = codepage::upperCased(f[State]);
+        // Blanks after it (control characters become blanks) do not make a code a region.
+        if (text::trim(f[State]).size() <= 2) f[State] = codepage::upperCased(text::trim(f[State]));
         break;
       case Clean::StripPhonePunctuation:
         f[HPhone] = stripPhonePunctuation(f[HPhone]);
