@@ -52,8 +52,8 @@ QString csvOf(int lines) {
   return path;
 }
 
-void runImport(benchmark::State& state, int lines, int contacts) {
-  const QString source = dataFileOf(contacts), csv = csvOf(lines);
+// Times importing `input` into a fresh copy of the data file `source`, once per iteration.
+void timeImports(benchmark::State& state, const QString& source, const QString& input) {
   const QString path = workDir().filePath("Target.DAT");
   SilentPlatform platform;
   for (auto _ : state) {
@@ -63,8 +63,12 @@ void runImport(benchmark::State& state, int lines, int contacts) {
     ContactSession session;
     session.adopt(ContactFile::open(path), path, "Target", false, true);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(importContacts(session, platform, csv).imported);
+    benchmark::DoNotOptimize(importContacts(session, platform, input).imported);
   }
+}
+
+void runImport(benchmark::State& state, int lines, int contacts) {
+  timeImports(state, dataFileOf(contacts), csvOf(lines));
   state.counters["lines"] = lines;
   state.counters["contacts"] = contacts;
 }
@@ -119,18 +123,7 @@ void BM_ReadVCardBytes(benchmark::State& state) {
 // N vCards into a file already holding N contacts.
 void BM_ImportVCards(benchmark::State& state) {
   const int n = int(state.range(0));
-  const QString source = dataFileOf(n), cards = vcardsOf(n);
-  const QString path = workDir().filePath("Target.DAT");
-  SilentPlatform platform;
-  for (auto _ : state) {
-    state.PauseTiming();
-    QFile::remove(path);
-    QFile::copy(source, path);
-    ContactSession session;
-    session.adopt(ContactFile::open(path), path, "Target", false, true);
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(importContacts(session, platform, cards).imported);
-  }
+  timeImports(state, dataFileOf(n), vcardsOf(n));
   state.SetComplexityN(n);
 }
 
