@@ -10,7 +10,10 @@
 namespace capture {
 
 QStringList shippedDocumentPlaces(const QString& programDir) {
-  return {QDir::cleanPath(programDir + "/../share/zentrova"), QStringLiteral(ZENTROVA_DATADIR)};
+  // An installed program lives in bin/ beside share/; the build tree's program sits in the
+  // build folder itself, with the documents in its share/zentrova/.
+  return {QDir::cleanPath(programDir + "/../share/zentrova"), QDir::cleanPath(programDir + "/share/zentrova"),
+          QStringLiteral(ZENTROVA_DATADIR)};
 }
 
 QString shippedDocument(const char* name, const QString& programDir) {

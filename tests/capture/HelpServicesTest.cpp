@@ -59,6 +59,13 @@ TEST(ShippedDocuments, FoundBesideTheProgramAndNeverOpenedWhenMissing) {
   if (!QFileInfo::exists(QStringLiteral(ZENTROVA_DATADIR "/ztv_state_abbreviations.pdf"))) {
     EXPECT_EQ(capture::shippedDocument(capture::kStateSheet, bin), "");
   }
+
+  // The build tree: the program in build/, the documents in build/share/zentrova/.
+  const QString build = dir.filePath("build");
+  touch(build + "/share/zentrova/ztv_state_abbreviations.pdf");
+  fake.shellOpened.clear();
+  capture::openShippedDocument(capture::kStateSheet, fake, build);
+  EXPECT_EQ(fake.shellOpened, QStringList{build + "/share/zentrova/ztv_state_abbreviations.pdf"});
 }
 
 TEST(SystemInfo, StartsTheFirstInstalledProgramOrSaysItIsUnavailable) {
