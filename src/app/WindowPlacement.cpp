@@ -1,31 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WindowPlacement.h"
 
+#include "core/Settings.h"
+
 #include <algorithm>
 
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 
-void saveMainWindowPlacement(QSettings& settings, const QRect& frame, bool minimized) {
+void saveMainWindowPlacement(Settings& settings, const QRect& frame, bool minimized) {
   if (minimized) return;
-  settings.beginGroup("Settings");
-  settings.setValue("MainLeft", frame.x());
-  settings.setValue("MainTop", frame.y());
-  settings.setValue("MainWidth", frame.width());
-  settings.setValue("MainHeight", frame.height());
-  settings.endGroup();
+  settings.set(setting::kMainLeft, frame.x());
+  settings.set(setting::kMainTop, frame.y());
+  settings.set(setting::kMainWidth, frame.width());
+  settings.set(setting::kMainHeight, frame.height());
   settings.sync();
 }
 
-void saveMainWindowGeometry(QSettings& settings, const QWidget& window) {
+void saveMainWindowGeometry(Settings& settings, const QWidget& window) {
   if (window.isMinimized()) return;
-  settings.setValue("Settings/MainGeometry", window.saveGeometry());
+  settings.set(setting::kMainGeometry, window.saveGeometry());
   settings.sync();
 }
 
-bool restoreMainWindowGeometry(QSettings& settings, QWidget& window) {
-  const QByteArray stored = settings.value("Settings/MainGeometry").toByteArray();
+bool restoreMainWindowGeometry(const Settings& settings, QWidget& window) {
+  const QByteArray stored = settings.get(setting::kMainGeometry);
   return !stored.isEmpty() && window.restoreGeometry(stored);
 }
 

@@ -4,18 +4,17 @@
 // at the next start, so the window opens where the user left it.
 #include <QRect>
 
-class QSettings;
+class Settings;
 class QWidget;
 
-// Writes MainLeft, MainTop, MainWidth, MainHeight under "Settings"; a minimized window
-// writes nothing.
-void saveMainWindowPlacement(QSettings& settings, const QRect& frame, bool minimized);
+// Writes the frame's left, top, width and height; a minimized window writes nothing.
+void saveMainWindowPlacement(Settings& settings, const QRect& frame, bool minimized);
 
-// The whole geometry, frame included (MainGeometry), as the window system needs it to put the
-// window back exactly; a minimized window writes nothing.
-void saveMainWindowGeometry(QSettings& settings, const QWidget& window);
-// Puts the window where MainGeometry says (kept on a screen); false when nothing is stored.
-bool restoreMainWindowGeometry(QSettings& settings, QWidget& window);
+// The whole geometry, frame included, as the window system needs it to put the window back
+// exactly; a minimized window writes nothing.
+void saveMainWindowGeometry(Settings& settings, const QWidget& window);
+// Puts the window where the stored geometry says (kept on a screen); false when nothing is stored.
+bool restoreMainWindowGeometry(const Settings& settings, QWidget& window);
 
 // A window about to be shown for the first time stands centred over its parent's last place
 // (shown or hidden), kept on the parent's screen: never where the system would drop it.

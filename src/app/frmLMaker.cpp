@@ -15,6 +15,7 @@
 #include "core/ErrorBox.h"
 #include "core/Platform.h"
 #include "core/ProgramFolder.h"
+#include "core/Settings.h"
 #include "labelmaker/EnvelopeActions.h"
 #include "labelmaker/EnvelopeSizes.h"
 #include "labelmaker/LabelCapacity.h"
@@ -33,7 +34,6 @@
 #include <QKeyEvent>
 #include <QGroupBox>
 #include <QPointer>
-#include <QSettings>
 #include <QStatusBar>
 #include <QThread>
 
@@ -112,8 +112,7 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   resize(size());
   // Where the user left it last time; the frame's place, not the contents', so a window
   // manager's frame does not shift it.
-  QSettings settings("Zentrova", "Zentrova");
-  restoreMainWindowGeometry(settings, *this);
+  restoreMainWindowGeometry(Settings(), *this);
 }
 
 frmLMaker::~frmLMaker() {
@@ -350,7 +349,7 @@ void frmLMaker::closeEvent(QCloseEvent* event) {
     }
   session_.close();
   datafile::restoreUninstallerFile(programFolder());
-  QSettings settings("Zentrova", "Zentrova");
+  Settings settings;
   saveMainWindowPlacement(settings, frameGeometry(), isMinimized());
   saveMainWindowGeometry(settings, *this);
   event->accept();

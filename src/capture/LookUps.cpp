@@ -3,21 +3,19 @@
 
 #include "core/Platform.h"
 
-#include <QSettings>
-
 namespace capture {
 
-QString lookUpAddress(LookUp which, const QSettings& settings) {
+QString lookUpAddress(LookUp which, const Settings& settings) {
   for (const LookUpSetting& s : kLookUpSettings) {
     if (s.which != which) continue;
-    const QString address = settings.value(QLatin1String(s.key)).toString().trimmed();
-    return address.isEmpty() ? QString::fromLatin1(s.defaultAddress) : address;
+    const QString address = settings.get(s.address).trimmed();
+    return address.isEmpty() ? s.address.fallbackValue() : address;
   }
   return {};
 }
 
 void openLookUp(LookUp which, Platform& platform) {
-  const QSettings settings("Zentrova", "Zentrova");
+  const Settings settings;
   platform.shellOpen(lookUpAddress(which, settings));
 }
 

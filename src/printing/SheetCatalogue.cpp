@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/SheetCatalogue.h"
 
+#include "core/Settings.h"
 #include "printing/PrintSurface.h"
 #include "printing/TemplateFiles.h"
 
 #include <QSet>
-#include <QSettings>
 #include <algorithm>
 
 namespace {
@@ -154,15 +154,11 @@ QStringList closestSheetNames(const QString& name, int count) {
   return out;
 }
 
-namespace {
-const char* const kSheetSetting = "Settings/LabelSheet";
-}
-
 const LabelSheet& savedLabelSheet() {
-  return sheetOrDefault(QSettings("Zentrova", "Zentrova").value(kSheetSetting).toString(), kDefaultLabelSheet);
+  return sheetOrDefault(Settings().get(setting::kLabelSheet), kDefaultLabelSheet);
 }
 
-void saveLabelSheet(const QString& name) { QSettings("Zentrova", "Zentrova").setValue(kSheetSetting, name); }
+void saveLabelSheet(const QString& name) { Settings().set(setting::kLabelSheet, name); }
 
 QString sheetSummary(const LabelSheet& s) {
   return QString("%1\t%2\t%3\t%4 x %5 mm\t%6 x %7 in\t%8")

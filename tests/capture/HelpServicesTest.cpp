@@ -28,12 +28,13 @@ void touch(const QString& path, QFileDevice::Permissions permissions = QFileDevi
 
 TEST(LookUps, AddressesAreSettingsWithDefaults) {
   QTemporaryDir dir;
-  QSettings settings(dir.filePath("z.ini"), QSettings::IniFormat);
+  const Settings settings(dir.filePath("z.ini"));
   EXPECT_EQ(capture::lookUpAddress(capture::LookUp::ZipFinder, settings),
             "https://tools.usps.com/zip-code-lookup.htm?byaddress");
   EXPECT_EQ(capture::lookUpAddress(capture::LookUp::PeopleFinder, settings), "https://www.whitepages.com/");
-  settings.setValue("Settings/PeopleFinderAddress", "https://people.example.org/find");
-  settings.setValue("Settings/ZipFinderAddress", "  ");  // blank: the default again
+  QSettings stored(dir.filePath("z.ini"), QSettings::IniFormat);
+  stored.setValue("Settings/PeopleFinderAddress", "https://people.example.org/find");
+  stored.setValue("Settings/ZipFinderAddress", "  ");  // blank: the default again
   EXPECT_EQ(capture::lookUpAddress(capture::LookUp::PeopleFinder, settings), "https://people.example.org/find");
   EXPECT_EQ(capture::lookUpAddress(capture::LookUp::ZipFinder, settings),
             "https://tools.usps.com/zip-code-lookup.htm?byaddress");

@@ -94,9 +94,9 @@ TEST(ShippedDocuments, ManualCoversEveryCommandWindowSettingAndMessage) {
   for (const char* window : {"Add Contact", "Contact Information", "About Zentrova", "Print Preview"})
     EXPECT_TRUE(text.contains(window)) << window;
   for (const capture::LookUpSetting& s : capture::kLookUpSettings) {
-    EXPECT_TRUE(text.contains(QString(s.key).section('/', 1))) << s.key;
+    EXPECT_TRUE(text.contains(s.address.name)) << s.address.name;
     // pdftotext joins a word broken at a line's end without its hyphen.
-    EXPECT_TRUE(QString(text).remove('-').contains(QString(s.defaultAddress).remove('-'))) << s.defaultAddress;
+    EXPECT_TRUE(QString(text).remove('-').contains(QString(s.address.fallback).remove('-'))) << s.address.fallback;
   }
   for (const QString& message : {capture::kLine1NeedsSpace, capture::kSystemInfoUnavailable, kPrinterProblem,
                                  kDateFormatMessage})
