@@ -2,8 +2,8 @@
 #include "cli/CommandLine.h"
 
 #include "capture/AboutText.h"
-#include "core/AppError.h"
-
+#include "cli/CliReporter.h"
+#include "core/Text.h"
 
 namespace {
 
@@ -89,8 +89,9 @@ void printHelp(QTextStream& out) {
   for (const auto& c : kCommands)
     out << "  zentrova " << QString(c.name).leftJustified(15) << " " << c.summary << "\n";
   out << "  zentrova " << QString("--version").leftJustified(15) << " print the version\n";
-  out << "\nzentrova COMMAND --help explains a command. Exit codes: 0 done, 1 failed (input/output, "
-         "printer), 2 input refused (the reason is on standard error).\n";
+  out << "\nzentrova COMMAND --help explains a command. A word that begins with -- is an option (an unknown\n"
+         "one is refused); after a lone -- every word is a file or a line, also one that begins with --.\n"
+         "Exit codes: 0 done, 1 failed (input/output, printer), 2 input refused (the reason is on standard error).\n";
 }
 
 }  // namespace
@@ -107,22 +108,20 @@ int runCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
   for (const auto& c : kCommands) {
     if (args[0] != QLatin1String(c.name)) continue;
     const QStringList rest = args.mid(1);
-    if (rest.contains("--help") || rest.contains("-h")) {
+    // After "--" the words are the command's own, "-h" among them.
+    const QStringList options = rest.mid(0, rest.indexOf("--"));
+    if (options.contains("--help") || options.contains("-h")) {
       out << c.summary << "\n\nUsage:\n  " << c.usage << "\n";
       return kExitOk;
     }
     // Whatever goes wrong inside, the command ends with a message and its exit code.
+    const CliReporter report(c.name, err);
     try {
       return c.run(rest, out, err);
-    } catch (const AppError& e) {
-      err << "zentrova " << c.name << ": " << e.description << Qt::endl;
-    } catch (const std::exception& e) {
-      err << "zentrova " << c.name << ": " << e.what() << Qt::endl;
     } catch (...) {
-      err << "zentrova " << c.name << ": an unexpected error occurred" << Qt::endl;
+      return report.error();
     }
-    return kExitFailure;
   }
-  err << "zentrova: unknown command " << args[0] << " (see zentrova --help)" << Qt::endl;
+  err << "zentrova: unknown command " << text::escapedControls(args[0]) << " (see zentrova --help)" << Qt::endl;
   return kExitRefused;
 }
