@@ -29,7 +29,8 @@ const CliCommand kCommands[] = {
      "zentrova envelope --size S [--bold] [--portrait] [--centered] [--left N] [--top N] [--printer-name NAME]\n"
      "                  [--copies N] --pdf OUT.pdf LINE1 [LINE2 .. LINE5]\n"
      "  S is the envelope size as listed in the window: 1 #10, 2 #6 3/4, 3 #A2, 4 #A7, 5 #A8, 6 #A10,\n"
-     "  7 Custom. --left and --top replace the size's margins (print column, blank lines).\n"
+     "  7 Custom. --left and --top replace the size's margins (print column, blank lines): 1 to 108\n"
+     "  and 0 to 45, or 99 and 71 with --portrait, which keep the address on the letter page.\n"
      "  --printer-name poses as that printer: some models take envelopes on the #10 paper size.",
      cliEnvelope},
     {"barcode", "print a Code 128 barcode with its text on positions of a label sheet",
