@@ -1,34 +1,84 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliArgs.h"
 
-CliArgs::CliArgs(const QStringList& args, const QSet<QString>& valued, const QSet<QString>& flags) {
-  bool onlyPositional = false;
-  for (int i = 0; i < args.size(); ++i) {
+#include "cli/CliReporter.h"
+
+#include <algorithm>
+
+namespace {
+
+int valueCount(OptionKind kind) {
+  switch (kind) {
+    case OptionKind::Flag: return 0;
+    case OptionKind::Value: return 1;
+    case OptionKind::Pair: return 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
+CliArgs::CliArgs(const QStringList& args, const CommandSyntax& syntax) {
+  bool onlyWords = false;
+  for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
-    if (!onlyPositional && a == "--") {
-      onlyPositional = true;
-    } else if (!onlyPositional && a.startsWith("--")) {
-      if (valued.contains(a)) {
-        if (i + 1 >= args.size()) {
-          error_ = a + " needs a value";
-          return;
-        }
-        values_[a] = args[++i];
-      } else if (flags.contains(a)) {
-        flags_.insert(a);
-      } else {
-        error_ = "unknown option " + a;
-        return;
-      }
-    } else {
+    if (onlyWords || !a.startsWith("--")) {
       positional_ << a;
+      continue;
+    }
+    if (a == "--") {
+      onlyWords = true;
+      continue;
+    }
+    const auto option = std::find_if(syntax.options.begin(), syntax.options.end(),
+                                      [&](const CliOption& o) { return a == QLatin1String(o.name); });
+    if (option == syntax.options.end()) {
+      error_ = "unknown option " + a;
+      return;
+    }
+    const int count = valueCount(option->kind);
+    if (i + count >= args.size()) {
+      error_ = a + " needs " + option->takes;
+      return;
+    }
+    const QStringList values = args.mid(i + 1, count);
+    if (option->fileName && values.contains(QString())) {
+      error_ = a + " needs " + option->takes;
+      return;
+    }
+    QList<QStringList>& uses = uses_[a];
+    if (!option->repeatable) uses.clear();
+    uses << values;
+    i += count;
+  }
+  for (const CliOption& o : syntax.options) {
+    if (o.required && !has(QLatin1String(o.name))) {
+      error_ = QString("needs %1 with %2").arg(QLatin1String(o.name), QLatin1String(o.takes));
+      return;
+    }
+  }
+  if (positional_.size() < syntax.minWords || positional_.size() > syntax.maxWords) {
+    error_ = QString::fromLatin1(syntax.words);
+    return;
+  }
+  for (qsizetype i = 0; i < std::min<qsizetype>(syntax.fileWords, positional_.size()); ++i) {
+    if (positional_[i].isEmpty()) {
+      error_ = "an empty file name was given";
+      return;
     }
   }
 }
 
 std::optional<QString> CliArgs::value(const QString& name) const {
-  if (!values_.contains(name)) return std::nullopt;
-  return values_.value(name);
+  const QList<QStringList> given = uses_.value(name);
+  if (given.isEmpty() || given.last().size() != 1) return std::nullopt;
+  return given.last().front();
+}
+
+std::optional<std::pair<QString, QString>> CliArgs::pair(const QString& name) const {
+  const QList<QStringList> given = uses_.value(name);
+  if (given.isEmpty() || given.last().size() != 2) return std::nullopt;
+  return std::pair{given.last()[0], given.last()[1]};
 }
 
 std::optional<int> parseInt(const QString& s, int min, int max) {
@@ -36,4 +86,13 @@ std::optional<int> parseInt(const QString& s, int min, int max) {
   const int v = s.toInt(&ok);
   if (!ok || v < min || v > max) return std::nullopt;
   return v;
+}
+
+std::optional<int> readNumber(const CliArgs& a, const QString& name, int min, int max, int fallback,
+                              const CliReporter& report) {
+  const auto given = a.value(name);
+  if (!given) return fallback;
+  const auto n = parseInt(*given, min, max);
+  if (!n) report.refuse(QString("%1 takes a whole number from %2 to %3, not \"%4\"").arg(name).arg(min).arg(max).arg(*given));
+  return n;
 }

@@ -1,28 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova birthdays: the reminders opening a contact file would show, one per line.
 #include "cli/CliArgs.h"
+#include "cli/CliReporter.h"
 #include "cli/CommandLine.h"
 #include "contacts/BirthdayCheck.h"
 #include "contacts/ContactFile.h"
+#include "core/Text.h"
 
 #include <QDate>
 
+namespace {
+
+constexpr CliOption kOptions[] = {{"--today", OptionKind::Value, "a date as YYYY-MM-DD"}};
+
+}  // namespace
+
 int cliBirthdays(const QStringList& args, QTextStream& out, QTextStream& err) {
-  const CliArgs a(args, {"--today"}, {});
-  if (!a.ok() || a.positional().size() != 1) {
-    err << "zentrova birthdays: " << (a.ok() ? QString("needs one contact file") : a.error()) << Qt::endl;
-    return kExitRefused;
-  }
+  const CliReporter report("birthdays", err);
+  const CliArgs a(args, {kOptions, 1, 1, "needs one contact file", 1});
+  if (!a.ok()) return report.refuse(a.error());
   QDate today = QDate::currentDate();
   if (const auto given = a.value("--today")) {
     today = QDate::fromString(*given, Qt::ISODate);
-    if (!today.isValid()) {
-      err << "zentrova birthdays: --today takes a date as YYYY-MM-DD" << Qt::endl;
-      return kExitRefused;
-    }
+    if (!today.isValid()) return report.refuse("--today takes a date as YYYY-MM-DD, not \"" + *given + "\"");
   }
-  return runOnContactFile("birthdays", a.positional()[0], err, [&](const ContactFile& file) {
-    birthdays::check(file, today, [&](const QString& message) { out << escapedControls(message) << "\n"; });
+  return runOnContactFile(report, a.positional()[0], [&](const ContactFile& file) {
+    birthdays::check(file, today, [&](const QString& message) { out << text::escapedControls(message) << "\n"; });
     return kExitOk;
   });
 }

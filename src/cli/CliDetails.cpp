@@ -2,36 +2,35 @@
 // zentrova details: the detail page of one contact of a data file, as File > Print of the
 // Contact Information window prints it.
 #include "cli/CliArgs.h"
+#include "cli/CliPdfOutput.h"
 #include "cli/CliPlatform.h"
+#include "cli/CliReporter.h"
 #include "cli/CommandLine.h"
 #include "contacts/ContactFile.h"
 #include "editing/DetailPage.h"
 #include "printing/PrintDevice.h"
 
-int cliDetails(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
-  const CliArgs a(args, {"--record", "--copies", "--pdf"}, {});
-  if (!a.ok()) {
-    err << "zentrova details: " << a.error() << Qt::endl;
-    return kExitRefused;
-  }
-  const auto pdf = a.value("--pdf");
-  const auto record = a.value("--record");
-  const auto copies = parseInt(a.value("--copies").value_or("1"), 1, 999);
-  if (!pdf || pdf->isEmpty() || !record || !copies || a.positional().size() != 1) {
-    err << "zentrova details: needs one data file, --record and --pdf (a file name), and --copies from 1 to 999"
-        << Qt::endl;
-    return kExitRefused;
-  }
+namespace {
 
-  return runOnContactFile("details", a.positional()[0], err, [&](const ContactFile& file) {
+constexpr CliOption kOptions[] = {kPdfOption, kCopiesOption, {"--record", OptionKind::Value, "a record number", true}};
+
+}  // namespace
+
+int cliDetails(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
+  const CliReporter report("details", err);
+  const CliArgs a(args, {kOptions, 1, 1, "needs one contact file", 1});
+  if (!a.ok()) return report.refuse(a.error());
+  const auto pdf = readPdfOutput(a, report);
+  if (!pdf) return kExitRefused;
+  const QString record = *a.value("--record");
+  const QString path = a.positional()[0];
+
+  return runOnContactFile(report, path, [&](const ContactFile& file) {
     const int count = file.recordCount();
-    const auto n = parseInt(*record, 1, count);
-    if (!n) {
-      err << "zentrova details: there is no record " << *record << "; the file holds " << count << Qt::endl;
-      return kExitRefused;
-    }
+    const auto n = parseInt(record, 1, count);
+    if (!n) return report.refuse(path, QString("there is no record %1; the file holds %2").arg(record).arg(count));
     CliPlatform platform(err);
-    platform.setPdf(*pdf, *copies);
+    platform.setPdf(pdf->path, pdf->copies);
     const DetailPrintRequest request{file.read(*n).fields(), reportDate(platform.today()), std::nullopt};
     auto device = platform.printDevice();
     return exitCodeOf(printContactDetails(platform, *device, request));

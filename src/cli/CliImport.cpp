@@ -3,6 +3,7 @@
 // Import Contacts window appends them.
 #include "cli/CliArgs.h"
 #include "cli/CliPlatform.h"
+#include "cli/CliReporter.h"
 #include "cli/CommandLine.h"
 #include "contacts/BirthdayCheck.h"
 #include "contacts/ContactFile.h"
@@ -18,34 +19,34 @@
 
 namespace {
 
+constexpr CliOption kOptions[] = {{"--reminders", OptionKind::Value, "on or off"},
+                                  {"--report", OptionKind::Value, "a file name", false, true},
+                                  kProgressOption};
+
 // The reminder state the imported records carry: the file's own, or the one asked for.
-std::optional<ReminderItems> reminderItems(const CliArgs& a, const ContactFile& file) {
+ReminderItems reminderItems(const CliArgs& a, const ContactFile& file) {
   const auto asked = a.value("--reminders");
   if (!asked) return birthdays::reminderItemsOf(file);
-  if (*asked == "on") return ReminderItems{false, true};
-  if (*asked == "off") return ReminderItems{true, false};
-  return std::nullopt;
+  return *asked == "on" ? ReminderItems{false, true} : ReminderItems{true, false};
 }
 
 // The whole report beside what the command prints: every entry of every list.
-bool writeReport(const QString& path, const ImportResult& r, QTextStream& err) {
+bool writeReport(const QString& path, const ImportResult& r, const CliReporter& report) {
   QFile file(path);
   const QByteArray text = (completionText(r, -1) + "\n").toUtf8();
   if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size() && file.flush())
     return true;
-  err << "zentrova import: " << path << ": the report could not be written: " << file.errorString() << Qt::endl;
+  report.note(path, "the report could not be written: " + file.errorString());
   return false;
 }
 
-int report(const ImportResult& r, const QString& input, QTextStream& out, QTextStream& err) {
+int said(const ImportResult& r, const QString& input, QTextStream& out, const CliReporter& report) {
   switch (r.outcome) {
     case ImportResult::Outcome::NoLayout:
-      err << "zentrova import: " << input
-          << ": the header line fits none of the known layouts and names no column to import; nothing was imported"
-          << Qt::endl;
-      return kExitRefused;
+      return report.refuse(
+          input, "the header line fits none of the known layouts and names no column to import; nothing was imported");
     case ImportResult::Outcome::NotCompatible:
-      err << kNotCompatibleTitle << ": " << kNotCompatibleText << Qt::endl;
+      report.stream() << kNotCompatibleTitle << ": " << kNotCompatibleText << Qt::endl;
       return kExitRefused;
     case ImportResult::Outcome::Imported:
     case ImportResult::Outcome::Cancelled:
@@ -58,17 +59,15 @@ int report(const ImportResult& r, const QString& input, QTextStream& out, QTextS
 }  // namespace
 
 int cliImport(const QStringList& args, QTextStream& out, QTextStream& err) {
-  const CliArgs a(args, {"--reminders", "--report"}, {"--progress"});
-  if (!a.ok() || a.positional().size() != 2) {
-    err << "zentrova import: " << (a.ok() ? QString("needs a contact file and a file to import") : a.error())
-        << Qt::endl;
-    return kExitRefused;
-  }
+  const CliReporter report("import", err);
+  const CliArgs a(args, {kOptions, 2, 2, "needs a contact file and a file to import", 2});
+  if (!a.ok()) return report.refuse(a.error());
   const QString data = a.positional()[0], input = a.positional()[1];
-  if (const auto asked = a.value("--reminders"); asked && *asked != "on" && *asked != "off") {
-    err << "zentrova import: --reminders takes on or off" << Qt::endl;
-    return kExitRefused;
-  }
+  if (const auto asked = a.value("--reminders"); asked && *asked != "on" && *asked != "off")
+    return report.refuse("--reminders takes on or off, not \"" + *asked + "\"");
+  // An input that cannot be read is said before the contact file is opened (or created).
+  if (const int code = report.guarded(input, [&] { checkReadable(input); return kExitOk; }); code != kExitOk)
+    return code;
   // A data file this import creates goes again when nothing comes into it.
   struct stat before {};
   const bool existed = ::lstat(nativeFileName(data).constData(), &before) == 0;
@@ -77,24 +76,25 @@ int cliImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     ContactSession session;
     auto file = ContactFile::open(data);
     const qint64 tail = file->incompleteTailBytes();
-    const auto items = reminderItems(a, *file);
-    session.adopt(std::move(file), data, QFileInfo(data).completeBaseName(), items->onEnabled, items->offEnabled);
+    const ReminderItems items = reminderItems(a, *file);
+    session.adopt(std::move(file), data, QFileInfo(data).completeBaseName(), items.onEnabled, items.offEnabled);
     CliPlatform platform(err);
     platform.setShowProgress(a.has("--progress"));
     const ImportResult result = importContacts(session, platform, input);
-    code = report(result, input, out, err);
-    if (const auto reportPath = a.value("--report"); reportPath && code == kExitOk && !writeReport(*reportPath, result, err))
+    code = said(result, input, out, report);
+    if (const auto reportPath = a.value("--report"); reportPath && code == kExitOk && !writeReport(*reportPath, result, report))
       code = kExitFailure;
     if (const QString copy = session.file()->lastBackup(); !copy.isEmpty())
-      err << "zentrova import: " << data << ": cut off the last " << tail
-          << " bytes (an incomplete contact); the whole file was copied to " << copy << " first" << Qt::endl;
+      report.note(data, QString("cut off the last %1 bytes (an incomplete contact); the whole file was copied to %2 first")
+                            .arg(tail)
+                            .arg(copy));
     if (!existed && session.file()->recordCount() == 0) ::unlink(nativeFileName(data).constData());
     return code;
-  } catch (const ContactFileRefused& refused) {
-    err << "zentrova import: " << refused.description << Qt::endl;
-    code = kExitRefused;
   } catch (const AppError& e) {
-    err << "zentrova import: " << e.description << " (error " << e.number << ")" << Qt::endl;
+    // Only the input can come to an end too soon; any other failure is the contact file's.
+    code = report.error(e.is(Err::InputPastEnd) ? input : data);
+  } catch (...) {
+    code = report.error(data);
   }
   struct stat after {};
   if (!existed && ::lstat(nativeFileName(data).constData(), &after) == 0 && after.st_size == 0)

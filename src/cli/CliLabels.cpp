@@ -1,20 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova labels: the main window's label print job, driven from the command line.
 #include "cli/CliPrintSession.h"
+#include "cli/CliReporter.h"
 #include "cli/CliSheetOption.h"
 #include "cli/CommandLine.h"
 #include "printing/SheetCatalogue.h"
 
-int cliLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
-  const auto a = readLabelStockOptions("labels", args, {"--landscape"}, 0, 5, err,
-                                       "needs --positions and --pdf, at most five lines, and --copies from 1 to 999");
-  if (!a) return kExitRefused;
+namespace {
 
-  const LabelSheet* sheet = readSheetOption("labels", *a, kDefaultLabelSheet, err);
+constexpr CliOption kOptions[] = {kPdfOption,      kCopiesOption, kPositionsOption, kSheetOption,
+                                  kCenteredOption, {"--landscape"}};
+
+}  // namespace
+
+int cliLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
+  const CliReporter report("labels", err);
+  const CliArgs a(args, {kOptions, 0, 5, "takes at most five lines"});
+  if (!a.ok()) return report.refuse(a.error());
+  const auto pdf = readPdfOutput(a, report);
+  const auto positions = pdf ? readPositions(a, report) : std::nullopt;
+  const LabelSheet* sheet = positions ? readSheetOption(report, a, kDefaultLabelSheet) : nullptr;
   if (!sheet) return kExitRefused;
 
   CliPrintSession session(err);
   session.state.sheet = sheet->name;
-  startPrintSession(session, *a);
-  return printOnLabelStock(session, "labels", *a->value("--positions"), a->has("--landscape"));
+  startPrintSession(session, a, *pdf);
+  return printOnLabelStock(session, report, *positions, a.has("--landscape"));
 }

@@ -5,30 +5,23 @@
 #include "cli/CliArgs.h"
 #include "list/ContactList.h"
 
-#include <QTextStream>
 #include <functional>
 #include <optional>
 
+class CliReporter;
 class ContactFile;
 
 struct ListCommand {
-  CliArgs args;          // the remaining options and the data file
+  CliArgs args;           // the options and the data file
   ListCriteria criteria;  // --search FIELD TEXT, --sort first|last
 };
 
-// Reads [--search FIELD TEXT] [--sort first|last] and the options in valued/flags. On a
-// mistake, says so on err (with `needs` when the data file is missing) and returns nothing.
-std::optional<ListCommand> readListCommand(const char* command, const QStringList& args, const QSet<QString>& valued,
-                                           const QSet<QString>& flags, QTextStream& err);
+// Reads the words against the command's `options` (which include kSearchOption and
+// kSortOption) and one data file. On a mistake, says so on `report` and returns nothing.
+std::optional<ListCommand> readListCommand(const QStringList& args, std::span<const CliOption> options,
+                                           const CliReporter& report);
 
-// Opens the data file read-only and loads the list; body gets the file and the rows. A record
-// that cannot be read ends the command with exit code 1.
-int runOnContactList(const char* command, const ListCommand& c, QTextStream& err,
+// Opens the data file read-only (a .csv or .vcf file: read as the import reads it) and loads
+// the list; body gets the file and the rows. Whatever fails is said on `report`.
+int runOnContactList(const CliReporter& report, const ListCommand& c,
                      const std::function<int(const ContactFile&, const std::vector<ListEntry>&)>& body);
-
-// "--pdf OUT.pdf [--copies N]": the PDF path and copies, or nothing after saying what is missing.
-struct PdfOptions {
-  QString path;
-  int copies = 1;
-};
-std::optional<PdfOptions> readPdfOptions(const char* command, const CliArgs& a, QTextStream& err);

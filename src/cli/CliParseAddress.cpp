@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova parse-address: the parts the Add Contact command reads from typed label lines.
 #include "capture/AddressParser.h"
+#include "cli/CliArgs.h"
+#include "cli/CliReporter.h"
 #include "cli/CommandLine.h"
 
 namespace {
@@ -19,21 +21,17 @@ constexpr PartCaption kParts[] = {
 }  // namespace
 
 int cliParseAddress(const QStringList& args, QTextStream& out, QTextStream& err) {
-  if (args.isEmpty() || args.size() > 5) {
-    err << "zentrova parse-address: needs one to five lines" << Qt::endl;
-    return kExitRefused;
-  }
+  const CliReporter report("parse-address", err);
+  // No options: a line that begins with "--" follows "--".
+  const CliArgs a(args, {{}, 1, 5, "needs one to five lines"});
+  if (!a.ok()) return report.refuse(a.error());
   std::array<QString, 5> lines;
-  for (qsizetype i = 0; i < args.size(); ++i) lines[size_t(i)] = args[i];
+  for (qsizetype i = 0; i < a.positional().size(); ++i) lines[size_t(i)] = a.positional()[i];
   const capture::ParsedAddress parsed = capture::parseTypedAddress(lines);
-  if (parsed.refused) {
-    err << "zentrova parse-address: " << capture::kLine1NeedsSpace << Qt::endl;
-    return kExitRefused;
-  }
+  if (parsed.refused) return report.refuse(capture::kLine1NeedsSpace);
   // What Add Contact would be filled with, so shortened parts are named.
   const capture::FittedAddress fitted = capture::fitAddressToFields(parsed.fields);
   for (const PartCaption& p : kParts) out << p.caption << fitted.fields[p.field] << "\n";
-  if (!fitted.shortened.empty())
-    err << "zentrova parse-address: shortened to fit: " << capture::shortenedNames(fitted.shortened) << Qt::endl;
+  if (!fitted.shortened.empty()) report.note("shortened to fit: " + capture::shortenedNames(fitted.shortened));
   return kExitOk;
 }

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliPlatform.h"
 
+#include "cli/CliReporter.h"
 #include "core/AppError.h"
 #include "printing/PrinterSurface.h"
 #include "printing/PdfPrintDevice.h"
 
-
-
 MsgResult CliPlatform::messageBox(const QString& text, int flags, const QString& title) {
-  err_ << title << ": " << text << Qt::endl;
+  err_ << oneLineEscaped(title) << ": " << oneLineEscaped(text) << Qt::endl;
   switch (mb::buttonsOf(flags)) {
     case mb::YesNo:
     case mb::YesNoCancel: return MsgResult::No;

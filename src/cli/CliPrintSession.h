@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common start of the commands that print the main window's typed lines into a PDF
-// file: the options read, the platform set up, and the window state loaded as at start-up.
+// file: the platform set up and the window state loaded as at start-up, the lines typed.
 #include "cli/CliArgs.h"
+#include "cli/CliPdfOutput.h"
 #include "cli/CliPlatform.h"
 #include "labelmaker/MainFormState.h"
 
 #include <optional>
+
+class CliReporter;
 
 struct CliPrintSession {
   explicit CliPrintSession(QTextStream& err) : platform(err) {}
@@ -14,24 +17,19 @@ struct CliPrintSession {
   MainFormState state;
 };
 
-// Reads the options of a print command (--pdf and --copies are added to `valued`) and
-// checks that there are minLines to maxLines positional lines. On a mistake, says so on
-// err (with `usage` for a missing --pdf or a wrong count) and returns nothing: the command
-// then exits kExitRefused.
-std::optional<CliArgs> readPrintOptions(const char* command, const QStringList& args, QSet<QString> valued,
-                                        const QSet<QString>& flags, int minLines, int maxLines, QTextStream& err,
-                                        const QString& usage);
+// The option of the label-stock commands: where on the sheet to print.
+inline constexpr CliOption kPositionsOption{"--positions", OptionKind::Value, "a position or a range such as 4-9",
+                                            true};
 
-// The label-stock commands' options: those of every print command, plus --positions, which
-// they need, and --centered.
-std::optional<CliArgs> readLabelStockOptions(const char* command, const QStringList& args, QSet<QString> flags,
-                                             int minLines, int maxLines, QTextStream& err, const QString& usage);
+// The session for valid options: PDF file and copies set, state after start-up, the
+// command's words typed as the lines, centred when --centered was given.
+void startPrintSession(CliPrintSession& session, const CliArgs& a, const PdfOutput& pdf);
 
-// The session for valid options: PDF file and copies set, state after start-up, lines typed,
-// centred when --centered was given.
-void startPrintSession(CliPrintSession& session, const CliArgs& a);
+// --positions as digits: one position, or two joined by a dash ("4-9"). Whether they lie on
+// the sheet is the job's check, with the window's messages. Anything else is refused.
+std::optional<QString> readPositions(const CliArgs& a, const CliReporter& report);
 
 // Chooses Label stock, answering the position prompt with `positions`, then runs Print.
 // Returns the command's exit code.
-int printOnLabelStock(CliPrintSession& session, const char* command, const QString& positions,
+int printOnLabelStock(CliPrintSession& session, const CliReporter& report, const QString& positions,
                       bool landscape = false);

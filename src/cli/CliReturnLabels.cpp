@@ -1,19 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova return-labels: the main window's sheet of 80 return-address labels.
 #include "cli/CliPrintSession.h"
+#include "cli/CliReporter.h"
 #include "cli/CliSheetOption.h"
 #include "cli/CommandLine.h"
 #include "labelmaker/ReturnAddressActions.h"
 
+namespace {
+
+constexpr CliOption kOptions[] = {kPdfOption, kCopiesOption, kSheetOption};
+
+}  // namespace
+
 int cliReturnLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
-  const auto a = readPrintOptions("return-labels", args, {"--sheet"}, {}, 1, 3, err,
-                                  "needs --pdf and one to three lines, and --copies from 1 to 999");
-  if (!a) return kExitRefused;
-  const LabelSheet* sheet = readSheetOption("return-labels", *a, kDefaultReturnSheet, err);
+  const CliReporter report("return-labels", err);
+  const CliArgs a(args, {kOptions, 1, 3, "needs one to three lines"});
+  if (!a.ok()) return report.refuse(a.error());
+  const auto pdf = readPdfOutput(a, report);
+  const LabelSheet* sheet = pdf ? readSheetOption(report, a, kDefaultReturnSheet) : nullptr;
   if (!sheet) return kExitRefused;
 
   // The final "another page?" question is answered No by this platform.
   CliPrintSession session(err);
-  startPrintSession(session, *a);
+  startPrintSession(session, a, *pdf);
   return exitCodeOf(labelmaker::cmdRetAddress_Click(session.state, session.platform, *sheet).result);
 }

@@ -4,8 +4,9 @@
 #include "cli/CliArgs.h"
 #include "printing/LabelSheet.h"
 
-#include <QTextStream>
+class CliReporter;
 
-// The sheet named by --sheet, or `fallback` without the option. An unknown name is said on
-// err with the nearest known names, and gives null: the command then exits kExitRefused.
-const LabelSheet* readSheetOption(const char* command, const CliArgs& a, const QString& fallback, QTextStream& err);
+// The sheet named by --sheet, or `fallback` without the option. An unknown name is refused
+// on `report` with the nearest known names, and gives null: the command then exits
+// kExitRefused.
+const LabelSheet* readSheetOption(const CliReporter& report, const CliArgs& a, const QString& fallback);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zentrova show: records of a contact file as their sixteen named fields.
 #include "cli/CliArgs.h"
+#include "cli/CliReporter.h"
 #include "cli/CommandLine.h"
 #include "contacts/ContactFile.h"
+#include "core/Text.h"
 
 namespace {
 
@@ -10,30 +12,24 @@ void printRecord(const ContactFile& file, int n, QTextStream& out) {
   const ContactFields fields = file.read(n).fields();
   out << "Record " << n << "\n";
   for (const ContactFieldInfo& f : kContactFieldTable)
-    out << "  " << QString(f.member).leftJustified(10) << " " << escapedControls(fields[f.field]) << "\n";
+    out << "  " << QString(f.member).leftJustified(10) << " " << text::escapedControls(fields[f.field]) << "\n";
 }
 
 }  // namespace
 
 int cliShow(const QStringList& args, QTextStream& out, QTextStream& err) {
-  const CliArgs a(args, {}, {});
+  const CliReporter report("show", err);
+  const CliArgs a(args, {{}, 1, 2, "needs a contact file and at most one record number", 1});
+  if (!a.ok()) return report.refuse(a.error());
   const QStringList& words = a.positional();
-  if (!a.ok() || words.isEmpty() || words.size() > 2) {
-    err << "zentrova show: " << (a.ok() ? QString("needs a contact file and at most one record number") : a.error())
-        << Qt::endl;
-    return kExitRefused;
-  }
-  return runOnContactFile("show", words[0], err, [&](const ContactFile& file) {
+  return runOnContactFile(report, words[0], [&](const ContactFile& file) {
     const int count = file.recordCount();
     if (words.size() == 1) {
       for (int n = 1; n <= count; ++n) printRecord(file, n, out);
       return kExitOk;
     }
     const auto n = parseInt(words[1], 1, count);
-    if (!n) {
-      err << "zentrova show: there is no record " << words[1] << "; the file holds " << count << Qt::endl;
-      return kExitRefused;
-    }
+    if (!n) return report.refuse(words[0], QString("there is no record %1; the file holds %2").arg(words[1]).arg(count));
     printRecord(file, *n, out);
     return kExitOk;
   });

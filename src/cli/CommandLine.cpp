@@ -2,8 +2,8 @@
 #include "cli/CommandLine.h"
 
 #include "capture/AboutText.h"
-#include "core/AppError.h"
-
+#include "cli/CliReporter.h"
+#include "core/Text.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ const CliCommand kCommands[] = {
      "zentrova envelope --size S [--bold] [--portrait] [--centered] [--left N] [--top N] [--printer-name NAME]\n"
      "                  [--copies N] --pdf OUT.pdf LINE1 [LINE2 .. LINE5]\n"
      "  S is the envelope size as listed in the window: 1 #10, 2 #6 3/4, 3 #A2, 4 #A7, 5 #A8, 6 #A10,\n"
-     "  7 Custom. --left and --top replace the size's margins (print column, blank lines).\n"
+     "  7 Custom. --left and --top replace the size's margins (print column, blank lines): 1 to 108\n"
+     "  and 0 to 45, or 99 and 71 with --portrait, which keep the address on the letter page.\n"
      "  --printer-name poses as that printer: some models take envelopes on the #10 paper size.",
      cliEnvelope},
     {"barcode", "print a Code 128 barcode with its text on positions of a label sheet",
@@ -89,8 +90,9 @@ void printHelp(QTextStream& out) {
   for (const auto& c : kCommands)
     out << "  zentrova " << QString(c.name).leftJustified(15) << " " << c.summary << "\n";
   out << "  zentrova " << QString("--version").leftJustified(15) << " print the version\n";
-  out << "\nzentrova COMMAND --help explains a command. Exit codes: 0 done, 1 failed (input/output, "
-         "printer), 2 input refused (the reason is on standard error).\n";
+  out << "\nzentrova COMMAND --help explains a command. A word that begins with -- is an option (an unknown\n"
+         "one is refused); after a lone -- every word is a file or a line, also one that begins with --.\n"
+         "Exit codes: 0 done, 1 failed (input/output, printer), 2 input refused (the reason is on standard error).\n";
 }
 
 }  // namespace
@@ -107,22 +109,20 @@ int runCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
   for (const auto& c : kCommands) {
     if (args[0] != QLatin1String(c.name)) continue;
     const QStringList rest = args.mid(1);
-    if (rest.contains("--help") || rest.contains("-h")) {
+    // After "--" the words are the command's own, "-h" among them.
+    const QStringList options = rest.mid(0, rest.indexOf("--"));
+    if (options.contains("--help") || options.contains("-h")) {
       out << c.summary << "\n\nUsage:\n  " << c.usage << "\n";
       return kExitOk;
     }
     // Whatever goes wrong inside, the command ends with a message and its exit code.
+    const CliReporter report(c.name, err);
     try {
       return c.run(rest, out, err);
-    } catch (const AppError& e) {
-      err << "zentrova " << c.name << ": " << e.description << Qt::endl;
-    } catch (const std::exception& e) {
-      err << "zentrova " << c.name << ": " << e.what() << Qt::endl;
     } catch (...) {
-      err << "zentrova " << c.name << ": an unexpected error occurred" << Qt::endl;
+      return report.error();
     }
-    return kExitFailure;
   }
-  err << "zentrova: unknown command " << args[0] << " (see zentrova --help)" << Qt::endl;
+  err << "zentrova: unknown command " << text::escapedControls(args[0]) << " (see zentrova --help)" << Qt::endl;
   return kExitRefused;
 }

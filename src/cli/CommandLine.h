@@ -6,6 +6,7 @@
 #include <functional>
 
 class ContactFile;
+class CliReporter;
 
 #include "printing/JobResult.h"
 
@@ -37,14 +38,9 @@ int cliBirthdays(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliShow(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliDetails(const QStringList& args, QTextStream& out, QTextStream& err);
 
-// Control characters as escapes (\x1b, \r, \n, \t, ...): a stored field can neither move the
-// terminal's cursor nor forge a line of a listing. keepTabs for rows whose columns are
-// separated by tabs.
-QString escapedControls(const QString& field, bool keepTabs = false);
-
 // Opens a contact file read-only for a command and runs body on it; a file that is missing or
-// not a contact file (exit 2) or cannot be read (exit 1) is reported on err.
-int runOnContactFile(const char* command, const QString& path, QTextStream& err,
+// not a contact file (exit 2) or cannot be read (exit 1) is said by `report`.
+int runOnContactFile(const CliReporter& report, const QString& path,
                      const std::function<int(const ContactFile&)>& body);
 int cliEnvelope(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliBarcode(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -92,4 +92,17 @@ QString fixedWidth(const QString& s, qsizetype width) {
   return s.left(width).leftJustified(width, u' ');
 }
 
+QString escapedControls(const QString& s, bool keepTabs) {
+  QString out;
+  out.reserve(s.size());
+  for (const QChar c : s) {
+    if (c.category() != QChar::Other_Control || (keepTabs && c == u'\t')) out += c;
+    else if (c == u'\n') out += "\\n";
+    else if (c == u'\r') out += "\\r";
+    else if (c == u'\t') out += "\\t";
+    else out += QString("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
+  }
+  return out;
+}
+
 }  // namespace text

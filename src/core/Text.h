@@ -36,4 +36,9 @@ bool containsNoCase(const QString& hay, const QString& needle);
 // Left-aligned, space filled, cut to width.
 QString fixedWidth(const QString& s, qsizetype width);
 
+// Control characters as escapes (\x1b, \r, \n, \t, ...): a stored field or a file name can
+// neither move a terminal's cursor nor forge a line of a listing or a report. keepTabs for
+// rows whose columns are separated by tabs.
+QString escapedControls(const QString& s, bool keepTabs = false);
+
 }  // namespace text

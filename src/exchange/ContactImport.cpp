@@ -207,6 +207,10 @@ ImportResult readContacts(Platform* platform, const QString& path, const Sink& s
   return result;
 }
 
+// A name or value from the input as the report shows it: a control character in it can
+// neither drive the terminal the report is printed on nor break the report's lines.
+QString escaped(const QString& s) { return text::escapedControls(s); }
+
 void appendList(QString& text, const QString& title, int total, const QStringList& entries, int shown) {
   if (total == 0) return;
   text += "\n\n" + title;
@@ -251,14 +255,14 @@ QString importReportText(const ImportResult& result, int shown) {
   QString text;
   QStringList entries;
   for (const auto& d : r.duplicatesNamed)
-    entries << QString("line %1: %2, like %3").arg(d.line).arg(d.contact, d.onFile);
+    entries << QString("line %1: %2, like %3").arg(d.line).arg(escaped(d.contact), escaped(d.onFile));
   appendList(text, QString("Lines skipped as duplicates: %1").arg(r.duplicates), r.duplicates, entries,
              std::min(shown < 0 ? ImportReport::kDuplicatesNamed : shown, ImportReport::kDuplicatesNamed));
   entries.clear();
-  for (const auto& c : r.shortened) entries << QString("line %1: %2 \"%3\" stored as \"%4\"").arg(c.line).arg(c.field, c.before, c.after);
+  for (const auto& c : r.shortened) entries << QString("line %1: %2 \"%3\" stored as \"%4\"").arg(c.line).arg(c.field, escaped(c.before), escaped(c.after));
   appendList(text, QString("Values shortened to fit: %1").arg(r.shortened.size()), int(r.shortened.size()), entries, shown);
   entries.clear();
-  for (const auto& c : r.movedToNotes) entries << QString("line %1: %2 \"%3\"").arg(c.line).arg(c.field, c.before);
+  for (const auto& c : r.movedToNotes) entries << QString("line %1: %2 \"%3\"").arg(c.line).arg(c.field, escaped(c.before));
   appendList(text, QString("Values moved to Notes: %1").arg(r.movedToNotes.size()), int(r.movedToNotes.size()),
              entries, shown);
   entries.clear();
@@ -272,7 +276,7 @@ QString completionText(const ImportResult& result, int perSection) {
   QString text = result.outcome == ImportResult::Outcome::Cancelled
                      ? "Import cancelled.  " + QString::number(result.imported) + " contacts were imported before it stopped."
                      : "D O N E !  " + QString::number(result.imported) + " contacts successfully imported.";
-  if (!result.columnsUsed.isEmpty()) text += "\n\nColumns used: " + result.columnsUsed.join(", ") + ".";
+  if (!result.columnsUsed.isEmpty()) text += "\n\nColumns used: " + escaped(result.columnsUsed.join(", ")) + ".";
   if (result.longLinesSkipped > 0)
     text += QString("\n\n%1 lines longer than 64 KB were skipped.").arg(result.longLinesSkipped);
   if (const QString report = importReportText(result, perSection); !report.isEmpty()) text += "\n\n" + report;

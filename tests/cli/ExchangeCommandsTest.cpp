@@ -47,9 +47,6 @@ TEST_F(ExchangeCommands, ImportPrintsTheCompletionMessageAndRefusesAnUnknownHead
   run({"import", data, input("other.csv", "Company,Phone\r\nAcme,555\r\n")});
   EXPECT_EQ(code, 2);
   EXPECT_TRUE(err.contains("fits none of the known layouts")) << err.toStdString();
-  run({"import", data, dir.filePath("missing.csv")});
-  EXPECT_EQ(code, 1);
-  EXPECT_TRUE(err.contains("File not found"));
 }
 
 TEST_F(ExchangeCommands, ListReportAndLabelsTakeACsvOrVCardFileAndWriteNothing) {

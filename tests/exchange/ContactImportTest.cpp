@@ -158,6 +158,21 @@ TEST_F(ContactImport, TheReportNamesDuplicatesShortenedAndMovedValuesAndStrayQuo
                                "Lines with a quote never closed, read as written: 1\n  line 4");
 }
 
+TEST(ImportReport, ControlCharactersInNamesAndValuesAreShownEscaped) {
+  // A name on file or in the input cannot set a terminal's title or forge a report line.
+  ImportResult r;
+  r.imported = 0;
+  r.columnsUsed = {"First\x1b[2J"};
+  r.report.duplicates = 1;
+  r.report.duplicatesNamed.push_back({2, "Ann\x1b]0;owned\x07 Lee", "Ann\nLee (record 1)"});
+  r.report.movedToNotes.push_back({3, "Work phone", QString("555\r") + QChar(0x9b), {}});
+  EXPECT_EQ(completionText(r), "D O N E !  0 contacts successfully imported.\n\n"
+                               "Columns used: First\\x1b[2J.\n\n"
+                               "Lines skipped as duplicates: 1\n"
+                               "  line 2: Ann\\x1b]0;owned\\x07 Lee, like Ann\\nLee (record 1)\n\n"
+                               "Values moved to Notes: 1\n  line 3: Work phone \"555\\r\\x9b\"");
+}
+
 TEST_F(ContactImport, ProgressIsShownAndCancelKeepsWhatWasWritten) {
   openData();
   QStringList l = {kOwnExport};
