@@ -19,8 +19,8 @@ class Writer;
 // this title instead of the run-time error box.
 struct ContactFileRefused : AppError {
   QString title;
-  ContactFileRefused(int n, QString boxTitle, QString text)
-      : AppError(n, std::move(text)), title(std::move(boxTitle)) {}
+  ContactFileRefused(Err code, QString boxTitle, QString text)
+      : AppError(code, std::move(text)), title(std::move(boxTitle)) {}
 };
 
 class ContactFile {
@@ -41,13 +41,13 @@ class ContactFile {
 
   // Whole records: file length / 400, taken from the file each call.
   int recordCount() const;
-  // 1-based; AppError 63 on a number outside 1..count.
+  // 1-based; Err::BadRecordNumber for a number outside 1..count.
   ContactRecord read(int n) const;
 
   // Every change below is all or nothing, made in place under a rollback journal (see
   // RollbackJournal.h): a crash, a full disk or a killed program leaves the old content or
   // the new, whole, once the file is opened again. The file keeps its inode, so its links,
-  // owner, rights, ACLs and extended attributes stay. A full disk is AppError 61 "Disk full"
+  // owner, rights, ACLs and extended attributes stay. A full disk is Err::DiskFull ("Disk full")
   // and leaves the file as it was; an append needs room only for what it adds. In a folder
   // that takes no new file (no journal) the change is made in place and undone if it cannot
   // be completed; a delete is refused there.
@@ -91,17 +91,23 @@ class ContactFile {
  private:
   struct Edit;
   ContactFile(const QString& path, int fd, bool writable);
-  static int openLocked(const QString& path, const QByteArray& native);
   void scan();
+  qint64 size() const;
+  bool blockHolds(qint64 offset) const;
+
+  // The lock and the file's identity (ContactFileLock.cpp).
+  static int openLocked(const QString& path, const QByteArray& native);
+  void checkStillAtPath() const;
+
+  // How a change is made (ContactFileJournal.cpp).
+  static bool hasJournal(const QByteArray& native);
+  void undoInterruptedChange();
   void change(const Edit& edit);
   void changeUnderJournal(const Edit& edit, journal::Writer& saved, qint64 oldSize);
   int firstDropped(const Edit& edit) const;
   void rewriteFrom(const Edit& edit, int first, int last);
   void changeInPlace(const Edit& edit);
   QByteArray journalPath() const;
-  void checkStillAtPath() const;
-  bool blockHolds(qint64 offset) const;
-  qint64 size() const;
 
   QString path_;
   QByteArray nativePath_;  // the path as the system takes it

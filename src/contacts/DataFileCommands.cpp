@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contacts/DataFileCommands.h"
 
+#include "core/FileNames.h"
+#include "core/FileWrites.h"
 #include "core/Platform.h"
 #include "contacts/ContactFile.h"
 #include "contacts/BirthdayCheck.h"
@@ -8,13 +10,18 @@
 #include "contacts/ContactSession.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace datafile {
 namespace {
 
 enum class Kind { New, Open };
+
+// Renames a file of the folder unless the new name is taken.
+void renameInFolder(const QString& folder, const QString& from, const QString& to) {
+  const QDir dir(folder);
+  files::renameNoReplace(nativeFileName(dir.filePath(from)), nativeFileName(dir.filePath(to)));
+}
 
 bool sameFile(const QString& a, const QString& b) {
   const QFileInfo fa(a), fb(b);
@@ -87,16 +94,10 @@ bool mnuFileOpen_Click(ContactSession& session, Platform& platform, const QStrin
 void mnuFileClose_Click(ContactSession& session) { session.close(); }
 
 void hideUninstallerFile(const QString& programFolder) {
-  const QDir dir(programFolder);
-  // Never over an existing .DAK: both names would then stay as they are.
-  if (QFile::exists(dir.filePath("unins000.DAT")) && !QFile::exists(dir.filePath("unins000.DAK")))
-    QFile::rename(dir.filePath("unins000.DAT"), dir.filePath("unins000.DAK"));
+  // Never over an existing .DAK: both names then stay as they are.
+  renameInFolder(programFolder, "unins000.DAT", "unins000.DAK");
 }
 
-void restoreUninstallerFile(const QString& programFolder) {
-  const QDir dir(programFolder);
-  if (QFile::exists(dir.filePath("unins000.DAK")) && !QFile::exists(dir.filePath("unins000.DAT")))
-    QFile::rename(dir.filePath("unins000.DAK"), dir.filePath("unins000.DAT"));
-}
+void restoreUninstallerFile(const QString& programFolder) { renameInFolder(programFolder, "unins000.DAK", "unins000.DAT"); }
 
 }  // namespace datafile

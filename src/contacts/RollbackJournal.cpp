@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contacts/RollbackJournal.h"
 
-#include "contacts/FileIO.h"
-#include "core/OutputFile.h"
+#include "core/FileWrites.h"
 
 #include <QtEndian>
 
@@ -41,7 +40,7 @@ struct Reader {
   quint64 sum = kFnvStart;
 
   bool take(char* into, qint64 bytes) {
-    if (bytes < 0 || bytes > size - at || fileio::readAt(fd, into, bytes, at) != bytes) return false;
+    if (bytes < 0 || bytes > size - at || files::readAt(fd, into, bytes, at) != bytes) return false;
     sum = fnv(sum, into, bytes);
     at += bytes;
     return true;
@@ -69,19 +68,19 @@ bool walk(int fd, qint64 size, qint64& oldLength, Visit visit) {
   }
   const quint64 expected = r.sum;
   char tail[2 * kMarkBytes];
-  if (r.at != size - trailer || fileio::readAt(fd, tail, trailer, r.at) != trailer) return false;
+  if (r.at != size - trailer || files::readAt(fd, tail, trailer, r.at) != trailer) return false;
   return qFromLittleEndian<quint64>(tail) == expected && std::memcmp(tail + kMarkBytes, kEnd, kMarkBytes) == 0;
 }
 
 }  // namespace
 
 QByteArray pathFor(const QByteArray& dataFile) {
-  return fileio::folderOf(dataFile) + "/." + fileio::nameOf(dataFile) + "-journal";
+  return files::folderOf(dataFile) + "/." + files::nameOf(dataFile) + "-journal";
 }
 
 Writer::Writer(const QByteArray& journalPath, qint64 oldLength, int mode) : path_(journalPath), sum_(kFnvStart) {
   fd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode & 0666);
-  if (fd_ < 0) throw fileio::errorFor(errno);
+  if (fd_ < 0) throw files::errorFor(errno);
   try {
     put(kHead, kMarkBytes);
     put(number(quint64(oldLength)).constData(), 8);
@@ -99,7 +98,7 @@ Writer::~Writer() {
 }
 
 void Writer::put(const char* data, qint64 size) {
-  fileio::writeAt(fd_, data, size, at_);
+  files::writeAt(fd_, data, size, at_);
   sum_ = fnv(sum_, data, size);
   at_ += size;
 }
@@ -110,7 +109,7 @@ void Writer::saveRegion(int dataFd, qint64 offset, qint64 length) {
   QByteArray chunk(std::min(length, kCopyBytes), Qt::Uninitialized);
   for (qint64 done = 0; done < length;) {
     const qint64 want = std::min(kCopyBytes, length - done);
-    if (fileio::readAt(dataFd, chunk.data(), want, offset + done) != want) throw AppError{Err::DeviceIO};
+    if (files::readAt(dataFd, chunk.data(), want, offset + done) != want) throw AppError{Err::DeviceIO};
     put(chunk.constData(), want);
     done += want;
   }
@@ -120,10 +119,10 @@ void Writer::seal() {
   const QByteArray sum = number(sum_);
   put(sum.constData(), 8);
   put(kEnd, kMarkBytes);
-  if (::fdatasync(fd_) != 0) throw fileio::errorFor(errno);
+  files::flush(fd_);
   // The journal's name must be on disk before the data file changes, or a crash could
   // leave a changed file and no journal.
-  files::syncFolder(fileio::folderOf(path_));
+  files::syncFolder(files::folderOf(path_));
 }
 
 void Writer::remove() {
@@ -159,12 +158,13 @@ Recovery rollBack(const QByteArray& journalPath, int dataFd) {
     for (qint64 done = 0; done < length; done += chunk.size()) {
       chunk.resize(std::min(kCopyBytes, length - done));
       if (!r.take(chunk.data(), chunk.size())) return false;
-      fileio::writeAt(dataFd, chunk.constData(), chunk.size(), offset + done);
+      files::writeAt(dataFd, chunk.constData(), chunk.size(), offset + done);
     }
     return true;
   };
   walk(fd, s.st_size, oldLength, restore);
-  if (::ftruncate(dataFd, oldLength) != 0 || ::fdatasync(dataFd) != 0) throw fileio::errorFor(errno);
+  files::truncate(dataFd, oldLength);
+  files::flush(dataFd);
   ::unlink(journalPath.constData());
   return Recovery::RolledBack;
 }

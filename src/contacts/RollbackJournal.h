@@ -20,7 +20,7 @@ class Writer {
  public:
   // Creates the journal (replacing an old one: the caller holds the data file's lock, and
   // has rolled back any journal it found). Throws AppError; a folder that takes no new
-  // file is 70.
+  // file is Err::PermissionDenied.
   Writer(const QByteArray& journalPath, qint64 oldLength, int mode);
   ~Writer();  // an unfinished journal is removed
   Writer(const Writer&) = delete;

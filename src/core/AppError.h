@@ -22,6 +22,7 @@ enum class Err : int {
   PermissionDenied = 70,
   PathFileAccess = 75,
   PathNotFound = 76,
+  InvalidFileFormat = 321,
   InvalidArrayIndex = 381,
   PrinterError = 482,
   Cancelled = 32755,
@@ -48,6 +49,7 @@ inline constexpr NamedError kNamedErrors[] = {
     {Err::PermissionDenied, "Permission denied"},
     {Err::PathFileAccess, "Path/File access error"},
     {Err::PathNotFound, "Path not found"},
+    {Err::InvalidFileFormat, "Invalid file format"},
     {Err::InvalidArrayIndex, "Invalid property array index"},
     {Err::PrinterError, "Printer error"},
     {Err::Cancelled, "Cancel was selected"},
@@ -59,13 +61,13 @@ constexpr const char* errorText(Err code) {
   return "Application-defined or object-defined error";
 }
 
+// Built from a name only: the number the error box shows is the name's.
 struct AppError : std::exception {
   int number = 0;
   QString description;
-  AppError(int n, QString d) : number(n), description(std::move(d)), what_(description.toUtf8()) {}
   // The named error with its own text, or with a description that says more.
-  AppError(Err code) : AppError(int(code), QString::fromLatin1(errorText(code))) {}
-  AppError(Err code, QString d) : AppError(int(code), std::move(d)) {}
+  AppError(Err code) : AppError(code, QString::fromLatin1(errorText(code))) {}
+  AppError(Err code, QString d) : number(int(code)), description(std::move(d)), what_(description.toUtf8()) {}
 
   bool is(Err code) const { return number == int(code); }
   // The description, as the error box shows it.
@@ -74,6 +76,3 @@ struct AppError : std::exception {
  private:
   QByteArray what_;
 };
-
-// The print dialog's Cancel button raises this error; print jobs end silently on it.
-inline constexpr int kCancelError = int(Err::Cancelled);

@@ -25,19 +25,6 @@ using files::syncFolder;
 constexpr int kRandomPart = 6;        // mkostemp's XXXXXX
 constexpr time_t kLeftoverAge = 60;   // older than any running job's file can be unflushed
 
-int numberFor(int err) {
-  switch (err) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return 61;
-    case EACCES:
-    case EPERM: return 70;
-    case ENOENT:
-    case ENOTDIR: return 76;
-    default: return 75;
-  }
-}
-
 QByteArray extensionOf(const QByteArray& name) {
   const qsizetype dot = name.lastIndexOf('.');
   return dot <= 0 ? QByteArray() : name.mid(dot);
@@ -75,38 +62,11 @@ void removeLeftovers(const QByteArray& folder, const QByteArray& extension) {
 
 }  // namespace
 
-namespace files {
-
-QByteArray resolvedTarget(const QByteArray& native) {
-  char* real = ::realpath(native.constData(), nullptr);
-  if (!real) return native;
-  const QByteArray out(real);
-  std::free(real);
-  return out;
-}
-
-QByteArray folderOf(const QByteArray& path) {
-  const qsizetype slash = path.lastIndexOf('/');
-  if (slash < 0) return ".";
-  return slash == 0 ? QByteArray("/") : path.left(slash);
-}
-
-QByteArray nameOf(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
-
-void syncFolder(const QByteArray& folder) {
-  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-}  // namespace files
-
 OutputFileError::OutputFileError(const QString& what, const QString& path, int err)
-    : OutputFileError(what, path, QString::fromLocal8Bit(std::strerror(err)), numberFor(err)) {}
+    : OutputFileError(what, path, QString::fromLocal8Bit(std::strerror(err)), files::errorNamed(err)) {}
 
-OutputFileError::OutputFileError(const QString& what, const QString& p, const QString& reason, int number)
-    : AppError(number, what + " " + QDir::toNativeSeparators(p) + " could not be written: " + reason + "."), path(p) {}
+OutputFileError::OutputFileError(const QString& what, const QString& p, const QString& reason, Err code)
+    : AppError(code, what + " " + QDir::toNativeSeparators(p) + " could not be written: " + reason + "."), path(p) {}
 
 OutputFile::OutputFile(const QString& what, const QString& target) : what_(what), target_(target) {
   destination_ = files::resolvedTarget(nativeFileName(target));
@@ -134,15 +94,8 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::write(const char* data, qint64 size) {
-  while (size > 0) {
-    const ssize_t n = ::pwrite(fd_, data, static_cast<size_t>(size), written_);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw error(errno);
-    if (n == 0) throw error(ENOSPC);
-    data += n;
-    size -= n;
-    written_ += n;
-  }
+  if (const int err = files::writeAll(fd_, data, size, written_)) throw error(err);
+  written_ += size;
 }
 
 void OutputFile::keepAttributesOf(const QByteArray& original) {

@@ -8,28 +8,18 @@
 // refused before anything is written. An abandoned file removes its hidden file; leftovers
 // of killed programs are removed by the next file written into the same folder.
 #include "core/AppError.h"
+#include "core/FileWrites.h"
 
 #include <QByteArray>
 #include <QString>
 
-namespace files {
-// The folder part and the name part of a path, as bytes.
-QByteArray folderOf(const QByteArray& path);
-QByteArray nameOf(const QByteArray& path);
-// Makes a finished rename or a new name durable; a failure here loses nothing, so it is
-// not reported.
-void syncFolder(const QByteArray& folder);
-// The file a path ends at: symlinks followed; a missing target is itself.
-QByteArray resolvedTarget(const QByteArray& native);
-}  // namespace files
-
 // The output file could not be written: the description names the file and the reason.
-// The number follows the reason (61 a full disk, 70 no rights, 76 a missing folder, else 75).
+// The named error follows the reason (files::errorNamed); a reason in words is PathFileAccess.
 struct OutputFileError : AppError {
   QString path;
   // "The PDF file /x/out.pdf could not be written: No space left on device."
   OutputFileError(const QString& what, const QString& path, int err);
-  OutputFileError(const QString& what, const QString& path, const QString& reason, int number = 75);
+  OutputFileError(const QString& what, const QString& path, const QString& reason, Err code = Err::PathFileAccess);
 };
 
 class OutputFile {

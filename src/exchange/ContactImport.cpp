@@ -245,7 +245,7 @@ std::vector<ContactRecord> contactsOfFile(const QString& path) {
     if (!blank) records.push_back(std::move(record));
   });
   if (r.outcome == ImportResult::Outcome::NoLayout || r.outcome == ImportResult::Outcome::NotCompatible)
-    throw ContactFileRefused{321, "No contacts",
+    throw ContactFileRefused{Err::InvalidFileFormat, "No contacts",
                              QFileInfo(path).fileName() + ": the header line names no column to read contacts from."};
   return records;
 }

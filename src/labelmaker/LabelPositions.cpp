@@ -84,17 +84,17 @@ int digitsOf(int labels) { return labels > 99 ? 3 : 2; }
 std::optional<EntryProblem> checkPositionEntry(const QString& entry, int labels) {
   const QString n = QString::number(labels);
   const int digits = digitsOf(labels);
-  const EntryProblem tooHigh{"Label position cannot exceed " + n, "Maximum is " + n, 64};
+  const EntryProblem tooHigh{"Label position cannot exceed " + n, "Maximum is " + n, mb::Information};
   if (!entry.contains(u'-') && entry.size() > digits)
     return EntryProblem{
         "Use a dash when specifying a range of labels to print.  Examples: 1-" + n +
             ", 5-8, 15-22.  Each number represents a label position on label sheet.",
-        "Include dash for range of labels", 64};
+        "Include dash for range of labels", mb::Information};
   const QString last = digits == 2 ? text::right(entry, 2) : entry.mid(entry.indexOf(u'-') + 1);
   if (text::val(last) > labels) return tooHigh;
   if (digits == 2 && entry.size() == 5 && entry[1] == u'-')
     return EntryProblem{"No more than " + n + " labels may be printed.  To print an entire sheet, enter 1-" + n + ".",
-                        "Maximum is " + n, 64};
+                        "Maximum is " + n, mb::Information};
   // A sheet of fewer than ten labels has one-digit ends past it ("5-9" on six labels).
   if (const qsizetype dash = entry.indexOf(u'-'); dash >= 0 && text::val(entry.mid(dash + 1)) > labels) return tooHigh;
   // Longer entries can only be a number past the sheet (or noise); reading it as its leading
@@ -152,5 +152,5 @@ PositionSplit splitPositionEntry(const QString& entry, const QString& previousEn
 }
 
 EntryProblem startAfterEndProblem() {
-  return {"Label starting position cannot exceed ending position.", "Try again", 64};
+  return {"Label starting position cannot exceed ending position.", "Try again", mb::Information};
 }

@@ -2,6 +2,7 @@
 #pragma once
 // The label sheet's positions: which print column and how many blank lines put the typed
 // lines on each label position, and how the user's position entry ("12", "4-9") is read.
+#include "core/Platform.h"
 #include "printing/LabelSheet.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ QString cleanPositionEntry(const QString& answer);
 struct EntryProblem {
   QString text;
   QString title;
-  int icon = 64;
+  int icon = mb::Information;
 };
 
 // The shape checks of a cleaned entry for a sheet of `labels` positions, in order; the first

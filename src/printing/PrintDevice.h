@@ -13,7 +13,7 @@ struct PrintDialogRequest {
   QString documentName = "print";  // what is printed: the start of the PDF file name offered
 };
 
-// What the print dialog answered. Cancelling never returns: it raises kCancelError.
+// What the print dialog answered. Cancelling never returns: it raises Err::Cancelled.
 struct PrintDialogResult {
   int copies = 1;
   bool selection = false;  // the user chose to print the selection (flag 1)
@@ -24,6 +24,6 @@ class PrintDevice {
  public:
   virtual ~PrintDevice() = default;
   virtual PrintSurface& surface() = 0;
-  // Shows the print dialog; throws AppError{kCancelError} when the user cancels.
+  // Shows the print dialog; throws AppError{Err::Cancelled} when the user cancels.
   virtual PrintDialogResult showDialog(const PrintDialogRequest& request) = 0;
 };

@@ -233,7 +233,7 @@ TEST_F(ContactFileDelete, FailureBeforeTheRenameLeavesTheOriginalIntact) {
   makeFile(4);
   const QByteArray before = fileBytes(path);
   auto f = ContactFile::open(path);
-  EXPECT_THROW(f->compact(2, [] { throw AppError{61, "Disk full"}; }), AppError);
+  EXPECT_THROW(f->compact(2, [] { throw AppError{Err::DiskFull}; }), AppError);
   EXPECT_EQ(fileBytes(path), before);
   // Nothing but the data file is left in the folder.
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Friends.DAT"}));

@@ -9,7 +9,7 @@ TEST(RunTimeErrorBox, ShowsNumberAndDescriptionWithRetryAndCancel) {
   FakePlatform fake;
   int retries = 0, cancels = 0;
   fake.answerMessage(MsgResult::Retry);
-  guarded(fake, [] { throw AppError{75, "Path/File access error"}; }, [&] { ++retries; }, [&] { ++cancels; });
+  guarded(fake, [] { throw AppError{Err::PathFileAccess}; }, [&] { ++retries; }, [&] { ++cancels; });
   ASSERT_EQ(fake.messages.size(), 1u);
   EXPECT_EQ(fake.messages[0].text,
             "An error has occurred. Error number 75 -- Path/File access error.  Try again, or notify author.");

@@ -174,7 +174,7 @@ TEST(DetailPage, PrinterFailureShowsThePrinterMessage) {
   struct Failing : RecordingSurface {
     int lines = 0;
     void printLine(const PrintLine& items) override {
-      if (++lines == 10) throw AppError{482, "Printer error"};
+      if (++lines == 10) throw AppError{Err::PrinterError};
       RecordingSurface::printLine(items);
     }
   };

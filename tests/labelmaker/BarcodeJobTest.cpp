@@ -47,7 +47,7 @@ struct BarcodeJob {
 // A surface whose printer fails on the first line.
 class FailingSurface : public RecordingSurface {
  protected:
-  void drawLine(const PrintedLine&) override { throw AppError{482, "Printer error"}; }
+  void drawLine(const PrintedLine&) override { throw AppError{Err::PrinterError}; }
 };
 
 struct FailingDevice : PrintDevice {

@@ -28,9 +28,9 @@ struct PdfOutput : ::testing::Test {
     PrintSurface& s = device.surface();
     return runPrintJob(fake, s, [&] {
       device.showDialog({});
-      if (cancel) throw AppError{kCancelError, "Cancel was selected"};
+      if (cancel) throw AppError{Err::Cancelled};
       s.printLine({PrintItem::str("Half")});
-      if (fail) throw AppError{482, "Printer error"};
+      if (fail) throw AppError{Err::PrinterError};
       s.printLine({PrintItem::str("Whole")});
       s.endDoc();
       return JobResult::Printed;

@@ -123,13 +123,13 @@ TEST(PrintSurface, PdfKeepsEveryDocumentAsPagesOfOneFile) {
 TEST(PrintFailure, CancelIsSilentOtherFailuresKillTheDocumentAndSaySo) {
   FakePlatform fake;
   RecordingSurface s;
-  EXPECT_EQ(runPrintJob(fake, s, []() -> JobResult { throw AppError{kCancelError, "Cancel"}; }), JobResult::Refused);
+  EXPECT_EQ(runPrintJob(fake, s, []() -> JobResult { throw AppError{Err::Cancelled, "Cancel"}; }), JobResult::Refused);
   EXPECT_TRUE(fake.messages.empty());
 
   EXPECT_EQ(runPrintJob(fake, s,
                         [&]() -> JobResult {
                           s.printLine({PrintItem::str("half")});
-                          throw AppError{482, "Printer error"};
+                          throw AppError{Err::PrinterError};
                         }),
             JobResult::Failed);
   ASSERT_EQ(fake.messages.size(), 1u);

@@ -19,7 +19,7 @@ class FakeDevice : public PrintDevice {
       answer = fake_.printAnswers.front();
       fake_.printAnswers.pop_front();
     }
-    if (!answer) throw AppError{kCancelError, "Cancel was selected"};
+    if (!answer) throw AppError{Err::Cancelled};
     return *answer;
   }
 
