@@ -11,7 +11,7 @@ int cliBarcode(const QStringList& args, QTextStream& /*out*/, QTextStream& err) 
                                        "needs --positions, --pdf and one text, and --copies from 1 to 999");
   if (!a) return kExitRefused;
 
-  const LabelSheet* sheet = readSheetOption("barcode", *a, kDefaultLabelSheet, err);
+  const LabelSheet* sheet = readSheetOption("barcode", *a, savedLabelSheet().name, err);
   if (!sheet) return kExitRefused;
 
   CliPrintSession session(err);

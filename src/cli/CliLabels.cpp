@@ -10,7 +10,7 @@ int cliLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
                                        "needs --positions and --pdf, at most five lines, and --copies from 1 to 999");
   if (!a) return kExitRefused;
 
-  const LabelSheet* sheet = readSheetOption("labels", *a, kDefaultLabelSheet, err);
+  const LabelSheet* sheet = readSheetOption("labels", *a, savedLabelSheet().name, err);
   if (!sheet) return kExitRefused;
 
   CliPrintSession session(err);

@@ -7,13 +7,14 @@
 #include "cli/CommandLine.h"
 #include "list/ListLabelsJob.h"
 #include "printing/PrintDevice.h"
+#include "printing/SheetCatalogue.h"
 
 int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
   const auto command = readListCommand("list-labels", args, {"--pdf", "--copies", "--sheet"}, {"--progress"}, err);
   if (!command) return kExitRefused;
   const auto pdf = readPdfOptions("list-labels", command->args, err);
   if (!pdf) return kExitRefused;
-  const LabelSheet* sheet = readSheetOption("list-labels", command->args, kDefaultLabelSheet, err);
+  const LabelSheet* sheet = readSheetOption("list-labels", command->args, savedLabelSheet().name, err);
   if (!sheet) return kExitRefused;
   return runOnContactList("list-labels", *command, err,
                           [&](const ContactFile& file, const std::vector<ListEntry>& rows) {

@@ -3,6 +3,7 @@
 #include "cli/CliArgs.h"
 #include "cli/CommandLine.h"
 #include "contacts/ContactFile.h"
+#include "core/ShownDates.h"
 
 namespace {
 
@@ -10,7 +11,8 @@ void printRecord(const ContactFile& file, int n, QTextStream& out) {
   const ContactFields fields = file.read(n).fields();
   out << "Record " << n << "\n";
   for (const ContactFieldInfo& f : kContactFieldTable)
-    out << "  " << QString(f.member).leftJustified(10) << " " << escapedControls(fields[f.field]) << "\n";
+    out << "  " << QString(f.member).leftJustified(10) << " "
+        << escapedControls(f.field == Birthdate ? shown::birthdateShown(fields[f.field]) : fields[f.field]) << "\n";
 }
 
 }  // namespace
