@@ -53,10 +53,10 @@ The Zentrova folder (or
 contacts files, exports and printed PDF files.
 .TP
 .I ~/.config/Zentrova/Zentrova.conf
-The settings, in its
+The settings file. Its
 .B [Settings]
-section: among them
-.BR LabelSheet ,
+section keeps, among others,
+.BR LabelSheet :
 the label sheet last chosen in the window, which the print commands use without
 .BR \\-\\-sheet .
 .SH ENVIRONMENT
