@@ -51,5 +51,36 @@ string(APPEND page ".SH EXIT STATUS
 The Zentrova folder (or
 .BR $ZENTROVA_HOME ):
 contacts files, exports and printed PDF files.
+.TP
+.I ~/.config/Zentrova/Zentrova.conf
+The settings file. Its
+.B [Settings]
+section keeps, among others,
+.BR LabelSheet :
+the label sheet last chosen in the window, which the print commands use without
+.BR \\-\\-sheet .
+.SH ENVIRONMENT
+.TP
+.B ZENTROVA_HOME
+The Zentrova folder, instead of
+.I ~/Documents/Zentrova
+(the desktop's documents folder).
+.TP
+.B XDG_CONFIG_HOME
+The settings file is
+.I $XDG_CONFIG_HOME/Zentrova/Zentrova.conf
+when this is set.
+.TP
+.BR LC_ALL \", \" LC_MESSAGES \", \" LANG \", \" LANGUAGE
+The locale whose territory chooses the paper until a label sheet is chosen: the sheet 5160
+and Letter paper for the report in the United States, Canada, Mexico and the other countries
+that use Letter, and where the locale names no territory (C, POSIX); the sheet L7160 and A4
+paper everywhere else. The C library's paper setting is not read.
+.TP
+.BR LC_ALL \", \" LC_TIME \", \" LANG
+The locale of the dates shown: where dates are written as in en_US, and with no locale (C,
+POSIX), the report's foot reads 12/07/2026, birthdays 12/07 and birthdates MM/DD/YYYY;
+other locales show their own short date (07.12.26 under de_DE), and birthdates are shown and
+typed with a four-digit year (07.12.1980). The contacts files keep their own form.
 ")
 file(WRITE ${OUT} "${page}")

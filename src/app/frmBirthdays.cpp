@@ -2,6 +2,7 @@
 #include "app/frmBirthdays.h"
 
 #include "app/WindowPlacement.h"
+#include "core/ShownDates.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -26,7 +27,7 @@ frmBirthdays::frmBirthdays(const std::vector<birthdays::ComingBirthday>& coming,
   lstBirthdays->setRootIsDecorated(false);
   lstBirthdays->setSelectionMode(QAbstractItemView::ExtendedSelection);
   for (const birthdays::ComingBirthday& b : coming) {
-    auto* item = new QTreeWidgetItem(lstBirthdays, {b.text, b.date.toString("ddd MM/dd"), QString::number(b.daysAhead)});
+    auto* item = new QTreeWidgetItem(lstBirthdays, {b.text, shown::weekdayMonthDay(b.date), QString::number(b.daysAhead)});
     item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
   }
   lstBirthdays->header()->setStretchLastSection(false);

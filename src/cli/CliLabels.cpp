@@ -19,7 +19,7 @@ int cliLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
   if (!a.ok()) return report.refuse(a.error());
   const auto pdf = readPdfOutput(a, report);
   const auto positions = pdf ? readPositions(a, report) : std::nullopt;
-  const LabelSheet* sheet = positions ? readSheetOption(report, a, kDefaultLabelSheet) : nullptr;
+  const LabelSheet* sheet = positions ? readSheetOption(report, a, savedLabelSheet().name) : nullptr;
   if (!sheet) return kExitRefused;
 
   CliPrintSession session(err);

@@ -8,8 +8,8 @@
 #include "cli/CliSheetOption.h"
 #include "cli/CommandLine.h"
 #include "list/ListLabelsJob.h"
-#include "printing/SheetCatalogue.h"
 #include "printing/PrintDevice.h"
+#include "printing/SheetCatalogue.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& er
   const CliReporter report("list-labels", err);
   const auto command = readListCommand(args, kOptions, report);
   const auto pdf = command ? readPdfOutput(command->args, report) : std::nullopt;
-  const LabelSheet* sheet = pdf ? readSheetOption(report, command->args, kDefaultLabelSheet) : nullptr;
+  const LabelSheet* sheet = pdf ? readSheetOption(report, command->args, savedLabelSheet().name) : nullptr;
   if (!sheet) return kExitRefused;
   return runOnContactList(report, *command, [&](const ContactFile& file, const std::vector<ListEntry>& rows) {
     CliPlatform platform(err);

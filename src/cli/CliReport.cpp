@@ -24,9 +24,7 @@ int cliReport(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
     CliPlatform platform(err);
     platform.setPdf(pdf->path, pdf->copies);
     platform.setShowProgress(command->args.has("--progress"));
-    ReportRequest request;
-    request.fileTitle = datafile::fileTitleOf(command->args.positional()[0]);
-    request.date = platform.today().toString("MM/dd/yyyy");
+    const ReportRequest request = todaysReport(datafile::fileTitleOf(command->args.positional()[0]), platform.today());
     auto device = platform.printDevice();
     return exitCodeOf(printContactsReport(platform, *device, rows, request));
   });

@@ -5,6 +5,7 @@
 #include "cli/CommandLine.h"
 #include "contacts/ContactFile.h"
 #include "core/Text.h"
+#include "core/ShownDates.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ void printRecord(const ContactFile& file, int n, QTextStream& out) {
   const ContactFields fields = file.read(n).fields();
   out << "Record " << n << "\n";
   for (const ContactFieldInfo& f : kContactFieldTable)
-    out << "  " << QString(f.member).leftJustified(10) << " " << text::escapedControls(fields[f.field]) << "\n";
+    out << "  " << QString(f.member).leftJustified(10) << " " << text::escapedControls(f.field == Birthdate ? shown::birthdateShown(fields[f.field]) : fields[f.field]) << "\n";
 }
 
 }  // namespace

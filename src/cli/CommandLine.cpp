@@ -11,7 +11,8 @@ const CliCommand kCommands[] = {
     {"labels", "print typed lines on positions of a label sheet",
      "zentrova labels --positions P [--sheet NAME] [--centered] [--landscape] [--copies N] --pdf OUT.pdf LINE1 [LINE2 .. LINE5]\n"
      "  P is one position (1 to the sheet's labels) or a range such as 4-9. NAME is a sheet of\n"
-     "  zentrova sheets (5160 when not given). A line too long for its label is set smaller.",
+     "  zentrova sheets; without it, the sheet last chosen in the window, else 5160 where Letter is the\n"
+     "  paper and L7160 where A4 is. A line too long for its label is set smaller.",
      cliLabels},
     {"birthdays", "list the birthday reminders opening a contact file would show",
      "zentrova birthdays FILE.DAT [--today YYYY-MM-DD]\n"
@@ -60,13 +61,14 @@ const CliCommand kCommands[] = {
     {"list-labels", "print a label for each listed contact on label sheets",
      "zentrova list-labels FILE.DAT|CONTACTS.csv|CONTACTS.vcf [--search FIELD TEXT] [--sort first|last] [--sheet NAME] [--copies N] [--progress]\n"
      "                     --pdf OUT.pdf\n"
-     "  Three lines per contact, across then down from the first label of the sheet (5160 when not given).\n"
+     "  Three lines per contact, across then down from the first label of the sheet (as for labels\n"
+     "  when not given).\n"
      "  --progress shows how many sheets are done on standard error.",
      cliListLabels},
     {"parse-address", "split typed label lines into the parts of a new contact",
      "zentrova parse-address LINE1 [LINE2 .. LINE5]\n"
-     "  Prints first name, middle initial, last name, street 1 and 2, city, state and zip, one a line,\n"
-     "  as the Add Contact command fills them in. Line 1 must contain a space.",
+     "  Prints the nine parts (first name, middle initial, last name, street 1 and 2, city, state, zip\n"
+     "  and country), one a line, as the Add Contact command fills them in. Line 1 must contain a space.",
      cliParseAddress},
     {"import", "append the contacts of a CSV or vCard file to a contact file",
      "zentrova import FILE.DAT INPUT [--reminders on|off] [--progress] [--report REPORT.txt]\n"

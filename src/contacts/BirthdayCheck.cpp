@@ -2,6 +2,7 @@
 #include "contacts/BirthdayCheck.h"
 
 #include "core/Platform.h"
+#include "core/ShownDates.h"
 #include "core/Text.h"
 #include "contacts/ContactFile.h"
 #include "contacts/ContactSession.h"
@@ -60,7 +61,7 @@ std::optional<QDate> upcomingBirthday(const ContactRecord& record, const QDate& 
 
 QString announcementText(const ContactRecord& record, const QDate& birthday) {
   return text::trim(record.member(memberOf(FName))) + " " + text::trim(record.member(memberOf(LName))) +
-         " has a birthday coming up on " + birthday.toString("MM/dd");
+         " has a birthday coming up on " + shown::monthDay(birthday);
 }
 
 void check(const ContactFile& file, const QDate& today, const std::function<void(const QString&)>& announce) {

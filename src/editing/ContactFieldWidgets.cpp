@@ -3,12 +3,15 @@
 
 #include "core/AppError.h"
 #include "core/Platform.h"
+#include "core/ShownDates.h"
 
 #include "ui_ContactFieldsForm.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QWidget>
 
 ContactFieldWidgets::ContactFieldWidgets(QWidget* window, Platform& platform)
@@ -23,6 +26,16 @@ ContactFieldWidgets::ContactFieldWidgets(QWidget* window, Platform& platform)
     connect(edits_[i], &QLineEdit::inputRejected, this, [&platform] { platform.beep(); });
     edits_[i]->installEventFilter(this);
   }
+  showBirthdateForm();
+}
+
+void ContactFieldWidgets::showBirthdateForm() {
+  const QString form = shown::birthdateForm();
+  ui_->lblACBirthdate->setText("Birthdate (" + form + "):");
+  QLineEdit* box = edits_[Birthdate];
+  box->setMaxLength(int(form.size()));
+  if (const QString typing = shown::birthdateTypingPattern(); !typing.isEmpty())
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(typing), box));
 }
 
 ContactFieldWidgets::~ContactFieldWidgets() = default;
@@ -41,13 +54,15 @@ void ContactFieldWidgets::chainTabOrder(QWidget* before, std::initializer_list<Q
 ContactFields ContactFieldWidgets::texts() const {
   ContactFields t;
   for (int i = 0; i < kContactFieldCount; ++i) t[i] = edits_[i]->text();
+  t[Birthdate] = shown::birthdateTyped(t[Birthdate]);
   return t;
 }
 
 void ContactFieldWidgets::setTexts(const ContactFields& texts) {
   for (int i = 0; i < kContactFieldCount; ++i) {
-    if (edits_[i]->text() == texts[i]) continue;
-    edits_[i]->setText(texts[i]);
+    const QString text = i == Birthdate ? shown::birthdateShown(texts[i]) : texts[i];
+    if (edits_[i]->text() == text) continue;
+    edits_[i]->setText(text);
     // A value longer than its box is shown from its start, not scrolled to its end.
     edits_[i]->setCursorPosition(0);
   }

@@ -28,9 +28,10 @@ class ContactFieldWidgets : public QObject {
   void chainTabOrder(QWidget* before, std::initializer_list<QWidget*> after);
 
   QLineEdit* at(int field) const { return edits_[field]; }
+  // The birthdate as "MM/DD/YYYY" when it is typed in the locale's form (shown::birthdateTyped).
   ContactFields texts() const;
   // Changes only the boxes whose text differs, so an unchanged box keeps its cursor; a
-  // changed box shows its text from the start.
+  // changed box shows its text from the start. The birthdate is shown in the locale's form.
   void setTexts(const ContactFields& texts);
   void clear();
   void setEnabled(bool enabled);
@@ -42,6 +43,10 @@ class ContactFieldWidgets : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The caption names the form a birthdate is typed in; outside the program's own form, the
+  // box takes only that form's digits and separators.
+  void showBirthdateForm();
+
   std::unique_ptr<Ui::ContactFieldsForm> ui_;
   std::array<QLineEdit*, kContactFieldCount> edits_{};
 };

@@ -2,11 +2,10 @@
 #include "editing/DetailPage.h"
 
 #include "core/Platform.h"
+#include "core/ShownDates.h"
 #include "core/Text.h"
 #include "printing/PrintFailure.h"
 #include "printing/PrintSurface.h"
-
-#include <QLocale>
 
 namespace {
 
@@ -25,7 +24,7 @@ PrintItem str(const QString& t) { return PrintItem::str(t); }
 
 }  // namespace
 
-QString reportDate(const QDate& today) { return QLocale::system().toString(today, QLocale::ShortFormat); }
+QString reportDate(const QDate& today) { return shown::localeDate(today); }
 
 void printDetailPage(PrintSurface& s, const ContactFields& f, const QString& date) {
   s.setFontSize(12);
@@ -48,7 +47,7 @@ void printDetailPage(PrintSurface& s, const ContactFields& f, const QString& dat
   blanks(s, 1);
   line(s, {tab(8), str(f[City] + ", " + f[State] + "  " + f[Zip])});
   blanks(s, 2);
-  line(s, {tab(8), str("Country:"), tab(18), str(f[Country]), tab(40), str("Birthdate:"), tab(52), str(f[Birthdate])});
+  line(s, {tab(8), str("Country:"), tab(18), str(f[Country]), tab(40), str("Birthdate:"), tab(52), str(shown::birthdateShown(f[Birthdate]))});
   blanks(s, 2);
   line(s, {tab(8), str("Home Phone:"), tab(21), str(f[HPhone]), tab(37), str("Cell:"), tab(44), str(f[CPhone]),
            tab(60), str("Work:"), tab(67), str(f[WPhone])});

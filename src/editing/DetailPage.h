@@ -14,7 +14,7 @@ class PrintSurface;
 
 struct DetailPrintRequest {
   ContactFields fields;           // as on screen; the job trims them
-  QString reportDate;          // today in the system's short date form
+  QString reportDate;          // today in the locale's short date form
   // The selected text of the focused text box, or nothing when the focus is not in one;
   // printed instead of the page when the user chooses Selection in the print dialog.
   std::optional<QString> selectedText;

@@ -2,6 +2,7 @@
 #include "editing/FieldChecks.h"
 
 #include "contacts/PhoneTidy.h"
+#include "core/ShownDates.h"
 
 #include <QDate>
 
@@ -136,9 +137,10 @@ std::optional<FieldFailure> checkContactFields(ContactFields& f, ContactWindowKi
   // that names no day (13/45/1980) would be stored as a value no reader can use; it gets a
   // message of its own, since the format message would not say what is wrong.
   const QString& birth = f[Birthdate];
-  if (!birth.isEmpty() && !isDateShape(birth)) return FieldFailure{kDateFormatMessage, 0, "Date error", -1};
+  if (!birth.isEmpty() && !isDateShape(birth))
+    return FieldFailure{shown::birthdateFormatMessage(), 0, "Date error", -1};
   if (!birth.isEmpty() && !isCalendarDate(birth))
-    return FieldFailure{"Birthdate " + birth + " is not a real date.", 0, "Date error", -1};
+    return FieldFailure{"Birthdate " + shown::birthdateShown(birth) + " is not a real date.", 0, "Date error", -1};
   for (const FieldRule& rule : kFieldRules)
     if (auto failure = applyRule(rule, f, kind)) return failure;
   f[City] = removed(f[City], ",");

@@ -18,11 +18,13 @@ struct FieldFailure {
 };
 
 inline const QString kIncorrectEntry = "Incorrect entry";
+// The message in the program's own form; other locales name theirs (shown::birthdateFormatMessage).
 inline const QString kDateFormatMessage =
     "Date must be in format MM/DD/YYYY   Example: April 10, 1980 is 04/10/1980";
 
 // Runs the checks in their order over the fields, cleaning them as it goes. Returns the
-// first failure, or nothing when the contact may be written.
+// first failure, or nothing when the contact may be written. The birthdate is "MM/DD/YYYY"
+// here, whatever form the window shows (ContactFieldWidgets turns one into the other).
 std::optional<FieldFailure> checkContactFields(ContactFields& fields, ContactWindowKind kind);
 
 // True for two digits, "/", two digits, "/", four digits.

@@ -5,7 +5,9 @@
 // only what is selected.
 #include "list/ContactList.h"
 #include "printing/JobResult.h"
+#include "printing/PrintSurface.h"
 
+#include <QDate>
 #include <QString>
 #include <array>
 #include <vector>
@@ -23,7 +25,7 @@ struct ReportColumn {
 inline constexpr std::array<ReportColumn, 7> kReportColumns = {{
     {"Name", 2}, {"City", 30}, {"ST", 47}, {"Zip", 50}, {"Home", 61}, {"Cell", 77}, {"Email Address", 93}}};
 
-// The last print column of a landscape letter page whose character still ends inside the
+// The last print column of a landscape Letter page (A4 is wider) whose character still ends inside the
 // paper, as far from its right edge as the first column is from its left.
 inline constexpr int kReportLastColumn = 127;
 
@@ -31,16 +33,22 @@ inline constexpr int kReportLastColumn = 127;
 // e-mail up to kReportLastColumn). Longer values are cut with "…" and never move a column.
 int reportColumnWidth(int k);
 
-// The pages the report of this many rows prints (each copy), offered in the print dialog.
-int reportPageCount(qsizetype entries);
+// The pages the report of this many rows prints (each copy) on landscape paper of that size,
+// offered in the print dialog.
+int reportPageCount(qsizetype entries, int paperSize = paper::Letter);
 
 struct ReportRequest {
   QString fileTitle;            // the open file's title, as the window's caption shows it
   QString headingSelectedText;  // the heading box's selected text, focused or not
   bool headingFocused = false;  // Selection then prints the heading box's selected text
   std::vector<int> selectedRows;  // list indexes of the selected rows, ascending
-  QString date;                   // at the foot of every page: "12/07/2026"
+  QString date;                   // at the foot of every page: "12/07/2026" (shown::date)
+  int paperSize = paper::Letter;  // the chosen label sheet's paper
 };
+
+// The report of a file's list printed today: the date shown as the locale writes it, on the
+// paper of the chosen label sheet (an A4 sheet's user has A4 paper in the printer).
+ReportRequest todaysReport(const QString& fileTitle, const QDate& today);
 
 // The whole command: print dialog, then the chosen pages of the report once per copy (each a
 // document) or the selection once, in the report's columns. Cancel in the progress dialog kills the document being printed.

@@ -197,12 +197,10 @@ std::vector<int> frmViewAll::selectedRows() const {
 }
 
 ReportRequest frmViewAll::reportRequest() const {
-  ReportRequest request;
-  request.fileTitle = session_.title();
+  ReportRequest request = todaysReport(session_.title(), platform_.today());
   request.headingSelectedText = ui->txtViewAllHeader->selectedText();
   request.headingFocused = focusWidget() == ui->txtViewAllHeader;
   request.selectedRows = selectedRows();
-  request.date = platform_.today().toString("MM/dd/yyyy");
   return request;
 }
 
@@ -226,9 +224,7 @@ void frmViewAll::mnuPrint_Click() {
 
 void frmViewAll::mnuPrintPreview_Click() {
   guard_([&] {
-    ReportRequest request;
-    request.fileTitle = session_.title();
-    request.date = platform_.today().toString("MM/dd/yyyy");
+    const ReportRequest request = todaysReport(session_.title(), platform_.today());
     platform_.printPreview(
         [&](PrintDevice& device) { printContactsReport(platform_, device, model_->entries(), request); }, {});
   });

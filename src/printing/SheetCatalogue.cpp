@@ -2,6 +2,7 @@
 #include "printing/SheetCatalogue.h"
 
 #include "core/Settings.h"
+#include "printing/LocalPaper.h"
 #include "printing/PrintSurface.h"
 #include "printing/TemplateFiles.h"
 
@@ -155,7 +156,7 @@ QStringList closestSheetNames(const QString& name, int count) {
 }
 
 const LabelSheet& savedLabelSheet() {
-  return sheetOrDefault(Settings().get(setting::kLabelSheet), kDefaultLabelSheet);
+  return sheetOrDefault(Settings().get(setting::kLabelSheet), QString::fromLatin1(localPaper().labelSheet));
 }
 
 void saveLabelSheet(const QString& name) { Settings().set(setting::kLabelSheet, name); }

@@ -30,7 +30,8 @@ QStringList closestSheetNames(const QString& name, int count = 3);
 QString sheetSummary(const LabelSheet& sheet);
 
 // The sheet the user last chose in the main window (the settings), for every job that prints
-// on label stock; the default sheet before any choice.
+// on label stock, the command line's included; before any choice, the sheet of the locale's
+// paper (LocalPaper.h).
 const LabelSheet& savedLabelSheet();
 void saveLabelSheet(const QString& name);
 

@@ -6,6 +6,7 @@
 #include "capture/AddressParser.h"
 #include "editing/FieldChecks.h"
 #include "printing/PrintFailure.h"
+#include "printing/SheetCatalogue.h"
 #include "support/PdfWords.h"
 
 #include <QCoreApplication>
@@ -101,6 +102,10 @@ TEST(ShippedDocuments, ManualCoversEveryCommandWindowSettingAndMessage) {
   for (const QString& message : {capture::kLine1NeedsSpace, capture::kSystemInfoUnavailable, kPrinterProblem,
                                  kDateFormatMessage})
     EXPECT_TRUE(text.contains(message.simplified())) << message.toStdString();
+
+  // Every built-in sheet, in the table made from the catalogue.
+  for (const LabelSheet& sheet : builtInSheets())
+    EXPECT_TRUE(text.contains(QRegularExpression("\\b" + sheet.name + "\\b"))) << sheet.name.toStdString();
 
   // A picture of each window.
   const QString images = runProgram("pdfimages", {"-list", path});

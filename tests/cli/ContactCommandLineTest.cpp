@@ -5,6 +5,8 @@
 #include "contacts/ContactFile.h"
 #include "support/CommandTest.h"
 
+#include <QRegularExpression>
+
 
 namespace {
 
@@ -70,4 +72,17 @@ TEST_F(ContactCommandLine, ShowWorksWhileTheWindowHoldsTheFile) {
   auto open = ContactFile::open(path);
   EXPECT_TRUE(run({"show", path, "1"}).contains("FirstName  Ann"));
   EXPECT_EQ(code, 0);
+}
+
+TEST_F(ContactCommandLine, UnderAGermanLocaleDatesAreShownAsItWritesThem) {
+  const ScopedEnv german("LC_ALL", "de_DE.UTF-8");
+  writeBytes(path, recordBytes("Ann", "Lee", "01/02/1980"));
+  EXPECT_EQ(run({"birthdays", path, "--today", "2025-12-28"}), "Ann Lee has a birthday coming up on 02.01\n");
+  EXPECT_TRUE(run({"show", path, "1"}).contains("\n  Birthdate  02.01.1980\n"));
+  run({"details", path, "--record", "1", "--pdf", pdf});
+  ASSERT_EQ(code, 0) << err.toStdString();
+  const QStringList w = words(0);
+  EXPECT_TRUE(w.contains("02.01.1980")) << w.join(' ').toStdString();
+  EXPECT_EQ(w.filter(QRegularExpression(R"(^\d\d\.\d\d\.\d\d$)")).size(), 1) << w.join(' ').toStdString();
+  EXPECT_EQ(fileBytes(path).mid(226, 8), "19800102");  // the file keeps its form
 }

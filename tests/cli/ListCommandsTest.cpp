@@ -4,7 +4,9 @@
 #include "support/ContactFiles.h"
 #include "support/CommandTest.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -54,4 +56,35 @@ TEST_F(ListCommands, ReportAndLabelsPrintTheListedContacts) {
   run({"list-labels", data, "--search", "city", "Paris", "--pdf", pdf});
   EXPECT_EQ(code, 2);
   EXPECT_TRUE(err.contains("Empty list, no labels to print.")) << err.toStdString();
+}
+
+TEST_F(ListCommands, ReportAndLabelsPrintOnTheChosenSheetOrTheLocales) {
+  const ScopedEnv german("LC_ALL", "de_DE.UTF-8");
+  auto print = [&](const char* command) {
+    run({command, data, "--pdf", pdf});
+    EXPECT_EQ(code, 0) << err.toStdString();
+    return readPdfWords(pdf);
+  };
+  auto report = [&] { return print("report"); };
+  // No sheet chosen yet: labels on L7160 and the report on A4 (landscape) for a German
+  // locale, dated as it writes dates.
+  const PdfContent labels = print("list-labels");
+  ASSERT_EQ(labels.pages.size(), 1u);
+  EXPECT_NEAR(labels.pages[0].width, 595, 1);
+  const PdfContent a4 = report();
+  ASSERT_EQ(a4.pages.size(), 1u);
+  EXPECT_NEAR(a4.pages[0].width, 842, 1);
+  EXPECT_NEAR(a4.pages[0].height, 595, 1);
+  EXPECT_EQ(words(0).filter(QRegularExpression(R"(^\d\d\.\d\d\.\d\d$)")).size(), 1) << words(0).join(' ').toStdString();
+
+  // The sheet chosen in the window stands: a Letter sheet gives a Letter report.
+  QDir().mkpath(dir.filePath("config/Zentrova"));
+  writeBytes(dir.filePath("config/Zentrova/Zentrova.conf"), "[Settings]\nLabelSheet=5163\n");
+  const PdfContent letter = report();
+  ASSERT_EQ(letter.pages.size(), 1u);
+  EXPECT_NEAR(letter.pages[0].width, 792, 1);
+  EXPECT_NEAR(letter.pages[0].height, 612, 1);
+  const PdfContent shipping = print("list-labels");
+  ASSERT_EQ(shipping.pages.size(), 1u);
+  EXPECT_NEAR(shipping.pages[0].width, 612, 1);
 }

@@ -2,6 +2,7 @@
 #include "ui_frmLMaker.h"
 #include "ContactWindowFixture.h"
 #include "editing/frmNewContact.h"
+#include "support/ScopedLocale.h"
 #include "ui_frmNewContact.h"
 
 #include <QClipboard>
@@ -145,6 +146,34 @@ TEST_F(AddContact, ABirthdateThatIsNoDateIsRefused) {
   EXPECT_EQ(bytes().size(), 0);
   ASSERT_EQ(fake.messages.size(), 1u);
   EXPECT_EQ(fake.messages[0].title, "Date error");
+}
+
+TEST_F(AddContact, UnderAGermanLocaleTheBirthdateIsTypedAsTheLocaleWritesIt) {
+  const ScopedLocale german("de_DE");
+  openFile();
+  frmNewContact* w = open();
+  EXPECT_EQ(w->findChild<QLabel*>("lblACBirthdate")->text(), "Birthdate (DD.MM.YYYY):");
+  field(w, LName)->setText("Lee");
+
+  // The US order cannot be typed: its slashes beep and what follows them has no place.
+  QTest::keyClicks(field(w, Birthdate), "04/10/1980");
+  EXPECT_EQ(field(w, Birthdate)->text(), "04");
+  EXPECT_GE(fake.beeps, 1);
+  field(w, Birthdate)->clear();
+  QTest::keyClicks(field(w, Birthdate), "10.04.80");
+  w->ui->cmdSave->click();
+  field(w, Birthdate)->setText("30.02.1980");
+  w->ui->cmdSave->click();
+  EXPECT_EQ(bytes().size(), 0);
+  ASSERT_EQ(fake.messages.size(), 2u);
+  EXPECT_EQ(fake.messages[0].text, "Date must be in format DD.MM.YYYY   Example: April 10, 1980 is 10.04.1980");
+  EXPECT_EQ(fake.messages[1].text, "Birthdate 30.02.1980 is not a real date.");
+  EXPECT_EQ(field(w, Birthdate)->text(), "30.02.1980");
+
+  field(w, Birthdate)->setText("10.04.1980");
+  w->ui->cmdSave->click();
+  settle();
+  EXPECT_EQ(bytes().mid(226, 8), "19800410");  // stored as ever
 }
 
 TEST_F(AddContact, CloseAsksBeforeTypedTextGoes) {

@@ -193,11 +193,6 @@ TEST(DetailPage, PrinterFailureShowsThePrinterMessage) {
   EXPECT_EQ(fake.messages[0].icon(), mb::Exclamation);
 }
 
-TEST(DetailPage, ReportDateUsesTheSystemShortForm) {
-  const QDate d(2026, 3, 1);
-  EXPECT_EQ(reportDate(d), QLocale::system().toString(d, QLocale::ShortFormat));
-}
-
 // On the written PDF: columns are whole character advances of the line's own size
 // (Courier at 12 pt advances 7.2 pt), and the larger headings sit above the body.
 TEST(DetailPagePdf, ColumnsAndSizesLandOnThePaper) {
