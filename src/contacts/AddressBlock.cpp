@@ -3,6 +3,8 @@
 
 #include "contacts/Countries.h"
 
+#include <QHash>
+
 #include <functional>
 
 namespace postal {
@@ -18,7 +20,7 @@ struct Token {
   QString text;
 };
 
-std::vector<Token> tokensOf(const QString& line) {
+std::vector<Token> parse(const QString& line) {
   std::vector<Token> out;
   for (qsizetype i = 0; i < line.size(); ++i) {
     if (line[i] == u'%' && i + 1 < line.size()) {
@@ -30,6 +32,18 @@ std::vector<Token> tokensOf(const QString& line) {
     }
   }
   return out;
+}
+
+// The lines of a format as tokens, parsed once per format.
+const std::vector<std::vector<Token>>& tokensOf(const char* format) {
+  thread_local QHash<const char*, std::vector<std::vector<Token>>> parsed;
+  auto it = parsed.find(format);
+  if (it == parsed.end()) {
+    std::vector<std::vector<Token>> lines;
+    for (const QString& line : QString::fromUtf8(format).split(QLatin1String("%n"))) lines.push_back(parse(line));
+    it = parsed.insert(format, std::move(lines));
+  }
+  return *it;
 }
 
 // Written in Latin letters: no letter of another script (Japanese, Chinese, Korean, ...).
@@ -122,13 +136,14 @@ AddressBlock addressBlock(const PostalAddress& address, const QString& homeCode)
   AddressBlock block;
   block.usDomestic = dest == home && QLatin1String(dest->code) == QLatin1String(kUnitedStates);
 
-  QString format = QString::fromUtf8(kUnknownCountryFormat);
+  const char* formatText = kUnknownCountryFormat;
   QString upper = QString::fromLatin1(kUnknownCountryUpper);
   if (dest) {
     const bool latin = *dest->latinFormat && inLatinLetters(address);
-    format = QString::fromUtf8(latin ? dest->latinFormat : dest->format);
+    formatText = latin ? dest->latinFormat : dest->format;
     upper = QString::fromLatin1(dest->upper);
   }
+  const QString format = QString::fromUtf8(formatText);
 
   QStringList streets;
   for (const QString& s : {address.street1, address.street2})
@@ -159,8 +174,7 @@ AddressBlock addressBlock(const PostalAddress& address, const QString& homeCode)
     return upper.contains(QChar::fromLatin1(field)) ? v.toUpper() : v;
   };
 
-  for (const QString& formatLine : format.split(QLatin1String("%n"))) {
-    const std::vector<Token> tokens = tokensOf(formatLine);
+  for (const std::vector<Token>& tokens : tokensOf(formatText)) {
     const QString text = lineText(tokens, value);
     if (text.trimmed().isEmpty()) continue;
     AddressBlock::Kind kind = AddressBlock::Kind::Address;

@@ -85,7 +85,12 @@ const PostalFormat* countryByCode(const QString& code) {
 
 const PostalFormat* recogniseCountry(const QString& written) {
   static const Index index;
-  return index.byKey.value(key(written), nullptr);
+  // A list prints the same few countries thousands of times: each text is read once.
+  thread_local QHash<QString, const PostalFormat*> seen;
+  const auto it = seen.constFind(written);
+  if (it != seen.constEnd()) return *it;
+  if (seen.size() > 4096) seen.clear();
+  return *seen.insert(written, index.byKey.value(key(written), nullptr));
 }
 
 QString defaultHomeCountry(const QLocale& locale) {
