@@ -8,6 +8,7 @@
 #include "printing/SheetCatalogue.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
