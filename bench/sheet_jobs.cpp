@@ -53,6 +53,22 @@ QString addressFileOf(int count) {
   return contactFileOf("Addresses", count, [&](int i) { return address(g, i); });
 }
 
+// The same contacts, every other one abroad, in the countries of the postal table's most
+// varied blocks (postcode first, town in capitals, region lines, a Japanese ward).
+QString mixedCountriesFileOf(int count) {
+  static const char* countries[] = {"Canada", "UK", "Deutschland", "France", "Australia", "Japan",
+                                    "Italia", "España", "NL", "Schweiz", "Ireland", "Brasil"};
+  QRandomGenerator g(7);
+  return contactFileOf("Mixed", count, [&](int i) {
+    ContactFields f = address(g, i).fields();
+    if (i % 2) {
+      f[Country] = countries[(i / 2) % 12];
+      f[State] = "";
+    }
+    return ContactRecord::fromFields(f, true);
+  });
+}
+
 std::vector<int> allRecords(int count) {
   std::vector<int> records(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) records[size_t(i)] = i + 1;
@@ -177,6 +193,25 @@ void BM_ListLabels(benchmark::State& state) {
   }
 }
 
+// Side by side: labels for contacts at home against the same job with half of them abroad.
+void listLabelsOf(benchmark::State& state, const QString& path) {
+  const int count = int(state.range(0));
+  const auto file = ContactFile::openForReading(path);
+  const std::vector<int> records = allRecords(count);
+  Streams s;
+  CliPlatform platform(s.err);
+  for (auto _ : state) {
+    PdfPrintDevice device(pdfPath());
+    if (printListLabels(platform, device, *file, records, sheetOrDefault(kDefaultLabelSheet, kDefaultLabelSheet),
+                        "US") != JobResult::Printed)
+      state.SkipWithError("not printed");
+  }
+}
+void BM_ListLabelsUsOnly(benchmark::State& state) { listLabelsOf(state, addressFileOf(int(state.range(0)))); }
+void BM_ListLabelsMixedCountries(benchmark::State& state) {
+  listLabelsOf(state, mixedCountriesFileOf(int(state.range(0))));
+}
+
 void BM_TypedLabelsFloor(benchmark::State& state) {
   const RecordingDevice* recorded = recordTypedSheet();
   for (auto _ : state) drawFloor(recorded->recorder, int(state.range(0)));
@@ -207,6 +242,8 @@ void BM_ReturnLabels(benchmark::State& state) {
 
 BENCHMARK(BM_ListLabelsFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ListLabels)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ListLabelsUsOnly)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ListLabelsMixedCountries)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TypedLabelsFloor)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TypedLabels)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReturnLabelsFloor)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -11,6 +11,7 @@
 #include "app/QtPlatform.h"
 #include "app/frmBirthdays.h"
 #include "app/frmLMaker.h"
+#include "app/frmSettings.h"
 #include "capture/frmLMAbout.h"
 #include "contacts/ContactRecord.h"
 #include "core/Platform.h"
@@ -25,6 +26,7 @@
 #include "ui_frmEdDelViewContact.h"
 #include "ui_frmLMImport.h"
 #include "ui_frmLMaker.h"
+#include "ui_frmSettings.h"
 #include "ui_frmViewAll.h"
 
 #include <QApplication>
@@ -162,6 +164,13 @@ QWidget* comingBirthdays(Stage& s) {
 
 QWidget* about(Stage& s) { return openAbout(s.platform, &s.main); }
 
+// Shown with the same country wherever the manual is built.
+QWidget* settingsWindow(Stage& s) {
+  frmSettings* w = openSettings(&s.main);
+  w->ui->cboHomeCountry->setCurrentIndex(w->ui->cboHomeCountry->findText("United Kingdom"));
+  return w;
+}
+
 QWidget* contactList(Stage& s) {
   // Long values stay in their columns, cut with "…".
   s.add({contact({{FName, "Bartholomew"}, {MiddleInit, "X"}, {LName, "Featherstonehaug"}, {City, "Rancho Cucamonga"},
@@ -248,6 +257,7 @@ constexpr Picture kPictures[] = {
     {"contact-asking-to-save", contactAskingToSave},
     {"birthdays", comingBirthdays},
     {"about", about},
+    {"settings", settingsWindow},
     {"list-window", contactList},
     {"import-window", importContacts},
     {"export-window", exportContacts},

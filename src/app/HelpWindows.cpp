@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HelpWindows.h"
 
+#include "app/frmSettings.h"
+
 #include "capture/EditMenuWidget.h"
 #include "capture/LookUps.h"
 #include "capture/ShippedDocuments.h"
@@ -19,6 +21,18 @@ frmLMAbout* openAbout(Platform& platform, QWidget* owner) {
   if (!about) about = new frmLMAbout(platform, owner);
   about->Form_Load();
   return about;
+}
+
+frmSettings* openSettings(QWidget* owner) {
+  // An open window keeps the choice the user has not yet confirmed: it only comes forward.
+  if (auto* open = owner->findChild<frmSettings*>(QString(), Qt::FindDirectChildrenOnly)) {
+    open->raise();
+    open->activateWindow();
+    return open;
+  }
+  auto* settings = new frmSettings(owner);
+  settings->Form_Load();
+  return settings;
 }
 
 void connectHelpMenu(Platform& platform, QWidget* owner, QAction* manual, QAction* about) {

@@ -9,6 +9,7 @@ class QAction;
 class QMenu;
 class QWidget;
 class frmLMAbout;
+class frmSettings;
 
 void openUserManual(Platform& platform);
 void openStateSheet(Platform& platform);
@@ -16,6 +17,9 @@ void openStateSheet(Platform& platform);
 // The About window, owned by `owner` (the main window, so that it outlives the window it
 // was opened from). One at a time: a second request brings the open one forward.
 frmLMAbout* openAbout(Platform& platform, QWidget* owner);
+
+// The Settings window, owned by `owner`; one at a time, as the About window.
+frmSettings* openSettings(QWidget* owner);
 
 // A Help menu's User Manual item (which also answers F1) and About item.
 void connectHelpMenu(Platform& platform, QWidget* owner, QAction* manual, QAction* about);

@@ -7,6 +7,7 @@
 #include "cli/CliReporter.h"
 #include "cli/CommandLine.h"
 #include "contacts/ContactFile.h"
+#include "contacts/HomeCountry.h"
 #include "editing/DetailPage.h"
 #include "printing/PrintDevice.h"
 
@@ -31,7 +32,8 @@ int cliDetails(const QStringList& args, QTextStream& /*out*/, QTextStream& err) 
     if (!n) return report.refuse(path, QString("there is no record %1; the file holds %2").arg(record).arg(count));
     CliPlatform platform(err);
     platform.setPdf(pdf->path, pdf->copies);
-    const DetailPrintRequest request{file.read(*n).fields(), reportDate(platform.today()), std::nullopt};
+    const DetailPrintRequest request{file.read(*n).fields(), reportDate(platform.today()), std::nullopt,
+                                     postal::savedHomeCountry()};
     auto device = platform.printDevice();
     return exitCodeOf(printContactDetails(platform, *device, request));
   });

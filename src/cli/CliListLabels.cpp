@@ -7,6 +7,7 @@
 #include "cli/CliReporter.h"
 #include "cli/CliSheetOption.h"
 #include "cli/CommandLine.h"
+#include "contacts/HomeCountry.h"
 #include "list/ListLabelsJob.h"
 #include "printing/PrintDevice.h"
 #include "printing/SheetCatalogue.h"
@@ -32,6 +33,6 @@ int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& er
     records.reserve(rows.size());
     for (const ListEntry& row : rows) records.push_back(row.record);
     auto device = platform.printDevice();
-    return exitCodeOf(printListLabels(platform, *device, file, records, *sheet));
+    return exitCodeOf(printListLabels(platform, *device, file, records, *sheet, postal::savedHomeCountry()));
   });
 }

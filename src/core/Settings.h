@@ -58,6 +58,10 @@ inline constexpr SettingKey<QString> kPeopleFinderAddress{"PeopleFinderAddress",
 inline constexpr SettingKey<QString> kZipFinderAddress{"ZipFinderAddress",
                                                        "https://tools.usps.com/zip-code-lookup.htm?byaddress"};
 
+// The country letters are sent from (two letters); empty until chosen in the Settings window,
+// when the locale's territory stands in.
+inline constexpr SettingKey<QString> kHomeCountry{"HomeCountry"};
+
 }  // namespace setting
 
 class Settings {

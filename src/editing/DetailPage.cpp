@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/DetailPage.h"
 
+#include "contacts/ContactAddress.h"
 #include "core/Platform.h"
 #include "core/ShownDates.h"
 #include "core/Text.h"
@@ -22,11 +23,29 @@ void line(PrintSurface& s, std::initializer_list<PrintItem> items) { s.printLine
 PrintItem tab(int column) { return PrintItem::tab(column); }
 PrintItem str(const QString& t) { return PrintItem::str(t); }
 
+// The five lines between the name's blank line and the Country line: a block of up to three
+// address lines keeps the page's spacing (a blank between lines), a longer one is printed line
+// after line, and a sixth line or more shares the fifth.
+std::array<QString, 5> addressRows(const QStringList& address) {
+  std::array<QString, 5> rows;
+  if (address.size() <= 3) {
+    for (qsizetype i = 0; i < address.size(); ++i) rows[size_t(2 * i)] = address[i];
+    return rows;
+  }
+  for (qsizetype i = 0; i < 4; ++i) rows[size_t(i)] = address[i];
+  rows[4] = address.mid(4).join(", ");
+  return rows;
+}
+
 }  // namespace
 
 QString reportDate(const QDate& today) { return shown::localeDate(today); }
 
-void printDetailPage(PrintSurface& s, const ContactFields& f, const QString& date) {
+void printDetailPage(PrintSurface& s, const ContactFields& f, const QString& date, const QString& homeCountry) {
+  const QString name = f[FName] + " " + f[MiddleInit] + " " + f[LName];
+  const postal::PostalAddress address = postal::postalAddressOf(f, {name});
+  std::optional<postal::AddressBlock> foreign;
+  if (!postal::withinUnitedStates(address, homeCountry)) foreign = postal::addressBlock(address, homeCountry);
   s.setFontSize(12);
   blanks(s, 3);
   s.setFontSize(16);
@@ -41,13 +60,21 @@ void printDetailPage(PrintSurface& s, const ContactFields& f, const QString& dat
   blanks(s, 1);
   line(s, {tab(8), str(kRule)});
   blanks(s, 2);
-  line(s, {tab(8), str(f[FName] + " " + f[MiddleInit] + " " + f[LName])});
+  line(s, {tab(8), str(name)});
   blanks(s, 1);
-  line(s, {tab(8), str(f[FStreet] + "  " + f[SStreet])});
-  blanks(s, 1);
-  line(s, {tab(8), str(f[City] + ", " + f[State] + "  " + f[Zip])});
-  blanks(s, 2);
-  line(s, {tab(8), str("Country:"), tab(18), str(f[Country]), tab(40), str("Birthdate:"), tab(52), str(shown::birthdateShown(f[Birthdate]))});
+  QString country = f[Country];
+  if (!foreign) {
+    line(s, {tab(8), str(f[FStreet] + "  " + f[SStreet])});
+    blanks(s, 1);
+    line(s, {tab(8), str(f[City] + ", " + f[State] + "  " + f[Zip])});
+    blanks(s, 2);
+  } else {
+    for (const QString& row : addressRows(foreign->texts(postal::AddressBlock::Kind::Address)))
+      if (row.isEmpty()) blanks(s, 1);
+      else line(s, {tab(8), str(row)});
+    if (!foreign->countryLine().isEmpty()) country = foreign->countryLine();
+  }
+  line(s, {tab(8), str("Country:"), tab(18), str(country), tab(40), str("Birthdate:"), tab(52), str(shown::birthdateShown(f[Birthdate]))});
   blanks(s, 2);
   line(s, {tab(8), str("Home Phone:"), tab(21), str(f[HPhone]), tab(37), str("Cell:"), tab(44), str(f[CPhone]),
            tab(60), str("Work:"), tab(67), str(f[WPhone])});
@@ -84,7 +111,7 @@ JobResult printContactDetails(Platform& platform, PrintDevice& device, const Det
           return JobResult::Printed;
         }
         for (int copy = 1; copy <= answer.copies; ++copy) {
-          printDetailPage(surface, fields, request.reportDate);
+          printDetailPage(surface, fields, request.reportDate, request.homeCountry);
           surface.newPage();
         }
         surface.endDoc();

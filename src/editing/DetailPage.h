@@ -18,13 +18,17 @@ struct DetailPrintRequest {
   // The selected text of the focused text box, or nothing when the focus is not in one;
   // printed instead of the page when the user chooses Selection in the print dialog.
   std::optional<QString> selectedText;
+  QString homeCountry = QStringLiteral("US");  // where the letter would be sent from
 };
 
 // Today's date as the report shows it.
 QString reportDate(const QDate& today);
 
-// Prints one detail page (no page break, no end of document).
-void printDetailPage(PrintSurface& surface, const ContactFields& trimmed, const QString& reportDate);
+// Prints one detail page (no page break, no end of document). Within the United States the
+// address is street line and "City, ST  ZIP"; any other address is the lines of its country's
+// block, and the Country line names the destination as the block does.
+void printDetailPage(PrintSurface& surface, const ContactFields& trimmed, const QString& reportDate,
+                     const QString& homeCountry = QStringLiteral("US"));
 
 // The whole command: print dialog, then one page per copy or the selection. Cancelling
 // the dialog prints nothing quietly; other failures show the printer message.

@@ -3,6 +3,7 @@
 
 #include "core/ErrorBox.h"
 #include "contacts/ContactSession.h"
+#include "contacts/HomeCountry.h"
 #include "core/MainWindowLink.h"
 #include "editing/ContactBrowsing.h"
 #include "editing/ContactFieldWidgets.h"
@@ -183,13 +184,15 @@ void frmEdDelViewContact::cmdDelete_Click() {
 
 void frmEdDelViewContact::cmdPrintLabel_Click() {
   hide();
-  main_.takeLabelLines(labelLinesFor(fields_->texts()));
+  const LabelHandOver handOver = labelHandOverFor(fields_->texts(), postal::savedHomeCountry());
+  main_.takeLabelLines(handOver.lines);
+  if (!handOver.leftOut.isEmpty()) platform_.messageBox(leftOutMessage(handOver.leftOut), mb::Information, kLeftOutTitle);
 }
 
 void frmEdDelViewContact::cmdCancel_Click() { close(); }
 
 void frmEdDelViewContact::mnuEDVPrint_Click() {
-  DetailPrintRequest request{fields_->texts(), reportDate(platform_.today()), std::nullopt};
+  DetailPrintRequest request{fields_->texts(), reportDate(platform_.today()), std::nullopt, postal::savedHomeCountry()};
   if (auto* box = qobject_cast<QLineEdit*>(focusWidget())) request.selectedText = box->selectedText();
   try {
     auto device = platform_.printDevice();
@@ -200,7 +203,8 @@ void frmEdDelViewContact::mnuEDVPrint_Click() {
 }
 
 void frmEdDelViewContact::mnuEDVPrintPreview_Click() {
-  const DetailPrintRequest request{fields_->texts(), reportDate(platform_.today()), std::nullopt};
+  const DetailPrintRequest request{fields_->texts(), reportDate(platform_.today()), std::nullopt,
+                                   postal::savedHomeCountry()};
   platform_.printPreview([&](PrintDevice& device) { printContactDetails(platform_, device, request); }, {});
 }
 

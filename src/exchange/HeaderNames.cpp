@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/HeaderNames.h"
 
+#include "contacts/AddressLines.h"
+#include "contacts/HomeCountry.h"
 #include "exchange/ImportLayouts.h"
 
 #include <QRegularExpression>
@@ -73,6 +75,7 @@ NamedColumns::NamedColumns(const CsvRow& header) : header_(header) {
     Group& g = groupAt(groups, m.captured(2).toInt());
     if (same(part, "Label") || same(part, "Type")) g.label = i;
     if (same(part, "Value")) g.value = i;
+    if (same(part, "Formatted")) g.formatted = i;
     for (std::size_t p = 0; p < kAddressParts.size(); ++p)
       if (same(part, kAddressParts[p])) g.parts[p] = i;
   }
@@ -145,8 +148,9 @@ void NamedColumns::readGroups(const CsvRow& line, ContactFields& f, unsigned fie
   // The home address, else the first address that has anything in it.
   const Group* chosen = nullptr;
   for (const Group& g : addresses_) {
-    const bool filled = std::any_of(g.parts.begin(), g.parts.end(),
-                                    [&](int c) { return !cell(line, c).trimmed().isEmpty(); });
+    const bool filled =
+        std::any_of(g.parts.begin(), g.parts.end(), [&](int c) { return !cell(line, c).trimmed().isEmpty(); }) ||
+        !cell(line, g.formatted).trimmed().isEmpty();
     if (!filled) continue;
     if (labelOf(cell(line, g.label)) == "home") {
       chosen = &g;
@@ -155,6 +159,18 @@ void NamedColumns::readGroups(const CsvRow& line, ContactFields& f, unsigned fie
     if (!chosen) chosen = &g;
   }
   if (!chosen) return;
+  const bool noParts = std::all_of(chosen->parts.begin(), chosen->parts.end(),
+                                   [&](int c) { return cell(line, c).trimmed().isEmpty(); });
+  if (noParts) {
+    static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]+"));
+    const postal::PostalAddress a = postal::addressFromLines(
+        firstValue(cell(line, chosen->formatted)).split(lineBreaks), postal::savedHomeCountry());
+    const std::pair<ContactField, QString> parts[] = {{FStreet, a.street1}, {SStreet, a.street2}, {City, a.city},
+                                                      {State, a.region},   {Zip, a.postcode},     {Country, a.country}};
+    for (const auto& [field, value] : parts)
+      if ((fields & bit(field)) && f[field].isEmpty()) f[field] = value;
+    return;
+  }
   for (std::size_t p = 0; p < kAddressParts.size(); ++p) {
     const ContactField field = kAddressPartFields[p];
     if ((fields & bit(field)) && f[field].isEmpty()) f[field] = firstValue(cell(line, chosen->parts[p]));
@@ -183,6 +199,7 @@ QStringList NamedColumns::captionsUsed(unsigned fields) const {
         add(g.label);
         add(g.value);
         for (int c : g.parts) add(c);
+        if (wanted == kAddressFields) add(g.formatted);
       }
   return used;
 }

@@ -4,7 +4,8 @@
 // webmail and address-book programs (Outlook and Outlook.com, Google Contacts, Thunderbird,
 // Yahoo) and this program's own export. Google writes phones, e-mails and addresses as
 // numbered groups whose kind is in a label cell ("Phone 1 - Label" = Mobile); those are read
-// by their label, the home address first.
+// by their label, the home address first; an address typed as free text has only its
+// "Formatted" cell, which is read by its country's block.
 #include "contacts/ContactFields.h"
 #include "exchange/CsvReader.h"
 
@@ -71,6 +72,7 @@ class NamedColumns {
     int label = -1;
     int value = -1;
     std::array<int, 6> parts{-1, -1, -1, -1, -1, -1};  // street, extended, city, region, postal, country
+    int formatted = -1;  // the whole address as lines, read when the parts are empty
   };
   QString cell(const CsvRow& line, int column) const;
   void readGroups(const CsvRow& line, ContactFields& f, unsigned fields) const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list/ListLabelsJob.h"
 
+#include "contacts/ContactAddress.h"
 #include "contacts/ContactFile.h"
 #include "core/Platform.h"
 #include "core/Text.h"
@@ -15,32 +16,41 @@ const QString kCourier = "Courier New";
 constexpr double kLabelPoints = 10;
 constexpr int kLinesPerLabel = 3;
 
-using LabelLines = std::array<QString, kLinesPerLabel>;
+using LabelLines = QStringList;
 
-// The labels of one row of the sheet, line by line, each line at its label's column.
+// The labels of one row of the sheet, line by line, each line at its label's column. A row
+// whose blocks are longer than three lines is set in the size that fits its longest block
+// into the label's height, and the size of the sheet comes back after it.
 void printRow(PrintSurface& s, const LabelSheet& sheet, int firstIndex, const std::vector<LabelLines>& row,
-              double points) {
+              double sheetPoints) {
+  qsizetype lines = kLinesPerLabel;
+  for (const LabelLines& label : row) lines = std::max(lines, label.size());
+  const double points = lines == kLinesPerLabel
+                            ? sheetPoints
+                            : pointsForLines(sheet, int(lines), fontMetrics(kCourier).lineHeightEm, sheetPoints);
+  if (points != sheetPoints) s.setFontSize(points);
   const double advance = fontMetrics(kCourier).advanceEm * points;
-  const double block = textBlockHeightPt(kLinesPerLabel, fontMetrics(kCourier).lineHeightEm * points, points);
+  const double block = textBlockHeightPt(int(lines), fontMetrics(kCourier).lineHeightEm * points, points);
   const QRectF first = sheet.label(firstIndex);
   s.setCurrentX(0);
   s.setCurrentY(twipsForLineTop(std::max(first.top() + kTextMarginTopPt, first.top() + (first.height() - block) / 2)));
-  for (int n = 0; n < kLinesPerLabel; ++n) {
+  for (int n = 0; n < lines; ++n) {
     PrintLine line;
     for (size_t k = 0; k < row.size(); ++k) {
       const QRectF label = sheet.label(firstIndex + int(k));
       const int column = firstColumnInside(label.left(), advance);
-      const FittedLine fitted = fitToLabel(row[k][n], columnXPt(column, advance), label.right(), points);
+      const FittedLine fitted = fitToLabel(row[k].value(n), columnXPt(column, advance), label.right(), points);
       line.push_back(PrintItem::tab(column));
       line.push_back(fitted.points == points ? PrintItem::str(fitted.text) : PrintItem::str(fitted.text, fitted.points));
     }
     s.printLine(line);
   }
+  if (points != sheetPoints) s.setFontSize(sheetPoints);
 }
 
 // One copy. False when the user cancelled in the progress dialog.
 bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactFile& file, const std::vector<int>& records,
-                 Progress& progress, int& sheetsDone) {
+                 const QString& homeCountry, Progress& progress, int& sheetsDone) {
   const double points = pointsForLines(sheet, kLinesPerLabel, fontMetrics(kCourier).lineHeightEm, kLabelPoints);
   s.setFontName(kCourier);
   s.setFontSize(points);
@@ -49,7 +59,7 @@ bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactFile& fi
   const size_t perSheet = size_t(sheet.count());
   std::vector<LabelLines> row;
   for (size_t i = 0; i < count; ++i) {
-    row.push_back(listLabelLines(file.read(records[i])));
+    row.push_back(listLabelBlock(file.read(records[i]), homeCountry));
     const bool last = i + 1 == count;
     const int onSheet = int(i % perSheet);
     if (int(row.size()) == sheet.columns || last) {
@@ -69,7 +79,7 @@ bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactFile& fi
 
 }  // namespace
 
-LabelLines listLabelLines(const ContactRecord& r) {
+std::array<QString, kLinesPerLabel> listLabelLines(const ContactRecord& r) {
   auto field = [&](Member m) { return text::trim(r.member(m)); };
   const QString mi = field(memberOf(MiddleInit));
   return {field(memberOf(FName)) + (mi.isEmpty() ? QString(" ") : " " + mi + " ") + field(memberOf(LName)),
@@ -77,8 +87,15 @@ LabelLines listLabelLines(const ContactRecord& r) {
           field(memberOf(City)) + ", " + field(memberOf(State)) + "  " + field(memberOf(Zip))};
 }
 
+QStringList listLabelBlock(const ContactRecord& r, const QString& homeCountry) {
+  const std::array<QString, kLinesPerLabel> lines = listLabelLines(r);
+  const postal::PostalAddress address = postal::postalAddressOf(r.fields(), {lines[0]});
+  if (postal::withinUnitedStates(address, homeCountry)) return QStringList(lines.begin(), lines.end());
+  return postal::addressBlock(address, homeCountry).texts();
+}
+
 JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactFile& file,
-                          const std::vector<int>& records, const LabelSheet& sheet) {
+                          const std::vector<int>& records, const LabelSheet& sheet, const QString& homeCountry) {
   if (records.empty()) {
     platform.messageBox(kEmptyListMessage, mb::OK, kEmptyListTitle);
     return JobResult::Refused;
@@ -97,7 +114,7 @@ JobResult printListLabels(Platform& platform, PrintDevice& device, const Contact
     const auto progress = platform.progress("Printing labels", sheets * answer.copies);
     int sheetsDone = 0;
     for (int copy = 1; copy <= answer.copies; ++copy) {
-      if (!printSheets(surface, sheet, file, records, *progress, sheetsDone)) {
+      if (!printSheets(surface, sheet, file, records, homeCountry, *progress, sheetsDone)) {
         surface.killDoc();
         // Cancel keeps nothing: ending the job this way puts no PDF file in place.
         throw AppError{Err::Cancelled};

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Print labels of the contact list: one three-line label per listed contact, in list order,
-// across then down the chosen sheet from its first label, each copy a document.
+// Print labels of the contact list: one label per listed contact, in list order, across then
+// down the chosen sheet from its first label, each copy a document. A label holds its
+// contact's address block: three lines within the United States, as many as the destination's
+// post wants for mail abroad.
 #include "printing/JobResult.h"
 #include "printing/SheetCatalogue.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -20,10 +23,15 @@ inline const QString kEmptyListTitle = "No contacts found";
 // "John Q Smith", "12 Oak St " (street 1, a blank, street 2), "Springfield, IL  62704".
 std::array<QString, 3> listLabelLines(const ContactRecord& record);
 
+// The label of a contact sent from `homeCountry`: the lines above from the United States to an
+// address there, else every line of the destination's address block (contacts/AddressBlock.h).
+QStringList listLabelBlock(const ContactRecord& record, const QString& homeCountry);
+
 // Prints a label for each record number (the list's entries in order). An empty list is
 // refused with its message; a record that cannot be read fails the job (the document is
 // killed, the printer message shown); Cancel in the progress dialog kills the document and
 // ends the job (refused).
 JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactFile& file,
                           const std::vector<int>& records,
-                          const LabelSheet& sheet = sheetOrDefault(kDefaultLabelSheet, kDefaultLabelSheet));
+                          const LabelSheet& sheet = sheetOrDefault(kDefaultLabelSheet, kDefaultLabelSheet),
+                          const QString& homeCountry = QStringLiteral("US"));

@@ -2,6 +2,7 @@
 #include "list/frmViewAll.h"
 
 #include "contacts/ContactSession.h"
+#include "contacts/HomeCountry.h"
 #include "core/MainWindowLink.h"
 #include "core/Platform.h"
 #include "list/ContactListModel.h"
@@ -210,7 +211,7 @@ void frmViewAll::cmdPrintLabels_Click() {
     records.reserve(model_->entries().size());
     for (const ListEntry& e : model_->entries()) records.push_back(e.record);
     auto device = platform_.printDevice();
-    printListLabels(platform_, *device, session_.contacts(), records, savedLabelSheet());
+    printListLabels(platform_, *device, session_.contacts(), records, savedLabelSheet(), postal::savedHomeCountry());
     ui->cmdViewAllClose->setFocus();
   });
 }

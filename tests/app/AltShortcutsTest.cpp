@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every button, option and menu of every window has an Alt shortcut of its own.
 #include "ui_frmLMaker.h"
+#include "app/frmSettings.h"
 #include "capture/frmLMAbout.h"
 #include "editing/ContactWindowFixture.h"
 #include "editing/frmEdDelViewContact.h"
@@ -60,4 +61,5 @@ TEST_F(AltShortcuts, AreUniqueInEveryWindow) {
   check(main->ui->mnuImport, static_cast<frmLMImport*>(nullptr));
   check(main->ui->mnuExport, static_cast<frmLMExport*>(nullptr));
   check(main->ui->mnuAbout, static_cast<frmLMAbout*>(nullptr));
+  check(main->ui->mnuSettings, static_cast<frmSettings*>(nullptr));
 }

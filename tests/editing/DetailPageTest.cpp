@@ -5,6 +5,7 @@
 #include "support/PdfWords.h"
 
 #include <QTemporaryDir>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -235,4 +236,49 @@ TEST(DetailPagePdf, ColumnsAndSizesLandOnThePaper) {
   EXPECT_NEAR(heading->yMax - heading->yMin, (country->yMax - country->yMin) * 16.0 / 12.0, 1.5);
   EXPECT_LT(heading->yMax, details->yMin + 1);
   EXPECT_LT(details->yMax, country->yMin);
+}
+
+TEST(DetailPage, AnAddressAbroadTakesItsCountrysBlockAndCountryLine) {
+  struct Case {
+    const char* home;
+    const char* street2;
+    const char* city;
+    const char* zip;
+    const char* country;
+    std::map<int, QString> rows;  // lines 17 to 21
+    QString countryLine;
+  };
+  const Case cases[] = {
+      // Three lines or fewer keep the page's spacing.
+      {"US", "Hinterhaus", "Berlin", "10115", "Deutschland",
+       {{17, "Hauptstraße 5"}, {19, "Hinterhaus"}, {21, "10115 BERLIN"}}, "GERMANY"},
+      {"GB", "", "London", "W11 2EU", "",
+       {{17, "Hauptstraße 5"}, {19, "LONDON"}, {21, "W11 2EU"}}, ""},
+      // Four lines stand one under the other.
+      {"US", "Flat 3", "London", "W11 2EU", "UK",
+       {{17, "Hauptstraße 5"}, {18, "Flat 3"}, {19, "LONDON"}, {20, "W11 2EU"}}, "UNITED KINGDOM"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.country);
+    ContactFields f = annLee();
+    f[FStreet] = "Hauptstraße 5";
+    f[SStreet] = c.street2;
+    f[City] = c.city;
+    f[State] = "";
+    f[Zip] = c.zip;
+    f[Country] = c.country;
+    FakePlatform fake;
+    fake.answerPrint(1);
+    auto device = fake.printDevice();
+    ASSERT_EQ(printContactDetails(fake, *device, {f, "3/1/26", std::nullopt, c.home}), JobResult::Printed);
+    const auto& page = fake.surface.documents().at(0).pages.at(0);
+    EXPECT_EQ(page.lines.size(), 39u);  // the page keeps its length
+    EXPECT_EQ(fake.surface.textAt(0, 0, 15, 8), "Ann Q Lee");
+    for (int n = 17; n <= 21; ++n) {
+      const auto row = c.rows.find(n);
+      EXPECT_EQ(fake.surface.pageText(0, 0)[n - 1].trimmed(), row == c.rows.end() ? QString() : row->second) << n;
+    }
+    EXPECT_EQ(fake.surface.textAt(0, 0, 22, 18), c.countryLine.isEmpty() ? QString(c.country) : c.countryLine);
+    EXPECT_EQ(fake.surface.textAt(0, 0, 22, 52), "04/10/1980");
+  }
 }

@@ -44,3 +44,21 @@ TEST(LabelHandOver, MiddleInitialStandsBetweenTheNames) {
   f[MiddleInit] = "Q";
   EXPECT_EQ(labelLinesFor(f)[0], "John Q Smith");
 }
+
+TEST(LabelHandOver, AnAddressAbroadIsItsBlockJoinedIntoFiveLines) {
+  ContactFields f = contact("27 Kensington Park Road", "London");
+  f[FStreet] = "Flat 3";
+  f[State] = "";
+  f[Zip] = "W11 2EU";
+  f[Country] = "United Kingdom";
+  // Six lines of block: the street lines share one.
+  const LabelHandOver uk = labelHandOverFor(f, "US");
+  EXPECT_EQ(uk.lines, (Lines{"John Smith", "Flat 3, 27 Kensington Park Road", "LONDON", "W11 2EU", "UNITED KINGDOM"}));
+  EXPECT_TRUE(uk.leftOut.isEmpty());
+  // At home there is no country line and nothing to join.
+  EXPECT_EQ(labelHandOverFor(f, "GB").lines, (Lines{"John Smith", "Flat 3", "27 Kensington Park Road", "LONDON", "W11 2EU"}));
+  // Within the United States nothing changes, whatever the Country field says of it.
+  ContactFields us = contact("Apt 4", "Springfield");
+  us[Country] = "USA";
+  EXPECT_EQ(labelHandOverFor(us, "US").lines, labelLinesFor(contact("Apt 4", "Springfield")));
+}

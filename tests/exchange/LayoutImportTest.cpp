@@ -202,3 +202,24 @@ TEST(LayoutImport, AHeaderThatCannotBeReadStopsOrEndsQuietly) {
   EXPECT_EQ(r.plan.layout->number, 5);
   EXPECT_EQ((*r.fields)[Email], "ann@example.com");
 }
+
+TEST(LayoutImport, GooglesFormattedAddressIsReadWhenItsPartsAreEmpty) {
+  const Read r = readOne(kGoogleCsv, lineFor(kGoogleCsv, {{"First Name", "Oliver"}, {"Last Name", "Bennett"},
+                                                          {"Address 1 - Label", "Home"},
+                                                          {"Address 1 - Formatted",
+                                                           "Flat 3\n5 Park Road\nLondon\nW11 2EU\nUK"}}));
+  ASSERT_TRUE(r.fields);
+  const ContactFields& f = *r.fields;
+  EXPECT_EQ(f[FStreet], "Flat 3");
+  EXPECT_EQ(f[SStreet], "5 Park Road");
+  EXPECT_EQ(f[City], "London");
+  EXPECT_EQ(f[Zip], "W11 2EU");
+  EXPECT_EQ(f[Country], "UK");
+  EXPECT_TRUE(r.plan.columnsUsed.contains("Address 1 - Formatted"));
+  // Parts beat the formatted text.
+  const Read parts = readOne(kGoogleCsv, lineFor(kGoogleCsv, {{"First Name", "Ann"}, {"Address 1 - City", "Ames"},
+                                                              {"Address 1 - Formatted", "Elsewhere\nX"}}));
+  ASSERT_TRUE(parts.fields);
+  EXPECT_EQ((*parts.fields)[City], "Ames");
+  EXPECT_EQ((*parts.fields)[FStreet], "");
+}

@@ -82,3 +82,99 @@ TEST(ListLabelsPdf, SheetAfterSheetEveryLabelHoldsItsContact) {
   expectEveryWordOnItsOwnLabel(kPublished5160, 31, {30, 1});
   expectEveryWordOnItsOwnLabel(kPublishedL7160, 30, {21, 9});
 }
+
+namespace {
+
+struct Mailed {
+  const char* first;
+  const char* last;
+  const char* street1;
+  const char* street2;
+  const char* city;
+  const char* state;
+  const char* zip;
+  const char* country;
+  const char* notes;
+  QStringList lines;  // the block as the destination's post lays it out, sent from the US
+};
+
+// The lines of one label as read from the paper: words of the same height joined, top down.
+QStringList linesOn(std::vector<PdfWord> words) {
+  std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+    return std::abs(a.yMin - b.yMin) > 1 ? a.yMin < b.yMin : a.xMin < b.xMin;
+  });
+  QStringList lines;
+  double y = -100;
+  for (const PdfWord& w : words) {
+    if (std::abs(w.yMin - y) > 1) lines << QString();
+    else lines.last() += ' ';
+    lines.last() += w.text;
+    y = w.yMin;
+  }
+  return lines;
+}
+
+}  // namespace
+
+TEST(ListLabelsPdf, EveryAddressAbroadIsItsCountrysBlockInsideItsLabel) {
+  const Mailed mailed[] = {
+      {"John", "Smith", "12 Oak St", "", "Springfield", "IL", "62704", "", "",
+       {"John Smith", "12 Oak St", "Springfield, IL 62704"}},
+      {"Josée", "Tremblay", "1234 Rue Ste-Catherine O", "", "Montréal", "QC", "H3G 1P1", "Canada", "",
+       {"JOSÉE TREMBLAY", "1234 RUE STE-CATHERINE O", "MONTRÉAL QC H3G 1P1", "CANADA"}},
+      {"Oliver", "Bennett", "Flat 3", "27 Kensington", "London", "", "W11 2EU", "UK", "",
+       {"Oliver Bennett", "Flat 3", "27 Kensington", "LONDON", "W11 2EU", "UNITED KINGDOM"}},
+      {"Klaus", "Müller", "Hauptstraße 5", "", "Berlin", "", "10115", "Deutschland", "",
+       {"Klaus Müller", "Hauptstraße 5", "10115 BERLIN", "GERMANY"}},
+      {"Élodie", "Laurent", "8 rue du Faubourg", "", "Paris", "", "75008", "FR", "",
+       {"Élodie Laurent", "8 rue du Faubourg", "75008 PARIS", "FRANCE"}},
+      {"Jack", "Wilson", "5 George St", "", "Sydney", "", "2000", "Australia", "Region: New South Wales",
+       {"Jack Wilson", "5 George St", "SYDNEY NEW SOUTH WALES 2000", "AUSTRALIA"}},
+      {"Taro", "Yamada", "1-2-3 Jingumae", "", "Shibuya-ku", "", "150-0001", "Japan", "Region: Tokyo",
+       {"Taro Yamada", "1-2-3 Jingumae", "Shibuya-ku, TOKYO", "150-0001", "JAPAN"}},
+      {"Lucy", "Pevensie", "1 Castle Road", "", "Cair Paravel", "", "12345", "Narnia", "",
+       {"Lucy Pevensie", "1 Castle Road", "CAIR PARAVEL 12345", "NARNIA"}},
+  };
+  QTemporaryDir dir;
+  QByteArray bytes;
+  std::vector<int> records;
+  for (const Mailed& m : mailed) {
+    ContactFields f;
+    f[FName] = QString::fromUtf8(m.first);
+    f[LName] = QString::fromUtf8(m.last);
+    f[FStreet] = QString::fromUtf8(m.street1);
+    f[SStreet] = QString::fromUtf8(m.street2);
+    f[City] = QString::fromUtf8(m.city);
+    f[State] = m.state;
+    f[Zip] = m.zip;
+    f[Country] = m.country;
+    f[Notes] = m.notes;
+    bytes += ContactRecord::fromFields(f, false).bytes();
+    records.push_back(int(records.size()) + 1);
+  }
+  writeBytes(dir.filePath("a.DAT"), bytes);
+  const auto file = ContactFile::openForReading(dir.filePath("a.DAT"));
+  FakePlatform fake;
+  fake.printToPdf(dir.filePath("labels.pdf"));
+  {
+    auto device = fake.printDevice();
+    ASSERT_EQ(printListLabels(fake, *device, *file, records, *findSheet("L7160"), "US"), JobResult::Printed);
+  }
+  const PdfContent pdf = readPdfWords(dir.filePath("labels.pdf"));
+  ASSERT_EQ(pdf.pages.size(), 1u);
+  std::vector<std::vector<PdfWord>> onLabel(std::size(mailed));
+  for (const PdfWord& w : pdf.words) {
+    const QRectF box(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax));
+    int placed = -1;
+    for (int i = 0; i < kPublishedL7160.count(); ++i)
+      if (withinMargins(kPublishedL7160.label(i)).contains(box)) placed = i;
+    ASSERT_GE(placed, 0) << "\"" << w.text.toStdString() << "\" lies outside every label";
+    ASSERT_LT(placed, int(std::size(mailed))) << "\"" << w.text.toStdString() << "\" on an empty label";
+    onLabel[size_t(placed)].push_back(w);
+  }
+  for (size_t i = 0; i < std::size(mailed); ++i) {
+    QStringList expected;
+    for (const QString& line : mailed[i].lines) expected << line.simplified();
+    EXPECT_EQ(linesOn(onLabel[i]), expected) << mailed[i].last;
+  }
+}
