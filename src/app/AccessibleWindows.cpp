@@ -7,11 +7,14 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGraphicsView>
 #include <QGridLayout>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <QWidget>
@@ -159,6 +162,27 @@ void nameControl(QWidget* control) {
     hidden->setBuddy(box);
   }
   box->view()->setAccessibleName(box->accessibleName());
+  if (box->lineEdit()) box->lineEdit()->setAccessibleName(box->accessibleName());
+}
+
+// Qt's print preview leaves its zoom box, its page box and the pages themselves nameless, and
+// the pages, which take the focus first, show no sign of having it.
+void mendPrintPreview(QPrintPreviewDialog* preview) {
+  const auto nameIfNone = [](QWidget* w, const char* name) {
+    if (w->accessibleName().isEmpty()) w->setAccessibleName(QString::fromLatin1(name));
+  };
+  for (QComboBox* zoom : preview->findChildren<QComboBox*>()) nameIfNone(zoom, "Zoom");
+  for (QLineEdit* page : preview->findChildren<QLineEdit*>())
+    if (!qobject_cast<QComboBox*>(page->parentWidget())) nameIfNone(page, "Page number");
+  for (QPrintPreviewWidget* pages : preview->findChildren<QPrintPreviewWidget*>()) {
+    nameIfNone(pages, "Pages");
+    for (QWidget* part : pages->findChildren<QWidget*>())
+      if (part->focusPolicy() != Qt::NoFocus) nameIfNone(part, "Pages");
+    auto* view = pages->findChild<QGraphicsView*>();
+    if (!view) continue;
+    pages->setFocusProxy(view);
+    view->setStyleSheet(QStringLiteral("QGraphicsView:focus { border: 2px solid palette(highlight); }"));
+  }
 }
 
 class ShownWindows : public QObject {
@@ -204,6 +228,7 @@ QString inferredAccessibleName(const QWidget* control) {
 }
 
 void makeAccessible(QWidget* window) {
+  if (auto* preview = qobject_cast<QPrintPreviewDialog*>(window)) mendPrintPreview(preview);
   QList<QWidget*> widgets = window->findChildren<QWidget*>();
   for (QWidget* w : widgets) {
     if (w->window() != window) continue;  // a window it owns is named when it shows

@@ -20,9 +20,12 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTreeWidget>
 
 #include <functional>
@@ -61,7 +64,8 @@ QStringList unnamedControls(QAccessibleInterface* node, const QString& path = {}
       if (!labelled) out << "no label: " + here;
     }
   }
-  if (isItem(role)) return out;
+  // Rows and cells are named by what they hold.
+  if (isItem(role) || role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree) return out;
   for (int i = 0; i < node->childCount(); ++i) out += unnamedControls(node->child(i), here);
   return out;
 }
@@ -70,14 +74,14 @@ QStringList unnamedControls(QAccessibleInterface* node, const QString& path = {}
 // has moved on to another one (or, with no other, away).
 bool focusShows(QWidget* focused) {
   const QImage with = focused->grab().toImage();
-  QWidget* other = focused->nextInFocusChain();
-  while (other != focused && !(other->window() == focused->window() && other->isVisible() && other->isEnabled() &&
-                               (other->focusPolicy() & Qt::TabFocus)))
-    other = other->nextInFocusChain();
-  if (other != focused)
+  for (QWidget* other = focused->nextInFocusChain(); other != focused; other = other->nextInFocusChain()) {
+    if (other->window() != focused->window() || !other->isVisible() || !other->isEnabled() ||
+        !(other->focusPolicy() & Qt::TabFocus))
+      continue;
     other->setFocus(Qt::TabFocusReason);
-  else
-    focused->clearFocus();
+    if (QApplication::focusWidget() != focused) break;  // not a part that hands the focus back
+  }
+  if (QApplication::focusWidget() == focused) focused->clearFocus();
   const QImage without = focused->grab().toImage();
   focused->setFocus(Qt::TabFocusReason);
   return with != without;
@@ -197,6 +201,9 @@ TEST_F(Accessibility, EveryWindowNamesEveryControlAndShowsItsFocus) {
     return window<std::remove_pointer_t<decltype(kind)>>();
   };
   std::unique_ptr<QMessageBox> box;
+  std::unique_ptr<QFileDialog> files;
+  QPrinter printer;
+  std::unique_ptr<QPrintPreviewDialog> preview;
   const std::pair<const char*, std::function<QWidget*()>> windows[] = {
       {"Birthday reminder", [&]() -> QWidget* { return birthdays; }},
       {"main window", [&]() -> QWidget* { return main.get(); }},
@@ -217,6 +224,18 @@ TEST_F(Accessibility, EveryWindowNamesEveryControlAndShowsItsFocus) {
          box->show();
          return box.get();
        }},
+      {"file dialog",
+       [&]() -> QWidget* {
+         files = buildFileDialog({"Open contacts file", home.path(), "Data Files (*.DAT)|*.DAT", ""}, main.get());
+         files->show();
+         return files.get();
+       }},
+      {"print preview",
+       [&]() -> QWidget* {
+         preview = std::make_unique<QPrintPreviewDialog>(&printer, main.get());
+         preview->show();
+         return preview.get();
+       }},
   };
   for (const auto& [name, open] : windows) {
     SCOPED_TRACE(name);
@@ -227,7 +246,7 @@ TEST_F(Accessibility, EveryWindowNamesEveryControlAndShowsItsFocus) {
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join('\n').toStdString();
     QWidget* focused = QApplication::focusWidget();
     ASSERT_TRUE(focused && focused->window() == w);
-    EXPECT_TRUE(focusShows(focused)) << focused->objectName().toStdString();
+    EXPECT_TRUE(focusShows(focused)) << focused->metaObject()->className() << " " << focused->objectName().toStdString();
     if (w != main.get()) w->close();
     settle();
     activate(main.get());
