@@ -150,9 +150,8 @@ void nameControl(QWidget* control) {
     const QString name = inferredAccessibleName(control);
     if (!name.isEmpty()) control->setAccessibleName(name);
   }
-  // A list box is read as its chosen item; its caption comes from the label it is tied to.
-  // One with no label on screen gets one that only a reader sees.
-  // Its list, when open, is read under the same name.
+  // A list box is read as its chosen item, and what it is from the label tied to it: one with
+  // no label on screen gets one only a reader sees. Its open list is read under its name.
   auto* box = qobject_cast<QComboBox*>(control);
   if (!box || !isSpeakable(box->accessibleName())) return;
   if (!caption) {
@@ -208,7 +207,7 @@ QString spokenLabel(const QString& caption) {
     if (caption[i] == u'&' && i + 1 < caption.size()) ++i;  // "&&" is one "&", "&x" is "x"
     out += caption[i];
   }
-  static const QRegularExpression trailing(QStringLiteral("[\\s:\\-=>]+$"));
+  static const QRegularExpression trailing(QStringLiteral("[\\s:\\->]+$"));
   return out.remove(trailing).simplified();
 }
 
