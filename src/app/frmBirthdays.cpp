@@ -20,7 +20,10 @@ frmBirthdays::frmBirthdays(const std::vector<birthdays::ComingBirthday>& coming,
   auto* layout = new QVBoxLayout(this);
   const QString count = coming.size() == 1 ? QString("One birthday is coming up")
                                            : QString("%1 birthdays are coming up").arg(coming.size());
-  layout->addWidget(new QLabel(count + " in the next " + QString::number(birthdays::kDaysAhead) + " days:", this));
+  const QString heading = count + " in the next " + QString::number(birthdays::kDaysAhead) + " days";
+  layout->addWidget(new QLabel(heading + ":", this));
+  // Read out as the window opens, as a message box's text is.
+  setAccessibleDescription(heading + ".");
 
   lstBirthdays->setObjectName("lstBirthdays");
   lstBirthdays->setHeaderLabels({"Reminder", "Date", "Days ahead"});

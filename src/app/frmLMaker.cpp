@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmLMaker.h"
 
+#include "app/AccessibleWindows.h"
 #include "app/ContactWindows.h"
 #include "app/ExchangeWindows.h"
 #include "app/HelpWindows.h"
@@ -94,6 +95,7 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   }
   ui->mainLayout->addStretch(1);
 
+  makeEveryWindowAccessible(this);
   show();
   labelmaker::Form_Load(state_);
   // The label-template files are read beside the window's start, never delaying it; the list

@@ -88,6 +88,20 @@ QString listRowText(const ContactRecord& r, SortOrder order) {
   return row.take();
 }
 
+QString spokenListRow(const QString& row) {
+  const QStringList fields = row.split(u'\t');
+  QStringList spoken;
+  for (qsizetype k = 0; k < fields.size(); ++k) {
+    const QString value = fields[k].simplified();
+    if (value.isEmpty()) continue;
+    if (k == 0 || k >= qsizetype(kListColumnNames.size()))
+      spoken << value;
+    else
+      spoken << QString::fromLatin1(kListColumnNames[size_t(k)]) + ": " + value;
+  }
+  return spoken.join("; ");
+}
+
 bool matchesSearch(const ContactRecord& r, SearchType type, const QString& searchFor) {
   if (type < SearchFirstName || type >= SearchAll) return true;
   const SearchOption& option = kSearchOptions[type];

@@ -71,6 +71,14 @@ inline constexpr int kRowNameWidth = 16 + 2 + 11 + 1 + 3;
 // whatever their values.
 QString listRowText(const ContactRecord& record, SortOrder order);
 
+// What each column of a row holds, as a screen reader names it.
+inline constexpr std::array<const char*, 7> kListColumnNames = {
+    "Name", "City", "State", "Zip", "Home phone", "Cell phone", "Email address"};
+
+// A row as a screen reader reads it: each field with its column's name, blank ones left out,
+// "Ann Lee; City: Springfield; Zip: 62704". A row of other text (pasted) reads as it is.
+QString spokenListRow(const QString& row);
+
 // A value cut to a column of `width` characters: a longer one keeps width - 1 of them and
 // ends in "…" so the cut shows.
 QString fitToColumn(const QString& value, int width);

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QApplication>
+#include <QShortcut>
 
 frmViewAll::frmViewAll(const WindowContext& context)
     : ContactWindow(context), ui(new Ui::frmViewAll), model_(new ContactListModel(this)) {
@@ -42,6 +43,12 @@ void frmViewAll::connectHandlers() {
   connect(ui->cmdACGetReport, &QPushButton::clicked, this, &frmViewAll::cmdACGetReport_Click);
   connect(ui->cmdNewSearch, &QPushButton::clicked, this, &frmViewAll::cmdNewSearch_Click);
   connect(ui->lstAllContacts, &QListView::doubleClicked, this, &frmViewAll::lstAllContacts_DblClick);
+  // Enter on a row does what a double-click does, so the list needs no mouse.
+  for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
+    connect(new QShortcut(key, ui->lstAllContacts, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated, this,
+            [this] {
+              if (ui->lstAllContacts->currentIndex().isValid()) lstAllContacts_DblClick(ui->lstAllContacts->currentIndex());
+            });
   connect(ui->cmdViewAllClose, &QPushButton::clicked, this, &frmViewAll::cmdViewAllClose_Click);
   connect(ui->cmdPrintLabels, &QPushButton::clicked, this, &frmViewAll::cmdPrintLabels_Click);
   connect(ui->mnuPrint, &QAction::triggered, this, &frmViewAll::mnuPrint_Click);

@@ -212,12 +212,14 @@ TEST_F(MainWindow, TabIntoAnOptionGroupLandsOnItsChosenOption) {
   ui().optLMCenter->click();
   ui().txtLMLine5->setFocus();
   QStringList walked;
-  for (int i = 0; i < 4; ++i) {
+  while (walked.size() < 5) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    walked << QApplication::focusWidget()->objectName();
+    // The sheet filter is there only once the template files have made the list long.
+    if (QApplication::focusWidget() != ui().txtLMSheetFilter) walked << QApplication::focusWidget()->objectName();
   }
-  // No medium is chosen yet, so the group's first option takes the focus.
-  EXPECT_EQ(walked, (QStringList{"optLMLabel", "optLandscape", "optLMCenter", "txtLMLeftPad"}));
+  // No medium is chosen yet, so the group's first option takes the focus; the sheet list
+  // below it comes next, as on screen.
+  EXPECT_EQ(walked, (QStringList{"optLMLabel", "cboLMSheet", "optLandscape", "optLMCenter", "txtLMLeftPad"}));
 }
 
 TEST_F(MainWindow, TheChosenSheetSetsThePromptAndIsRemembered) {

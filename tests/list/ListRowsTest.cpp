@@ -82,6 +82,25 @@ TEST(ListAndReportColumns, EveryValueInItsColumn) {
   EXPECT_EQ(some.surface.pageText(0, 1), all.surface.pageText(0, 2));
 }
 
+// A screen reader hears each field of a row with its column's name and no padding; blank
+// fields are left out, and text pasted into the list reads as it is.
+TEST(ListRowSpoken, EachFieldWithItsColumnsName) {
+  ContactFields full = person("John", "Smith");
+  full[MiddleInit] = "Q";
+  std::tie(full[City], full[State], full[Zip], full[HPhone], full[CPhone], full[Email]) =
+      std::tie("Springfield", "IL", "62704", "217-555-0111", "217-555-0112", "js@example.com");
+  ContactFields sparse = person("Ann", "Lee");
+  sparse[Zip] = "02134";
+  const std::pair<QString, QString> cases[] = {
+      {listRowText(ContactRecord::fromFields(full, true), LastNameFirst),
+       "Smith, John Q.; City: Springfield; State: IL; Zip: 62704; Home phone: 217-555-0111; "
+       "Cell phone: 217-555-0112; Email address: js@example.com"},
+      {listRowText(ContactRecord::fromFields(sparse, true), FirstNameFirst), "Ann Lee; Zip: 02134"},
+      {"Pasted  text", "Pasted text"},
+  };
+  for (const auto& [row, spoken] : cases) EXPECT_EQ(spokenListRow(row), spoken);
+}
+
 TEST(ListSearch, FieldContainsTheTextAsTyped) {
   struct Case {
     SearchType type;
