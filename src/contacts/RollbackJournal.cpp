@@ -25,7 +25,6 @@ constexpr char kHead[] = "ZTVJRNL2";
 constexpr char kEarlierHead[] = "ZTVJRNL1";  // kept no identity: never applied
 constexpr char kEnd[] = "ZTVJEND1";
 constexpr qint64 kMarkBytes = 8;
-constexpr qint64 kHeadBytes = kMarkBytes + 4 * 8;  // mark, device, inode, old length, check
 constexpr qint64 kTrailerBytes = 2 * kMarkBytes;
 constexpr qint64 kCheckedBytes = 400;  // one record before each region and the old length
 constexpr qint64 kCopyBytes = 1 << 20;

@@ -3,7 +3,9 @@
 // any name of that file, never lengthens a file nor writes outside it, and a change counts
 // only once its journal is gone. Reading never creates a file.
 #include "support/ContactFiles.h"
+#include "support/FakePlatform.h"
 #include "contacts/ContactFile.h"
+#include "contacts/FileReview.h"
 #include "contacts/JournalRegistry.h"
 #include "contacts/RollbackJournal.h"
 
@@ -126,8 +128,15 @@ TEST_F(JournalFixture, AJournalIsAppliedOnlyToTheFileItWasWrittenFor) {
     // Never applied, never deleted, never over one set aside before.
     EXPECT_FALSE(lexists(journal));
     EXPECT_EQ(fileBytes(keptAs), left);
-    EXPECT_EQ(notesOf(*f), "Journal not applied: .Friends.DAT-journal was not applied to " + path + ": " + c.found +
-                               " It is kept as " + QFileInfo(keptAs).fileName() + ".");
+    const QString said = ".Friends.DAT-journal was not applied to " + path + ": " + c.found + " It is kept as " +
+                         QFileInfo(keptAs).fileName() + ".";
+    EXPECT_EQ(notesOf(*f), "Journal not applied: " + said);
+    // The window says it in a box of its own.
+    FakePlatform fake;
+    filereview::reviewOpenedFile(*f, fake);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].title, "Journal not applied");
+    EXPECT_EQ(fake.messages[0].text, said);
     keptAs = setAside + "-2";
   }
 }
