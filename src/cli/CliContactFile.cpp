@@ -8,6 +8,7 @@ int runOnContactFile(const CliReporter& report, const QString& path,
                      const std::function<int(const ContactFile&)>& body) {
   return report.guarded(path, [&] {
     const auto file = ContactFile::openForReading(path);
+    for (const ContactFile::Note& note : file->openingNotes()) report.warn(note.text);
     // Commands only read: an incomplete or damaged contact is reported and left alone.
     if (const QString tail = filereview::incompleteTailText(*file); !tail.isEmpty())
       report.warn(tail + " It is left out.");

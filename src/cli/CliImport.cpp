@@ -75,6 +75,7 @@ int cliImport(const QStringList& args, QTextStream& out, QTextStream& err) {
   try {
     ContactSession session;
     auto file = ContactFile::open(data);
+    for (const ContactFile::Note& note : file->openingNotes()) report.warn(note.text);
     const qint64 tail = file->incompleteTailBytes();
     const ReminderItems items = reminderItems(a, *file);
     session.adopt(std::move(file), data, QFileInfo(data).completeBaseName(), items.onEnabled, items.offEnabled);

@@ -8,6 +8,7 @@
 #include "core/FileWrites.h"
 #include "contacts/ContactFileParts.h"
 #include "contacts/FileIO.h"
+#include "contacts/RollbackJournal.h"
 
 #include <cerrno>
 #include <cstring>
@@ -48,12 +49,15 @@ ContactFile::~ContactFile() {
   if (fd_ >= 0) ::close(fd_);  // and with it the lock
 }
 
-std::unique_ptr<ContactFile> ContactFile::open(const QString& path) {
+std::unique_ptr<ContactFile> ContactFile::open(const QString& path) { return openWritable(path, true); }
+
+std::unique_ptr<ContactFile> ContactFile::openWritable(const QString& path, bool create) {
   const QByteArray native = nativeFileName(path);
   refuseUnlessRegularFile(path, native);
-  std::unique_ptr<ContactFile> f(new ContactFile(path, openLocked(path, native), true));
+  std::unique_ptr<ContactFile> f(new ContactFile(path, openLocked(path, native, create), true));
   // Ours now: a change interrupted by a crash is undone before anything is read.
-  f->undoInterruptedChange();
+  f->undoInterruptedChanges();
+  f->noteOtherNames();
   f->scan();
   // And what earlier versions left: a lock file, replacements of a killed change.
   ::unlink(nativeFileName(lockPathFor(path)).constData());
@@ -64,15 +68,19 @@ std::unique_ptr<ContactFile> ContactFile::open(const QString& path) {
 std::unique_ptr<ContactFile> ContactFile::openForReading(const QString& path) {
   const QByteArray native = nativeFileName(path);
   refuseUnlessRegularFile(path, native);
-  // A change a crash interrupted is undone first where the file may be locked for it;
-  // where it may not (no rights, in use), the file is read as it is.
-  if (hasJournal(native)) try {
-      ContactFile::open(path);
-    } catch (const AppError&) {
-    }
+  // Reading never creates a file, whatever lies beside the name.
   const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw errno == ENOENT ? AppError{Err::FileNotFound} : files::errorFor(errno);
   std::unique_ptr<ContactFile> f(new ContactFile(path, fd, false));
+  // A change a crash interrupted is undone first where the file may be locked for it; where
+  // it may not (a read-only disk, no rights, in use), it is undone in memory only.
+  if (f->journalsOfFile().empty()) f->noteOtherNames();
+  else try {
+      f->notes_ = openWritable(path, false)->openingNotes();
+    } catch (const AppError&) {
+      f->noteOtherNames();
+      f->readAsUndone();
+    }
   f->scan();
   return f;
 }
@@ -147,13 +155,14 @@ void ContactFile::write(int n, const ContactRecord& record) {
 void ContactFile::append(const ContactRecord& record) { appendAll({record}); }
 
 void ContactFile::appendAll(const std::vector<ContactRecord>& records) {
-  Edit edit;
-  for (const ContactRecord& r : records) edit.appended += r.bytes();
-  if (edit.appended.isEmpty()) return;
-  edit.first = edit.last = 0;
-  // The new records take the place of an incomplete tail; it is kept in the copy first.
-  if (tailBytes_ > 0) removeIncompleteTail();
-  change(edit);
+  QByteArray bytes;
+  bytes.reserve(qsizetype(records.size()) * kRecordLength);
+  for (const ContactRecord& r : records) bytes += r.bytes();
+  if (bytes.isEmpty()) return;
+  // One change of its own, or a part of the run it is made in.
+  AppendsAsOne run(*this);
+  addAppended(bytes);
+  run.keep();
 }
 
 void ContactFile::setReminderFlags(bool on) {

@@ -30,7 +30,9 @@ class ContactFile {
   // another name or a link) cannot write to it at the same time; the lock dies with the
   // program. Throws ContactFileRefused (not a contact file, in use) or AppError.
   static std::unique_ptr<ContactFile> open(const QString& path);
-  // Read only, no lock, never creates: for inspecting a file from the command line.
+  // Read only, no lock, never creates: for inspecting a file from the command line. A change
+  // a crash interrupted is undone first where the file may be written; where it may not (a
+  // read-only disk, no rights, in use), the file reads as it will be once it is undone.
   static std::unique_ptr<ContactFile> openForReading(const QString& path);
   // Records held in memory only (an anonymous file the system keeps in RAM), read like any
   // contact file and never written: the contacts of a CSV or vCard file listed as they are.
@@ -55,8 +57,9 @@ class ContactFile {
   // Replaces record n; n == count + 1 appends.
   void write(int n, const ContactRecord& record);
   void append(const ContactRecord& record);
-  // Many records in one change (an import).
+  // Many records in one change.
   void appendAll(const std::vector<ContactRecord>& records);
+  class AppendsAsOne;
   // Every record's ReminderFlag.
   void setReminderFlags(bool on);
   // Removes record n (and any record already carrying the deletion marker); later records
@@ -79,6 +82,13 @@ class ContactFile {
   // The copy the last removeIncompleteTail() made; empty when none.
   QString lastBackup() const { return lastBackup_; }
 
+  // What opening had to say about the file beyond its records: a journal not applied (and
+  // what it was), an unfinished change shown undone, a file with several names.
+  struct Note {
+    QString title, text;
+  };
+  const std::vector<Note>& openingNotes() const { return notes_; }
+
   QString path() const { return path_; }
   // The path still names the file this handle has open (not removed, renamed or replaced
   // since it was opened). Changes refuse to go anywhere else.
@@ -95,15 +105,23 @@ class ContactFile {
   qint64 size() const;
   bool blockHolds(qint64 offset) const;
 
+  static std::unique_ptr<ContactFile> openWritable(const QString& path, bool create);
+
   // The lock and the file's identity (ContactFileLock.cpp).
-  static int openLocked(const QString& path, const QByteArray& native);
+  static int openLocked(const QString& path, const QByteArray& native, bool create);
+  void noteOtherNames();
   void checkStillAtPath() const;
 
   // How a change is made (ContactFileJournal.cpp).
-  static bool hasJournal(const QByteArray& native);
-  void undoInterruptedChange();
+  std::vector<QByteArray> journalsOfFile() const;
+  void undoInterruptedChanges();
+  void readAsUndone();
   void change(const Edit& edit);
-  void changeUnderJournal(const Edit& edit, journal::Writer& saved, qint64 oldSize);
+  void changeUnderJournal(const Edit& edit, journal::Writer& saved);
+  void beginAppends();
+  void addAppended(const QByteArray& records);
+  void keepAppends();
+  void dropAppends();
   int firstDropped(const Edit& edit) const;
   void rewriteFrom(const Edit& edit, int first, int last);
   void changeInPlace(const Edit& edit);
@@ -118,8 +136,32 @@ class ContactFile {
   qint64 tailBytes_ = 0;
   QString lastBackup_;
   std::vector<int> damaged_;
+  std::vector<Note> notes_;
+  // An append run (AppendsAsOne): asked for, then begun at its first record.
+  enum class Appends { None, Asked, Begun } appends_ = Appends::None;
+  qint64 appendsFrom_ = 0;
+  std::unique_ptr<journal::Writer> appendJournal_;
   // Records are read a block at a time: a full scan costs a few hundred system calls, not
   // one per record. Every change drops the block.
   mutable QByteArray block_;
   mutable qint64 blockStart_ = -1;
+};
+
+// Every append while it lives is one change, whatever its size (an import): until keep(), a
+// crash, a failure or its end leaves the file as it was before the first. Its journal holds
+// only the old length. Other changes are refused meanwhile.
+class ContactFile::AppendsAsOne {
+ public:
+  explicit AppendsAsOne(ContactFile& file);
+  ~AppendsAsOne();
+  AppendsAsOne(const AppendsAsOne&) = delete;
+  AppendsAsOne& operator=(const AppendsAsOne&) = delete;
+  // The appends count: flushed, the journal removed. Throws AppError when that fails; the
+  // file is then as it was.
+  void keep();
+
+ private:
+  ContactFile& file_;
+  bool owner_;  // false inside a run already asked for: that one decides
+  bool kept_ = false;
 };

@@ -37,11 +37,11 @@ QString ContactFile::lockPathFor(const QString& path) {
   return absolute.left(slash) + "/." + absolute.mid(slash + 1) + ".lock";
 }
 
-int ContactFile::openLocked(const QString& path, const QByteArray& native) {
+int ContactFile::openLocked(const QString& path, const QByteArray& native, bool create) {
   // A copy that replaces the file between our open and our lock leaves us holding the old
   // one: then the path names another file than ours, and we try again.
   for (int attempt = 0; attempt < 5; ++attempt) {
-    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open(native.constData(), O_RDWR | (create ? O_CREAT : 0) | O_CLOEXEC, 0666);
     if (fd < 0) throw files::errorFor(errno);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       ::close(fd);
@@ -54,6 +54,19 @@ int ContactFile::openLocked(const QString& path, const QByteArray& native) {
     ::close(fd);
   }
   throw AppError{Err::PathFileAccess};
+}
+
+void ContactFile::noteOtherNames() {
+  struct stat s {};
+  if (::fstat(fd_, &s) != 0 || s.st_nlink < 2) return;
+  // The registry that finds a journal through any name is the user's own.
+  notes_.push_back({"File with several names",
+                    QString("%1 has %2 names (hard links). If a change to it is interrupted, the next open through "
+                            "any of them undoes the change for you; another user who opens it through another name "
+                            "does not see the unfinished change, and should not change the file until you have "
+                            "opened it again.")
+                        .arg(shownName(path_))
+                        .arg(s.st_nlink)});
 }
 
 bool ContactFile::stillAtPath() const { return idOfPath(nativePath_) == FileId{openDevice_, openInode_}; }

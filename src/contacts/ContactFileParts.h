@@ -30,13 +30,13 @@ FileId idOfDescriptor(int fd);
 
 }  // namespace contactfile
 
-// One change to the records, as ContactFileJournal.cpp makes it.
+// One change to the records, as ContactFileJournal.cpp makes it (appends are made there too,
+// as a run of their own).
 struct ContactFile::Edit {
   // Called for each whole record (its 400 bytes); may change them; false leaves it out.
   std::function<bool(int n, char* record)> perRecord;
-  QByteArray appended;         // whole records added after the last one
   bool keepsPositions = true;  // no record left out
-  // Records before `first` and after `last` are not touched (0: none is).
+  // Records before `first` and after `last` are not touched.
   int first = 1, last = INT_MAX;
   std::function<void()> beforeReplace;
 };

@@ -44,6 +44,8 @@ QString damagedRecordsText(const ContactFile& file) {
 }
 
 void reviewOpenedFile(ContactFile& file, Platform& platform) {
+  for (const ContactFile::Note& note : file.openingNotes())
+    platform.messageBox(note.text, mb::OK + mb::Exclamation, note.title);
   if (const QString tail = incompleteTailText(file); !tail.isEmpty()) {
     const QString question = tail + "\n\nRemove them? A copy of the whole file is kept as " +
                              QFileInfo(file.backupPath()).fileName() + " first.";

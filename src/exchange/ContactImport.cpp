@@ -98,8 +98,8 @@ QString fieldName(ContactField f) {
 }
 
 // Writes each contact that is neither empty nor on file already, counting them and noting
-// what the report tells. Records go in batches: one change (and one journal) per batch, not
-// per record.
+// what the report tells. Records are written in batches, all of them one change of the file
+// (importContacts).
 class RecordWriter {
  public:
   RecordWriter(ContactSession& session, ImportReport& report)
@@ -226,11 +226,22 @@ ImportResult importContacts(ContactSession& session, Platform& platform, const Q
   session.contacts();  // no contact file open fails before the file is read
   ImportReport report;
   RecordWriter writer(session, report);
-  ImportResult result = readContacts(&platform, path, [&](int line, const ContactFields& f,
-                                                          const importing::FitNotes& notes) {
-    writer.write(line, f, notes);
-  });
-  writer.flush();
+  const bool bdayOn = session.bdayOnEnabled(), bdayOff = session.bdayOffEnabled();
+  ImportResult result;
+  try {
+    // One change, whatever its size: a failure or a crash leaves the file as it was. A
+    // cancelled import keeps what it wrote.
+    ContactFile::AppendsAsOne whole(session.contacts());
+    result = readContacts(&platform, path, [&](int line, const ContactFields& f, const importing::FitNotes& notes) {
+      writer.write(line, f, notes);
+    });
+    writer.flush();
+    whole.keep();
+  } catch (...) {
+    // The windows heard of batches that are gone again: they redraw from the file as it is.
+    if (writer.written() > 0) session.adopt(nullptr, session.path(), session.title(), bdayOn, bdayOff);
+    throw;
+  }
   result.imported = writer.written();
   report.strayQuoteLines = std::move(result.report.strayQuoteLines);
   result.report = std::move(report);

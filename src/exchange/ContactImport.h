@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Import Contacts: a CSV file in one of the recognised layouts (or with columns named as
-// current exporters name them), or a vCard file, appended to the open contact file one new
-// contact at a time. Contacts already on file are left out. The window and the command run
+// current exporters name them), or a vCard file, appended to the open contact file as one
+// change. Contacts already on file are left out. The window and the command run
 // this same job and differ only in how they say the outcome.
 #include "contacts/ContactRecord.h"
 
@@ -58,7 +58,8 @@ void checkReadable(const QString& path);
 
 // Reads the file and appends its new contacts to the session's file, each with the
 // session's reminder state, reporting progress line by line. Throws AppError for a file that
-// cannot be read, an empty file, or no open contact file; records written before a failure stay.
+// cannot be read, an empty file, or no open contact file. All the new contacts are one change
+// of the file: a failure (or a crash) leaves it as it was; a cancelled import keeps them.
 ImportResult importContacts(ContactSession& session, Platform& platform, const QString& path);
 
 // Every contact of a CSV or vCard file as a record, in file order, read as the import reads

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The contact file from a script: birthdays lists what opening the file would announce,
-// show prints records field by field.
+// show prints records field by field, and a file with an unfinished change on a read-only
+// disk reads as it was before that change.
 #include "support/ContactFiles.h"
 #include "contacts/ContactFile.h"
 #include "support/CommandTest.h"
+#include "support/MountNamespace.h"
+
+#include <csignal>
 
 #include <QRegularExpression>
 
@@ -85,4 +89,41 @@ TEST_F(ContactCommandLine, UnderAGermanLocaleDatesAreShownAsItWritesThem) {
   EXPECT_TRUE(w.contains("02.01.1980")) << w.join(' ').toStdString();
   EXPECT_EQ(w.filter(QRegularExpression(R"(^\d\d\.\d\d\.\d\d$)")).size(), 1) << w.join(' ').toStdString();
   EXPECT_EQ(fileBytes(path).mid(226, 8), "19800102");  // the file keeps its form
+}
+
+TEST_F(ContactCommandLine, OnAReadOnlyDiskShowAndListGiveTheFileAsBeforeAnUnfinishedChange) {
+  const QByteArray three = recordBytes("Ann", "Lee") + recordBytes("Bob", "Ray") + recordBytes("Cy", "Doe");
+  writeBytes(path, three);
+  ASSERT_TRUE(killedDuring(path, [](ContactFile& f) { f.compact(1, [] { raise(SIGKILL); }); }));
+  ASSERT_EQ(fileBytes(path), three.mid(400));
+  constexpr int kNoMount = 125;
+  QTemporaryDir outputs;
+  const auto output = [&](const char* command, const char* stream) { return outputs.filePath(QString(command) + stream); };
+  const pid_t child = fork();
+  if (child == 0) {
+    if (!ownMountNamespace() || !mountReadOnly(QFile::encodeName(dir.path()))) _exit(kNoMount);
+    int failed = 0;
+    for (const char* command : {"show", "list"})
+      failed += spawnAndWait(ZENTROVA_BINARY, {command, path}, output(command, ".out"), output(command, ".err")) != 0;
+    _exit(failed);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kNoMount) GTEST_SKIP() << "no read-only mount can be had here";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const QString show = QString::fromUtf8(fileBytes(output("show", ".out")));
+  EXPECT_EQ(show.count("Record "), 3);
+  EXPECT_TRUE(show.contains("Record 1\n  FirstName  Ann\n"));
+  EXPECT_TRUE(QString::fromUtf8(fileBytes(output("list", ".out"))).contains("Ann"));
+  for (const char* command : {"show", "list"})
+    EXPECT_TRUE(QString::fromUtf8(fileBytes(output(command, ".err")))
+                    .contains(QString("zentrova %1: warning: An unfinished change to %2 is pending: it is shown as it "
+                                      "was before that change, which is undone when the file is next opened where it "
+                                      "can be written.\n")
+                                  .arg(command, path)))
+        << command;
+  // Nothing on the disk changed: the change is undone by the next open that may write.
+  EXPECT_EQ(fileBytes(path), three.mid(400));
+  ContactFile::open(path);
+  EXPECT_EQ(fileBytes(path), three);
 }

@@ -2,7 +2,7 @@
 // A program killed in the middle of a change never leaves a broken contact file: a child
 // process loops one change on a 10,000-record file and is killed (SIGKILL) at a random
 // moment; opened again (which rolls back an interrupted change from its journal), the file
-// holds the old content or the new, whole.
+// holds the old content or the new, whole. An import of any size is one change.
 #include "support/ContactFiles.h"
 #include "contacts/ContactFile.h"
 #include "contacts/RollbackJournal.h"
@@ -16,6 +16,7 @@
 #include <functional>
 #include <random>
 #include <thread>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -119,8 +120,8 @@ TEST_F(ContactFileCrash, KilledBetweenJournalAndCommitOpensAsBefore) {
   const std::function<void(ContactFile&)> kills[] = {
       [](ContactFile& f) { f.compact(1, [] { raise(SIGKILL); }); },
       [this](ContactFile&) {
-        journal::Writer w(journal::pathFor(QFile::encodeName(path)), kRecords * kRecordLength, 0600);
-        w.saveRegion(::open(QFile::encodeName(path).constData(), O_RDONLY), 0, 4 * kRecordLength);
+        journal::Writer w(journal::pathFor(QFile::encodeName(path)), ::open(QFile::encodeName(path).constData(), O_RDONLY));
+        w.saveRegion(0, 4 * kRecordLength);
         raise(SIGKILL);
       },
   };
@@ -140,4 +141,65 @@ TEST_F(ContactFileCrash, KilledBetweenJournalAndCommitOpensAsBefore) {
     EXPECT_EQ(fileBytes(path), startingFile());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Big.DAT"}));
   }
+}
+
+TEST(ContactImportCrash, AnImportOf200000ContactsKilledAnywhereLeavesAllOrNothing) {
+  // 1,000 contacts on file and 200,000 to import, written in batches, all of them one change.
+  // The command is killed at points spread over its writing, from the journal's creation to
+  // the moment all the new contacts are in and the journal not yet gone; opened again, the
+  // file holds the 1,000 or all 201,000.
+  constexpr int kOnFile = 1000, kImported = 200000, kPoints = 22;
+  QTemporaryDir dir;
+  const QString data = dir.filePath("Big.DAT"), input = dir.filePath("new.csv");
+  const QByteArray journalPath = journal::pathFor(QFile::encodeName(data));
+  QByteArray start;
+  for (int n = 1; n <= kOnFile; ++n) start += recordBytes("A" + QString::number(n), "Start");
+  QByteArray csv = "First Name,Last Name\r\n";
+  for (int n = 1; n <= kImported; ++n) csv += "N" + QByteArray::number(n) + ",Import\r\n";
+  writeBytes(input, csv);
+  const auto startImport = [&] {
+    const pid_t child = fork();
+    if (child == 0) {
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, 1);
+      dup2(quiet, 2);
+      execl(ZENTROVA_BINARY, ZENTROVA_BINARY, "import", QFile::encodeName(data).constData(),
+            QFile::encodeName(input).constData(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    return child;
+  };
+  // The file with every new contact: 201,000 records, the new ones in the input's order.
+  const qint64 wholeSize = qint64(kOnFile + kImported) * kRecordLength;
+  const auto whole = [&](const QByteArray& bytes) {
+    return bytes.size() == wholeSize && bytes.startsWith(start) &&
+           ContactRecord::fromBytes(recordOf(bytes, kOnFile + 1)).fields()[FName] == "N1" &&
+           ContactRecord::fromBytes(recordOf(bytes, kOnFile + kImported)).fields()[FName] == "N200000";
+  };
+  int status = 0;
+  int interrupted = 0;
+  for (int k = 0; k < kPoints; ++k) {
+    writeBytes(data, start);
+    const qint64 point = start.size() + (wholeSize - start.size()) * k / (kPoints - 1);
+    const pid_t child = startImport();
+    for (;;) {
+      if (waitpid(child, &status, WNOHANG) == child) break;  // done before the point
+      struct stat s {};
+      if (access(journalPath.constData(), F_OK) == 0 && stat(QFile::encodeName(data).constData(), &s) == 0 &&
+          s.st_size >= point) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        ++interrupted;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ContactFile::open(data);
+    const QByteArray bytes = fileBytes(data);
+    EXPECT_TRUE(bytes == start || whole(bytes))
+        << "killed at " << point / kRecordLength << " records: " << bytes.size() / kRecordLength << " records left";
+    EXPECT_NE(access(journalPath.constData(), F_OK), 0);
+  }
+  std::cout << "[          ] " << interrupted << " of " << kPoints << " kills interrupted the import\n";
+  EXPECT_GE(interrupted, 20);
 }

@@ -4,6 +4,7 @@
 // disk is a small tmpfs where this test may mount one (its own mount namespace), else a
 // preloaded library that cuts writes short.
 #include "support/ContactFiles.h"
+#include "support/MountNamespace.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +14,6 @@
 
 #include <iostream>
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,28 +28,6 @@ struct Outcome {
   QString errors;
 };
 
-bool writeText(const char* path, const QByteArray& text) {
-  const int fd = open(path, O_WRONLY);
-  if (fd < 0) return false;
-  const bool ok = write(fd, text.constData(), size_t(text.size())) == text.size();
-  close(fd);
-  return ok;
-}
-
-// A mount namespace of our own: as root directly, else as root of a new user namespace.
-bool ownMountNamespace() {
-  if (unshare(CLONE_NEWNS) != 0) {
-    const uid_t uid = getuid();
-    const gid_t gid = getgid();
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-    writeText("/proc/self/setgroups", "deny");
-    if (!writeText("/proc/self/uid_map", "0 " + QByteArray::number(uid) + " 1") ||
-        !writeText("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1"))
-      return false;
-  }
-  return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
-
 // Fills the mounted disk, then frees whole pages for `room` bytes (tmpfs counts pages).
 void fillLeaving(const QString& disk, qint64 room) {
   QFile filler(disk + "/.filler");
@@ -58,27 +36,6 @@ void fillLeaving(const QString& disk, qint64 room) {
   while (filler.write(page) == kPage) {
   }
   filler.resize(std::max<qint64>(0, filler.size() - room / kPage * kPage));
-}
-
-// Runs program (from a forked child, where QProcess has no event loop to lean on) with
-// standard error into a file; its exit code, or 124.
-int spawnAndWait(const QString& program, const QStringList& args, const QString& errors) {
-  std::vector<QByteArray> words{QFile::encodeName(program)};
-  for (const QString& a : args) words.push_back(QFile::encodeName(a));
-  std::vector<char*> argv;
-  for (QByteArray& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    const int fd = open(QFile::encodeName(errors).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd >= 0) dup2(fd, 2);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 124;
 }
 
 struct FullDisk : ::testing::Test {
@@ -135,7 +92,7 @@ struct FullDisk : ::testing::Test {
       return kNoMount;
     for (const auto& [n, bytes] : files) writeBytes(disk + "/" + n, bytes);
     fillLeaving(disk, room);
-    const int code = spawnAndWait(program, args, errors);
+    const int code = spawnAndWait(program, args, {}, errors);
     files.clear();
     for (const QString& n : QDir(disk).entryList(QDir::Files | QDir::Hidden))
       if (n != ".filler") files[n] = fileBytes(disk + "/" + n);

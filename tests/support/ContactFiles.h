@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for tests on real contact files in a temporary folder.
+#include "contacts/ContactFile.h"
 #include "contacts/ContactRecord.h"
 
 #include <QByteArray>
@@ -53,4 +54,22 @@ inline int asOrdinaryUser(const std::function<int()>& body) {
   int status = 0;
   waitpid(child, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) != 255 ? WEXITSTATUS(status) : -1;
+}
+
+// What a crash in the middle of a change leaves: change(file) runs in a child process on the
+// file opened there and kills it (raise(SIGKILL)) once the change is made, before it counts.
+// False when the child ended otherwise.
+inline bool killedDuring(const QString& path, const std::function<void(ContactFile&)>& change) {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    try {
+      change(*ContactFile::open(path));
+    } catch (...) {
+    }
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFSIGNALED(status);
 }
