@@ -22,7 +22,9 @@ int cliBirthdays(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
   }
   return runOnContactFile("birthdays", a.positional()[0], err, [&](const ContactFile& file) {
-    birthdays::check(file, today, [&](const QString& message) { out << escapedControls(message) << "\n"; });
+    // What the window lists, in its order: soonest first.
+    for (const birthdays::ComingBirthday& b : birthdays::comingBirthdays(file, today))
+      out << escapedControls(b.text) << "\n";
     return kExitOk;
   });
 }

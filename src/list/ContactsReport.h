@@ -5,6 +5,7 @@
 // only what is selected.
 #include "list/ContactList.h"
 #include "printing/JobResult.h"
+#include "printing/PrintSurface.h"
 
 #include <QString>
 #include <array>
@@ -23,16 +24,22 @@ struct ReportColumn {
 inline constexpr std::array<ReportColumn, 7> kReportColumns = {{
     {"Name", 2}, {"City", 30}, {"ST", 47}, {"Zip", 50}, {"Home", 61}, {"Cell", 77}, {"Email Address", 93}}};
 
-// The last print column of a landscape letter page whose character still ends inside the
-// paper, as far from its right edge as the first column is from its left.
-inline constexpr int kReportLastColumn = 127;
+// Nothing the report prints comes nearer to an edge of the paper than this (a quarter inch):
+// many printers cannot print closer.
+inline constexpr double kReportEdgePt = 18;
+
+// The last print column of the report, on Letter and on A4 paper: its character ends at least
+// kReportEdgePt inside the paper's right edge, and no nearer to it than the first column's
+// character starts from the left edge.
+inline constexpr int kReportLastColumn = 126;
 
 // Characters of a row's field k in the report: up to one blank before the next column (the
 // e-mail up to kReportLastColumn). Longer values are cut with "…" and never move a column.
 int reportColumnWidth(int k);
 
-// The pages the report of this many rows prints (each copy), offered in the print dialog.
-int reportPageCount(qsizetype entries);
+// The pages the report of this many rows prints (each copy) on the paper, offered in the print
+// dialog.
+int reportPageCount(qsizetype entries, int paperSize = paper::Letter);
 
 struct ReportRequest {
   QString fileTitle;            // the open file's title, as the window's caption shows it
@@ -40,6 +47,7 @@ struct ReportRequest {
   bool headingFocused = false;  // Selection then prints the heading box's selected text
   std::vector<int> selectedRows;  // list indexes of the selected rows, ascending
   QString date;                   // at the foot of every page: "12/07/2026"
+  int paperSize = paper::Letter;  // paper::Letter or paper::A4, in landscape
 };
 
 // The whole command: print dialog, then the chosen pages of the report once per copy (each a
