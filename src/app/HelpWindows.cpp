@@ -6,10 +6,12 @@
 #include "capture/EditMenuWidget.h"
 #include "capture/LookUps.h"
 #include "capture/ShippedDocuments.h"
+#include "app/WindowPlacement.h"
 #include "capture/frmLMAbout.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 
 void openUserManual(Platform& platform) { capture::openShippedDocument(capture::kUserManual, platform); }
@@ -19,6 +21,11 @@ void openStateSheet(Platform& platform) { capture::openShippedDocument(capture::
 frmLMAbout* openAbout(Platform& platform, QWidget* owner) {
   auto* about = owner->findChild<frmLMAbout*>(QString(), Qt::FindDirectChildrenOnly);
   if (!about) about = new frmLMAbout(platform, owner);
+  // Over the window whose Help menu asked for it (the owner may be hidden behind it).
+  if (!about->isVisible()) {
+    const QWidget* asking = QApplication::activeWindow();
+    placeOverParent(*about, asking && asking != about && asking->isVisible() ? *asking : *owner->window());
+  }
   about->Form_Load();
   return about;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/QtPlatform.h"
 
+#include "app/WindowPlacement.h"
+
 #include "core/AppError.h"
 #include "core/ProgramFolder.h"
 #include "printing/PdfNames.h"
@@ -248,6 +250,7 @@ void QtPlatform::printPreviewWithCommand(const std::function<void(PrintDevice&)>
     dialog.accept();
   });
   dialog.resize(previewSize(dialog.screen() ? dialog.screen()->availableGeometry().size() : QSize(1280, 1024)));
+  if (QWidget* parent = dialog.parentWidget()) placeOverParent(dialog, *parent->window());
   dialog.exec();
   if (!printAsPrint) return;
   if (printCommand) return printCommand();

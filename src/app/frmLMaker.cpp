@@ -5,6 +5,7 @@
 #include "app/ContactWindows.h"
 #include "app/ExchangeWindows.h"
 #include "app/HelpWindows.h"
+#include "app/LabelPreview.h"
 #include "app/ListWindows.h"
 #include "app/OptionFocus.h"
 #include "app/WindowPlacement.h"
@@ -30,12 +31,14 @@
 #include "printing/SheetOutlines.h"
 #include "ui_frmLMaker.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QStatusBar>
+#include <QStyle>
 #include <QThread>
 
 namespace {
@@ -87,13 +90,15 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
     connect(line, &QLineEdit::textChanged, this, [this] { renderLineHint(); });
   connectHandlers();
   tabLandsOnChosenOption(this);
-  // A maximized window gives its extra room below the controls, not to stretched option boxes.
+  // A maximized window keeps its controls together at the top and gives the extra room to a
+  // preview of the typed lines on a label, not to stretched option boxes.
   for (QGroupBox* box : {ui->frLMMediaType, ui->frPortLand, ui->frLMJust}) {
     QSizePolicy keepHeight = box->sizePolicy();
     keepHeight.setVerticalPolicy(QSizePolicy::Maximum);
     box->setSizePolicy(keepHeight);
   }
-  ui->mainLayout->addStretch(1);
+  preview_ = new LabelPreview(this);
+  ui->mainLayout->addWidget(preview_, 1);
 
   makeEveryWindowAccessible(this);
   show();
@@ -164,14 +169,14 @@ void frmLMaker::connectHandlers() {
 }
 
 void frmLMaker::hideMainWindow() {
-  if (isVisible()) placeWhenHidden_ = saveGeometry();
+  if (isVisible()) placeWhenHidden_ = placeOf(*this);
   hide();
 }
 
 void frmLMaker::showAgain() {
   // Where the user left it: a window shown again is otherwise placed anew by the system. The
   // frame is put back, not the contents, which a window manager would offset by its frame.
-  if (!placeWhenHidden_.isEmpty()) restoreGeometry(placeWhenHidden_);
+  putBack(*this, placeWhenHidden_);
   show();
 }
 
@@ -253,7 +258,7 @@ void frmLMaker::mnuFilePrintPreview_Click() {
 }
 
 void frmLMaker::previewReturnAddress() {
-  const LabelSheet& returnSheet = sheetOrDefault(kDefaultReturnSheet, kDefaultReturnSheet);
+  const LabelSheet& returnSheet = labelmaker::returnAddressSheet();
   const std::array<QString, 3> lines{state_.lines[0], state_.lines[1], state_.lines[2]};
   // The preview paints the sheet alone; its Print button prints as the waiting Print button does.
   platform_.printPreviewWithCommand(
@@ -307,8 +312,17 @@ void frmLMaker::fillSheetList() {
       continue;
     ui->cboLMSheet->addItem(QString("%1 (%2, %3)").arg(sheet.name, sheet.paperName()).arg(sheet.count()),
                             sheet.name);
+    // Hovering a sheet in the open list names it in full.
+    ui->cboLMSheet->setItemData(ui->cboLMSheet->count() - 1, sheetDetails(sheet), Qt::ToolTipRole);
     if (chosen) ui->cboLMSheet->setCurrentIndex(ui->cboLMSheet->count() - 1);
   }
+  // The open list is as wide as its longest name, however narrow the box.
+  QAbstractItemView* popup = ui->cboLMSheet->view();
+  int longest = 0;
+  for (int i = 0; i < ui->cboLMSheet->count(); ++i)
+    longest = std::max(longest, popup->fontMetrics().horizontalAdvance(ui->cboLMSheet->itemText(i)));
+  popup->setMinimumWidth(longest + popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                         4 * popup->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 16);
   ui->txtLMSheetFilter->setVisible(sheets.size() > kShortSheetList || !filter.isEmpty());
 }
 

@@ -4,6 +4,7 @@
 // open every other window. Handlers gather the widgets into MainFormState, run the plain
 // logic and show the result again.
 #include "app/RefreshBeforeModal.h"
+#include "app/WindowPlacement.h"
 #include "core/ErrorBox.h"
 #include "contacts/ContactSession.h"
 #include "core/MainWindowLink.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QThread>
 
+class LabelPreview;
 class Platform;
 namespace Ui { class frmLMaker; }
 
@@ -101,9 +103,10 @@ class frmLMaker : public QMainWindow, public MainWindowLink {
   MainFormState state_;
   ContactSession session_;
   QString shownBarcode_;
+  LabelPreview* preview_;  // what lblBarcode shows now (the picture is made only on a change)
   QPointer<QThread> templateReader_;
   bool templatesRead_ = false;
-  QByteArray placeWhenHidden_;  // geometry, frame included, when a secondary window hid this one  // what lblBarcode shows now (the picture is made only on a change)
+  WindowPlace placeWhenHidden_;  // where the window stood when a secondary window hid it
   // The platform of the print and option handlers: the window is shown as the handler has
   // left it so far whenever a question appears.
   RefreshBeforeModal modal_;

@@ -3,9 +3,15 @@
 // and the line hint shown again.
 #include "app/frmLMaker.h"
 
+#include "app/LabelPreview.h"
 #include "contacts/DataFileCommands.h"
 #include "labelmaker/LabelCapacity.h"
+#include "labelmaker/LabelMakerActions.h"
+#include "labelmaker/LabelPositions.h"
+#include "labelmaker/ReturnAddressActions.h"
+#include "labelmaker/ReturnAddressJob.h"
 #include "printing/Barcode.h"
+#include "printing/SheetCatalogue.h"
 #include "ui_frmLMaker.h"
 
 #include <QLabel>
@@ -52,6 +58,10 @@ void frmLMaker::render() {
   setOption(ui->optLMCenter, s.optLMCenter);
   ui->optLMLabel->setEnabled(s.optLMLabelEnabled);
   ui->optLMEnvelope->setEnabled(s.optLMEnvelopeEnabled);
+  // The return-address sheet is a sheet of its own: Label stock's list waits until that mode ends.
+  ui->cboLMSheet->setEnabled(!s.cmdRetAddressVisible);
+  ui->txtLMSheetFilter->setEnabled(!s.cmdRetAddressVisible);
+  ui->cboLMSheet->setToolTip(sheetDetails(labelmaker::chosenSheet(s)));
   setTextIfChanged(ui->txtLMLeftPad, s.txtLMLeftPad);
   setTextIfChanged(ui->txtLMToppad, s.txtLMToppad);
   {
@@ -91,8 +101,9 @@ void frmLMaker::renderContactState() {
   // The contact commands come alive once a data file is open.
   for (QWidget* w : {static_cast<QWidget*>(ui->cmdAddContact), static_cast<QWidget*>(ui->cmdFindContact)})
     w->setEnabled(s.isOpen());
+  // Close too: with no file there is nothing to close.
   for (QAction* a : {ui->mnuAdd, ui->mnuEdit, ui->mnuFind, ui->mnuDelete, ui->mnuSrchContacts, ui->mnuImport,
-                     ui->mnuExport, ui->mnuViewOne, ui->mnuViewAll})
+                     ui->mnuExport, ui->mnuViewOne, ui->mnuViewAll, ui->mnuFileClose})
     a->setEnabled(s.isOpen());
   ui->mnuFileBdayOn->setEnabled(s.bdayOnEnabled());
   ui->mnuFileBdayOff->setEnabled(s.bdayOffEnabled());
@@ -110,6 +121,15 @@ void frmLMaker::renderLineHint() {
   ui->lblLMLineHint->setText(hint.text);
   ui->lblLMLineHint->setVisible(!hint.text.isEmpty());
   ui->lblLMLineHint->setStyleSheet(hint.warning ? "color: #b00000; font-weight: bold;" : QString());
+  // The label the lines go to: the return-address sheet's while it waits, none for an envelope.
+  if (typed.cmdRetAddressVisible) {
+    const LabelSheet& sheet = labelmaker::returnAddressSheet();
+    preview_->setContent(&sheet, typed.lines, 3, returnaddress::sheetPoints(sheet), false);
+  } else {
+    const LabelSheet& sheet = labelmaker::chosenSheet(typed);
+    preview_->setContent(typed.optLMEnvelope ? nullptr : &sheet, typed.lines, typed.BarcodeMode == 1 ? 2 : 5,
+                         typedLabelPoints(sheet), typed.optLMCenter);
+  }
 }
 
 void frmLMaker::renderBarcode() {

@@ -8,7 +8,8 @@ namespace capture {
 inline const QString kProgramTitle = "Zentrova";
 
 inline const QString kProgramDescription =
-    "Zentrova prints mailing labels on 30-up sheets (Avery 5160 and 8160), return-address labels on "
+    "Zentrova prints mailing labels on the common Letter and A4 label sheets (Avery 5160 and 8160 "
+    "among them), return-address labels on "
     "80-up sheets (Avery 5167), envelopes in seven sizes and Code 128 barcode labels from the lines "
     "you type, and keeps a contacts file from which it prints labels, a contacts report and "
     "contact detail pages.";

@@ -15,13 +15,15 @@ frmLMAbout::frmLMAbout(Platform& platform, QWidget* parent)
   title.setPointSizeF(title.pointSizeF() * 1.6);
   title.setBold(true);
   ui->lblTitle->setFont(title);
+  // The texts from the start, so the window has its size before it is placed and shown.
+  fillTexts();
   connect(ui->cmdOK, &QPushButton::clicked, this, &frmLMAbout::cmdOK_Click);
   connect(ui->cmdSysInfo, &QPushButton::clicked, this, &frmLMAbout::cmdSysInfo_Click);
 }
 
 frmLMAbout::~frmLMAbout() { delete ui; }
 
-void frmLMAbout::Form_Load() {
+void frmLMAbout::fillTexts() {
   setWindowTitle("About " + capture::kProgramTitle);
   ui->lblTitle->setText(capture::kProgramTitle);
   ui->lblVersion->setText(capture::versionText());
@@ -30,6 +32,10 @@ void frmLMAbout::Form_Load() {
   ui->lblDisclaimer->setText(capture::kProgramDisclaimer);
   // The program's icon (set for the whole application at start), shown at its own size.
   ui->picIcon->setPixmap(windowIcon().pixmap(64, 64));
+}
+
+void frmLMAbout::Form_Load() {
+  fillTexts();
   show();
   raise();
   activateWindow();

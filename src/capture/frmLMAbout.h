@@ -25,5 +25,7 @@ class frmLMAbout : public QDialog {
   void cmdSysInfo_Click();
 
  private:
+  // The caption, texts and icon.
+  void fillTexts();
   Platform& platform_;
 };

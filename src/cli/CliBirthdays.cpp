@@ -25,7 +25,9 @@ int cliBirthdays(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!today.isValid()) return report.refuse("--today takes a date as YYYY-MM-DD, not \"" + *given + "\"");
   }
   return runOnContactFile(report, a.positional()[0], [&](const ContactFile& file) {
-    birthdays::check(file, today, [&](const QString& message) { out << text::escapedControls(message) << "\n"; });
+    // What the window lists, in its order: soonest first.
+    for (const birthdays::ComingBirthday& b : birthdays::comingBirthdays(file, today))
+      out << text::escapedControls(b.text) << "\n";
     return kExitOk;
   });
 }

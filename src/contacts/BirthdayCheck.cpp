@@ -64,15 +64,6 @@ QString announcementText(const ContactRecord& record, const QDate& birthday) {
          " has a birthday coming up on " + shown::monthDay(birthday);
 }
 
-void check(const ContactFile& file, const QDate& today, const std::function<void(const QString&)>& announce) {
-  const int count = file.recordCount();
-  for (int n = 1; n <= count; ++n) {
-    const ContactRecord r = file.read(n);
-    if (r.reminderFlag() != u'1') continue;
-    if (const auto birthday = upcomingBirthday(r, today)) announce(announcementText(r, *birthday));
-  }
-}
-
 std::vector<ComingBirthday> comingBirthdays(const ContactFile& file, const QDate& today) {
   std::vector<ComingBirthday> coming;
   const int count = file.recordCount();

@@ -4,7 +4,6 @@
 // the two menu commands that switch reminders on or off for a whole file.
 #include <QDate>
 #include <QString>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,10 +28,6 @@ std::optional<QDate> upcomingBirthday(const ContactRecord& record, const QDate& 
 // "Ann Lee has a birthday coming up on 04/10".
 QString announcementText(const ContactRecord& record, const QDate& birthday);
 
-// Walks the file in record order and calls announce for every contact with reminders on
-// whose birthday is 1 to 15 days ahead; announce returns before the walk goes on.
-void check(const ContactFile& file, const QDate& today, const std::function<void(const QString&)>& announce);
-
 // A contact whose birthday is coming, as the reminder list shows it.
 struct ComingBirthday {
   QString name;  // "Ann Lee"
@@ -41,8 +36,8 @@ struct ComingBirthday {
   QString text;  // the announcement
 };
 
-// The check run after File > Open: every contact check() announces, soonest birthday first
-// (equal days in file order), for one list in one window.
+// The check run after File > Open (and by the birthdays command): every contact with reminders
+// on whose birthday is 1 to 15 days ahead, soonest first (equal days in file order).
 std::vector<ComingBirthday> comingBirthdays(const ContactFile& file, const QDate& today);
 
 // The two reminder items for a file just opened: both disabled for an empty file, else as

@@ -4,8 +4,16 @@
 #include "contacts/ContactFile.h"
 #include "core/NameOrder.h"
 
+#include <QStringList>
 
-QString findEntryText(const ContactFields& f) { return f[FName] + " " + f[MiddleInit] + " " + f[LName]; }
+
+QString findEntryText(const ContactFields& f) {
+  // An empty part leaves no blank behind: "Ann Lee", not "Ann  Lee".
+  QStringList parts;
+  for (ContactField p : {FName, MiddleInit, LName})
+    if (!f[p].trimmed().isEmpty()) parts << f[p].trimmed();
+  return parts.join(u' ');
+}
 
 std::vector<FindEntry> findListEntries(const ContactFile& file) {
   std::vector<FindEntry> entries;

@@ -9,7 +9,7 @@ class ContactFile;
 #include "contacts/ContactFields.h"
 
 struct FindEntry {
-  QString text;  // first name, middle initial and last name, each trimmed, joined by spaces
+  QString text;  // first name, middle initial and last name, each trimmed, the non-empty ones joined by a space
   int record = 0;
 };
 

@@ -5,6 +5,8 @@
 #include "contacts/ContactSession.h"
 #include "contacts/StoredDifferences.h"
 
+#include <QStringList>
+
 namespace {
 
 ContactRecord recordFor(const ContactSession& session, const ContactFields& fields) {
@@ -32,7 +34,11 @@ MsgResult askToSaveChanges(Platform& platform, const ContactFields& fields) {
 }
 
 QString deleteQuestion(const ContactFields& fields) {
-  return "Delete " + contactName(fields) + "?\r\nThe entire contact is removed from your file.";
+  // Two contacts may share a name: the street and the city tell which one goes.
+  QStringList which{contactName(fields)};
+  for (ContactField f : {FStreet, City})
+    if (!fields[f].trimmed().isEmpty()) which << fields[f].trimmed();
+  return "Delete " + which.join(", ") + "?\r\nThe entire contact is removed from your file.";
 }
 
 void appendContact(ContactSession& session, const ContactFields& fields) {

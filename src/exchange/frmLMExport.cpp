@@ -13,6 +13,13 @@
 frmLMExport::frmLMExport(const WindowContext& context) : ContactWindow(context), ui(new Ui::frmLMExport) {
   ui->setupUi(this);
   setBannerFont(ui->lblExpBanner);
+  // From the start, so the window has its size when it is placed.
+  ui->lblExport->setText(
+      "Select type of export file to create, Comma Separated Values (csv), Text (txt) or vCard (vcf).\n"
+      "Export file will contain First Name, Middle Initial, Last Name, Street Address1,\n"
+      "Street Address 2, City, State, Zip Code, Country, Home Phone, Cell Phone,\n"
+      "Work Phone, Email Address, Birthdate, Category, and Notes.\n"
+      "The export file will be stored in your Zentrova folder.");
   connect(ui->optExpCGCSV, &QRadioButton::clicked, this, &frmLMExport::optExpCGCSV_Click);
   connect(ui->optExpCGTXT, &QRadioButton::clicked, this, &frmLMExport::optExpCGTXT_Click);
   connect(ui->optExpCGVCF, &QRadioButton::clicked, this, &frmLMExport::optExpCGVCF_Click);
@@ -32,12 +39,6 @@ void frmLMExport::Form_Load() {
   }
   ui->cmdExpCreate->setEnabled(false);
   ui->chkExpCodePage->setEnabled(false);
-  ui->lblExport->setText(
-      "Select type of export file to create, Comma Separated Values (csv), Text (txt) or vCard (vcf).\n"
-      "Export file will contain First Name, Middle Initial, Last Name, Street Address1,\n"
-      "Street Address 2, City, State, Zip Code, Country, Home Phone, Cell Phone,\n"
-      "Work Phone, Email Address, Birthdate, Category, and Notes.\n"
-      "The export file will be stored in your Zentrova folder.");
   showInPlaceOfMainWindow("Export Contacts");
 }
 

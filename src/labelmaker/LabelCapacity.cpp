@@ -5,6 +5,8 @@
 #include "labelmaker/TypedLabelJob.h"
 #include "printing/FontMetrics.h"
 #include "labelmaker/LabelMakerActions.h"
+#include "labelmaker/ReturnAddressActions.h"
+#include "labelmaker/ReturnAddressJob.h"
 
 namespace {
 
@@ -36,6 +38,21 @@ int labelLineCapacity(const LabelSheet& sheet, bool centered) {
 }
 
 LineHint lineHint(const MainFormState& s) {
+  // While the return-address sheet waits for its lines, the figures are that sheet's (its three
+  // lines), whatever sheet, medium and orientation the window shows.
+  if (s.cmdRetAddressVisible) {
+    const LabelSheet& sheet = labelmaker::returnAddressSheet();
+    const int capacity = returnaddress::lineCapacity(sheet);
+    for (int i = 0; i < 3; ++i)
+      if (s.lines[i].size() > capacity)
+        return {QString("Line #%1 has %2 characters; a return-address label (%3) holds %4.")
+                    .arg(i + 1)
+                    .arg(s.lines[i].size())
+                    .arg(sheet.name)
+                    .arg(capacity),
+                true};
+    return {QString("A return-address label (%1) holds %2 characters a line.").arg(sheet.name).arg(capacity), false};
+  }
   // Envelopes have sizes of their own, and a barcode line its own check.
   if (s.optLMEnvelope || s.BarcodeMode == 1) return {};
   if (s.optLMLabel && s.optLandscape)

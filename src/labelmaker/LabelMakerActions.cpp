@@ -6,20 +6,24 @@
 #include "labelmaker/EnvelopeSizes.h"
 #include "labelmaker/LabelPositions.h"
 
+#include <algorithm>
+
 namespace labelmaker {
 
 namespace {
 
 const QString kPromptTitle = "Label position reading L to R";
-// %1: the sheet's labels; %2: where position 5 is on the sheet, in words.
+// %1: the sheet's labels; %2: where position 5 is on the sheet, in words; %3, %4: ranges of
+// the sheet.
 const QString kPromptOrdinary =
     "Enter the label position [a number between 1 and %1] on which to print.  Example: label "
     "position 5 would be %2 of label sheet.  To print multiple labels, "
-    "enter a range such as 4-9, 15-18, etc.  To print an entire sheet, enter 1-%1.";
+    "enter a range such as %3, %4, etc.  To print an entire sheet, enter 1-%1.";
+// %2, %3: the first row, and the first two rows.
 const QString kPromptBarcode =
     "Enter 1 or range between 1 and %1 on which to print barcodes.  Must begin with 1.  Example: "
     "label position 1 would be left-most label on 1st row of label sheet.  To print multiple "
-    "labels, enter a range such as 1-3, 1-6, etc.  To print entire sheet, enter 1-%1.";
+    "labels, enter a range such as %2, %3, etc.  To print entire sheet, enter 1-%1.";
 
 // Where position 5 is, in words: "the middle label on the 2nd row".
 QString positionFiveWords(const LabelSheet& sheet) {
@@ -33,6 +37,10 @@ QString positionFiveWords(const LabelSheet& sheet) {
   else which = QString("label %1 from the left").arg(column + 1);
   return which + " on the " + rowName + " row";
 }
+
+// Where the cursor goes after an option or a position: the first line, or in barcode mode the
+// barcode's own line (Line #1 must stay blank there).
+int typingLine(const MainFormState& s) { return s.BarcodeMode == 1 ? 2 : 1; }
 
 // The margins of the sheet's first label.
 void resetMargins(MainFormState& s) {
@@ -99,7 +107,7 @@ PositionEntry applyPositionEntry(MainFormState& s, const QString& answer, Platfo
   }
   s.lblLMPosition = "Label Position " + s.LabelRange;
   s.lblLMPositionVisible = true;
-  s.focusLine = 1;
+  s.focusLine = typingLine(s);
   return PositionEntry::Accepted;
 }
 
@@ -166,14 +174,19 @@ const LabelSheet& chosenSheet(const MainFormState& s) { return sheetOrDefault(s.
 
 QString positionPrompt(const MainFormState& s) {
   const LabelSheet& sheet = chosenSheet(s);
-  const QString n = QString::number(sheet.count());
-  return s.BarcodeMode ? kPromptBarcode.arg(n) : kPromptOrdinary.arg(n, positionFiveWords(sheet));
+  const int labels = sheet.count();
+  const QString n = QString::number(labels);
+  if (s.BarcodeMode) {
+    const auto firstRows = [&](int rows) { return "1-" + QString::number(std::min(labels, rows * sheet.columns)); };
+    return kPromptBarcode.arg(n, firstRows(1), firstRows(2));
+  }
+  return kPromptOrdinary.arg(n, positionFiveWords(sheet), exampleRange(4, 9, labels), exampleRange(15, 18, labels));
 }
 
 void optPortrait_Click(MainFormState& s) { resetMargins(s); }
-void optLandscape_Click(MainFormState& s) { s.focusLine = 1; }
-void optLMLeftjust_Click(MainFormState& s) { s.focusLine = 1; }
-void optLMCenter_Click(MainFormState& s) { s.focusLine = 1; }
+void optLandscape_Click(MainFormState& s) { s.focusLine = typingLine(s); }
+void optLMLeftjust_Click(MainFormState& s) { s.focusLine = typingLine(s); }
+void optLMCenter_Click(MainFormState& s) { s.focusLine = typingLine(s); }
 
 void optLMLabel_Click(MainFormState& s, Platform& platform) {
   // Asked again until the entry is accepted, or empty (Cancel) or 0.

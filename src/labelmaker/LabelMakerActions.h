@@ -17,7 +17,8 @@ enum class PositionEntry {
 };
 
 inline const QString kInstructions =
-    "Zentrova prints labels (compatible with Avery 5160 and 8160 labels) and envelopes.\r\n"
+    "Zentrova prints labels (compatible with Avery 5160 and 8160 labels and the common Letter and A4 sheets) "
+    "and envelopes.\r\n"
     "Power tip: click 'Search Contacts' to print labels for a specific subset of your contacts.";
 
 void Form_Load(MainFormState& s);

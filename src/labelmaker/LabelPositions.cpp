@@ -4,6 +4,9 @@
 #include "core/Text.h"
 #include "printing/FontMetrics.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QString kCourier = "Courier New";
@@ -66,6 +69,14 @@ std::optional<LabelMargins> labelMargins(const LabelSheet& sheet, int position, 
   return std::nullopt;
 }
 
+QString exampleRange(int start, int end, int labels) {
+  constexpr double kExampleSheet = 30;
+  const int first = std::clamp(int(std::lround(start * labels / kExampleSheet)), 1, std::max(1, labels));
+  int last = std::min(labels, int(std::lround(end * labels / kExampleSheet)));
+  if (last <= first) last = std::min(labels, first + 1);
+  return last <= first ? QString::number(first) : QString("%1-%2").arg(first).arg(last);
+}
+
 QString cleanPositionEntry(const QString& answer) {
   QString s = answer;
   s.remove(u' ');
@@ -87,8 +98,9 @@ std::optional<EntryProblem> checkPositionEntry(const QString& entry, int labels)
   const EntryProblem tooHigh{"Label position cannot exceed " + n, "Maximum is " + n, mb::Information};
   if (!entry.contains(u'-') && entry.size() > digits)
     return EntryProblem{
-        "Use a dash when specifying a range of labels to print.  Examples: 1-" + n +
-            ", 5-8, 15-22.  Each number represents a label position on label sheet.",
+        "Use a dash when specifying a range of labels to print.  Examples: 1-" + n + ", " +
+            exampleRange(5, 8, labels) + ", " + exampleRange(15, 22, labels) +
+            ".  Each number represents a label position on label sheet.",
         "Include dash for range of labels", mb::Information};
   const QString last = digits == 2 ? text::right(entry, 2) : entry.mid(entry.indexOf(u'-') + 1);
   if (text::val(last) > labels) return tooHigh;

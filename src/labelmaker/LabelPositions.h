@@ -23,6 +23,10 @@ double typedLabelPoints(const LabelSheet& sheet);
 // Margins of a position 1..N of the sheet; none outside it.
 std::optional<LabelMargins> labelMargins(const LabelSheet& sheet, int position, MarginColumns columns);
 
+// An example range of the 30-label sheet ("15-18") taken to the same share of a sheet of
+// `labels` positions ("5-6" of 10), so every example the user reads can be entered.
+QString exampleRange(int start, int end, int labels);
+
 // Every space and full stop removed, then trimmed.
 QString cleanPositionEntry(const QString& answer);
 

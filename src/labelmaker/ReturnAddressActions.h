@@ -11,6 +11,9 @@ class Platform;
 
 namespace labelmaker {
 
+// The sheet the return-address command prints on.
+inline const LabelSheet& returnAddressSheet() { return sheetOrDefault(kDefaultReturnSheet, kDefaultReturnSheet); }
+
 struct ReturnAddressRun {
   JobResult result = JobResult::Refused;  // Printed once any sheet was printed and nothing failed
   int sheets = 0;                         // each copy of each round counts
@@ -20,6 +23,6 @@ struct ReturnAddressRun {
 // print dialog's choice (printer or file, copies) is honoured, and each round's sheets are
 // finished (a PDF file written) before the question is asked.
 ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform,
-                                     const LabelSheet& sheet = sheetOrDefault(kDefaultReturnSheet, kDefaultReturnSheet));
+                                     const LabelSheet& sheet = returnAddressSheet());
 
 }  // namespace labelmaker

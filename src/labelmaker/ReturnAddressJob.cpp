@@ -5,14 +5,36 @@
 #include "printing/LabelLineFit.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace returnaddress {
 
+namespace {
+
+const QString kCourier = "Courier New";
+
+}  // namespace
+
+double sheetPoints(const LabelSheet& sheet) {
+  return pointsForLines(sheet, 3, fontMetrics(kCourier).lineHeightEm, kFontSize);
+}
+
+int lineCapacity(const LabelSheet& sheet) {
+  const double advance = fontMetrics(kCourier).advanceEm * sheetPoints(sheet);
+  int capacity = std::numeric_limits<int>::max();
+  for (int c = 0; c < sheet.columns; ++c) {
+    const QRectF label = sheet.label(c);
+    const double room = label.right() - columnXPt(firstColumnInside(label.left(), advance), advance);
+    capacity = std::min(capacity, int(std::floor(room / advance + 1e-6)));
+  }
+  return std::max(0, capacity);
+}
+
 void printSheet(PrintSurface& surface, const std::array<QString, 3>& lines, const LabelSheet& sheet) {
-  const QString courier = "Courier New";
-  const FontMetrics& m = fontMetrics(courier);
-  const double points = pointsForLines(sheet, int(lines.size()), m.lineHeightEm, kFontSize);
-  surface.setFontName(courier);
+  const FontMetrics& m = fontMetrics(kCourier);
+  const double points = sheetPoints(sheet);
+  surface.setFontName(kCourier);
   surface.setFontSize(points);
   surface.setBold(false);
   surface.setPaperSize(sheet.paperSize);

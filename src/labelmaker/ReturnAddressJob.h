@@ -15,4 +15,10 @@ inline constexpr double kFontSize = 8;
 // text; a line too long for the label is set smaller (then cut) rather than run onto the next.
 void printSheet(PrintSurface& surface, const std::array<QString, 3>& lines, const LabelSheet& sheet);
 
+// The size the three lines print in on the sheet's labels.
+double sheetPoints(const LabelSheet& sheet);
+
+// Characters of a line that print at full size on every label of the sheet.
+int lineCapacity(const LabelSheet& sheet);
+
 }  // namespace returnaddress

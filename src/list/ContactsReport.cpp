@@ -20,25 +20,38 @@ const QString kCourier = "Courier New";
 constexpr double kPoints = 10, kTitlePoints = 24;
 // The foot's line starts this far above the paper's bottom edge.
 constexpr double kFootFromBottomPt = 36;
+// Each page's first line starts this far below the paper's top edge: many printers cannot
+// print nearer to an edge.
+constexpr double kPageTopPt = kReportEdgePt;
 
 double lineHeight(double points) { return fontMetrics(kCourier).lineHeightEm * points; }
 double advance(double points) { return fontMetrics(kCourier).advanceEm * points; }
 QSizeF pageSize(int paperSize) { return GridSurface::pageSizePt(paperSize, paper::Landscape); }
 double footTopPt(int paperSize) { return pageSize(paperSize).height() - kFootFromBottomPt; }
+int twips(double pt) { return int(std::lround(pt * 20)); }
 
 // Rows on page 1 (under the title, file line and heading) and on each later page (under the
 // heading), leaving a blank line above the foot.
 int rowsOnPage(bool first, int paperSize) {
   const double header = first ? lineHeight(kTitlePoints) + 5 * lineHeight(kPoints) : lineHeight(kPoints);
-  const double room = footTopPt(paperSize) - lineHeight(kPoints) - kPageOriginYPt - header;
+  const double room = footTopPt(paperSize) - lineHeight(kPoints) - kPageTopPt - header;
   return std::max(1, int(std::floor(room / lineHeight(kPoints) + 1e-9)));
 }
 
-// The column that centres a text of `length` characters on the page in a font size.
+// The column that centres a text of `length` characters on the page in a font size, never
+// left of the report's first column.
 int centredColumn(qsizetype length, double points, int paperSize) {
   const double x = (pageSize(paperSize).width() - double(length) * advance(points)) / 2;
-  return std::max(1, int(std::lround((x - kPageOriginXPt) / advance(points))) + 1);
+  const int first = int(std::ceil((columnXPt(kReportColumns[0].column, advance(kPoints)) - kPageOriginXPt) /
+                                  advance(points) - 1e-9)) + 1;
+  return std::max(first, int(std::lround((x - kPageOriginXPt) / advance(points))) + 1);
 }
+
+// Characters from the report's first column to its last.
+int reportWidth() { return kReportLastColumn + 1 - kReportColumns[0].column; }
+
+// The next line is the page's first: it starts below the top edge's margin.
+void startPage(PrintSurface& s) { s.setCurrentY(twips(kPageTopPt - kPageOriginYPt)); }
 
 PrintLine headingLine() {
   PrintLine line;
@@ -64,17 +77,19 @@ PrintLine reportLine(const QString& row) {
 }
 
 void setReportFont(PrintSurface& s, int paperSize) {
-  s.setPaperSize(paperSize);
   s.setFontName(kCourier);
   s.setFontSize(kPoints);
   s.setOrientation(paper::Landscape);
+  s.setPaperSize(paperSize);
 }
 
 void printSelection(PrintSurface& s, const std::vector<ListEntry>& rows, const ReportRequest& request) {
   setReportFont(s, request.paperSize);
+  startPage(s);
   if (request.headingFocused) {
     s.blankLine();
-    s.printLine({PrintItem::str(request.headingSelectedText)});
+    s.printLine({PrintItem::tab(kReportColumns[0].column),
+                 PrintItem::str(fitToColumn(request.headingSelectedText, reportWidth()))});
   } else {
     if (!request.selectedRows.empty()) s.printLine(headingLine());
     s.blankLine();
@@ -87,8 +102,8 @@ void printSelection(PrintSurface& s, const std::vector<ListEntry>& rows, const R
   s.endDoc();
 }
 
-void printFoot(PrintSurface& s, const ReportRequest& request, int page, int pages) {
-  s.setCurrentY(int(std::lround((footTopPt(request.paperSize) - kPageOriginYPt) * 20)));
+void printFoot(PrintSurface& s, const QString& date, int page, int pages, int paperSize) {
+  s.setCurrentY(twips(footTopPt(paperSize) - kPageOriginYPt));
   const QString number = QString("page %1 of %2").arg(page).arg(pages);
   s.printLine({PrintItem::tab(kReportColumns[0].column), PrintItem::str(request.date),
                PrintItem::tab(kReportLastColumn + 1 - int(number.size())), PrintItem::str(number)});
@@ -97,24 +112,27 @@ void printFoot(PrintSurface& s, const ReportRequest& request, int page, int page
 // One copy of pages first to last; false when the user cancelled in the progress dialog.
 bool printReportCopy(PrintSurface& s, const std::vector<ListEntry>& rows, const ReportRequest& request,
                      int first, int last, Progress& progress, int& stepsDone) {
-  const int pages = reportPageCount(qsizetype(rows.size()), request.paperSize);
+  const int paperSize = request.paperSize;
+  const int pages = reportPageCount(qsizetype(rows.size()), paperSize);
   size_t row = 0;
   for (int page = 1; page <= last; ++page) {
-    const size_t end = std::min(rows.size(), row + size_t(rowsOnPage(page == 1, request.paperSize)));
+    const size_t end = std::min(rows.size(), row + size_t(rowsOnPage(page == 1, paperSize)));
     if (page >= first) {
+      startPage(s);
       if (page == 1) {
         s.blankLine();
         s.setFontSize(kTitlePoints);
-        s.printLine({PrintItem::tab(centredColumn(8, kTitlePoints, request.paperSize)), PrintItem::str("Zentrova")});
+        s.printLine({PrintItem::tab(centredColumn(8, kTitlePoints, paperSize)), PrintItem::str("Zentrova")});
         s.setFontSize(kPoints);
         s.blankLine();
-        const QString file = "File: " + request.fileTitle;
-        s.printLine({PrintItem::tab(centredColumn(file.size(), kPoints, request.paperSize)), PrintItem::str(file)});
+        // A long file title is cut, not run off the paper.
+        const QString file = fitToColumn("File: " + request.fileTitle, reportWidth());
+        s.printLine({PrintItem::tab(centredColumn(file.size(), kPoints, paperSize)), PrintItem::str(file)});
         s.blankLine();
       }
       s.printLine(headingLine());
       for (size_t i = row; i < end; ++i) s.printLine(reportLine(rows[i].text));
-      printFoot(s, request, page, pages);
+      printFoot(s, request.date, page, pages, paperSize);
       s.newPage();
       if (!progress.step(++stepsDone)) return false;
     }

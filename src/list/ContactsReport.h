@@ -25,16 +25,21 @@ struct ReportColumn {
 inline constexpr std::array<ReportColumn, 7> kReportColumns = {{
     {"Name", 2}, {"City", 30}, {"ST", 47}, {"Zip", 50}, {"Home", 61}, {"Cell", 77}, {"Email Address", 93}}};
 
-// The last print column of a landscape Letter page (A4 is wider) whose character still ends inside the
-// paper, as far from its right edge as the first column is from its left.
-inline constexpr int kReportLastColumn = 127;
+// Nothing the report prints comes nearer to an edge of the paper than this (a quarter inch):
+// many printers cannot print closer.
+inline constexpr double kReportEdgePt = 18;
+
+// The last print column of the report, on Letter and on A4 paper: its character ends at least
+// kReportEdgePt inside the paper's right edge, and no nearer to it than the first column's
+// character starts from the left edge.
+inline constexpr int kReportLastColumn = 126;
 
 // Characters of a row's field k in the report: up to one blank before the next column (the
 // e-mail up to kReportLastColumn). Longer values are cut with "…" and never move a column.
 int reportColumnWidth(int k);
 
-// The pages the report of this many rows prints (each copy) on landscape paper of that size,
-// offered in the print dialog.
+// The pages the report of this many rows prints (each copy) on the paper, offered in the print
+// dialog.
 int reportPageCount(qsizetype entries, int paperSize = paper::Letter);
 
 struct ReportRequest {
@@ -43,7 +48,7 @@ struct ReportRequest {
   bool headingFocused = false;  // Selection then prints the heading box's selected text
   std::vector<int> selectedRows;  // list indexes of the selected rows, ascending
   QString date;                   // at the foot of every page: "12/07/2026" (shown::date)
-  int paperSize = paper::Letter;  // the chosen label sheet's paper
+  int paperSize = paper::Letter;  // the chosen label sheet's paper, in landscape
 };
 
 // The report of a file's list printed today: the date shown as the locale writes it, on the

@@ -155,6 +155,22 @@ QStringList closestSheetNames(const QString& name, int count) {
   return out;
 }
 
+QString sheetDetails(const LabelSheet& s) {
+  const bool mm = s.paperSize == paper::A4;
+  const double unit = mm ? 72 / 25.4 : 72;
+  const QString size = QString("%1 x %2 %3")
+                           .arg(s.widthPt / unit, 0, 'f', mm ? 1 : 2)
+                           .arg(s.heightPt / unit, 0, 'f', mm ? 1 : 2)
+                           .arg(mm ? "mm" : "in");
+  QStringList name;
+  for (const QString& part : {s.brand, s.name, s.description})
+    if (!part.trimmed().isEmpty()) name << part.trimmed();
+  return QString("%1: %2, %3 on a%4 %5 sheet")
+      .arg(name.join(u' '), size)
+      .arg(s.count())
+      .arg(mm ? "n" : "", s.paperName());
+}
+
 const LabelSheet& savedLabelSheet() {
   return sheetOrDefault(Settings().get(setting::kLabelSheet), QString::fromLatin1(localPaper().labelSheet));
 }

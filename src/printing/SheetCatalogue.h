@@ -29,6 +29,9 @@ QStringList closestSheetNames(const QString& name, int count = 3);
 // "5160  Letter  30  66.7 x 25.4 mm  2.63 x 1.00 in  Address labels"
 QString sheetSummary(const LabelSheet& sheet);
 
+// "Avery 5160 Address labels: 2.63 x 1.00 in, 30 on a Letter sheet" (A4 products in mm).
+QString sheetDetails(const LabelSheet& sheet);
+
 // The sheet the user last chose in the main window (the settings), for every job that prints
 // on label stock, the command line's included; before any choice, the sheet of the locale's
 // paper (LocalPaper.h).

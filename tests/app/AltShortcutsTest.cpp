@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every button, option and menu of every window has an Alt shortcut of its own.
+// Every button, option and menu of every window has an Alt shortcut of its own, and Alt+C is
+// Close wherever a window has a Close button.
 #include "ui_frmLMaker.h"
 #include "app/frmSettings.h"
 #include "capture/frmLMAbout.h"
@@ -18,7 +19,8 @@ namespace {
 
 class AltShortcuts : public ContactWindowFixture {
  protected:
-  // The window's captions without a shortcut, and those whose shortcut another one has.
+  // The window's captions without a shortcut, those whose shortcut another one has, and a
+  // Close reached by another key.
   static QStringList faults(QWidget* window) {
     QStringList captions;
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
@@ -35,6 +37,7 @@ class AltShortcuts : public ContactWindowFixture {
         continue;
       }
       const QChar key = m.captured(1).at(0).toLower();
+      if (QString(c).remove(u'&') == "Close" && key != u'c') out << "Close is not Alt+C: " + c;
       if (taken.contains(key)) out << c + " shares " + key + " with " + taken[key];
       taken[key] = c;
     }

@@ -113,3 +113,17 @@ TEST(BarcodeWindow, LongTextStillShowsItsWholeSymbol) {
   ASSERT_TRUE(label->grab().save(png));
   EXPECT_EQ(runProgram("zbarimg", {"-q", "--nodbus", png}).trimmed(), "CODE-128:ABCDEFGHIJKLMNOPQRSTU");
 }
+
+TEST(BarcodeWindow, ThePositionAndTheOptionsLeaveTheCursorInLineTwo) {
+  WindowDriver d;
+  QApplication::setActiveWindow(&d.window);
+  d.click("cmdBarcode");
+  QLineEdit* lineTwo = d.get<QLineEdit>("txtLMLine2");
+  EXPECT_EQ(QApplication::focusWidget(), lineTwo);
+  // Line #1 must stay blank in this mode: nothing sends the cursor there.
+  d.fake.answerInput("1-3");
+  d.click("optLMLabel");
+  EXPECT_EQ(QApplication::focusWidget(), lineTwo) << "after the position";
+  d.click("optLMCenter");
+  EXPECT_EQ(QApplication::focusWidget(), lineTwo) << "after Centered";
+}

@@ -5,7 +5,9 @@
 #include "ui_frmLMaker.h"
 #include "support/MainWindowFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -31,7 +33,8 @@ TEST_F(MainWindow, StartsWithNoMediumPortraitLeftJustifiedAndDefaultMargins) {
   EXPECT_TRUE(ui().cmdRetAddress->isHidden());
   EXPECT_TRUE(ui().lblBarcode->isHidden());
   EXPECT_TRUE(ui().lblLMInstruct->text().startsWith(
-      "Zentrova prints labels (compatible with Avery 5160 and 8160 labels) and envelopes.\r\nPower tip:"));
+      "Zentrova prints labels (compatible with Avery 5160 and 8160 labels and the common Letter and A4 sheets) and "
+      "envelopes.\r\nPower tip:"));
   EXPECT_EQ(QApplication::focusWidget(), ui().txtLMLine1);
 }
 
@@ -39,9 +42,10 @@ TEST_F(MainWindow, ContactCommandsWaitForADataFile) {
   EXPECT_FALSE(ui().cmdAddContact->isEnabled());
   EXPECT_FALSE(ui().cmdFindContact->isEnabled());
   for (QAction* a : {ui().mnuAdd, ui().mnuEdit, ui().mnuFind, ui().mnuDelete, ui().mnuSrchContacts, ui().mnuImport,
-                     ui().mnuExport, ui().mnuViewOne, ui().mnuViewAll, ui().mnuFileBdayOn, ui().mnuFileBdayOff})
+                     ui().mnuExport, ui().mnuViewOne, ui().mnuViewAll, ui().mnuFileBdayOn, ui().mnuFileBdayOff,
+                     ui().mnuFileClose})
     EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-  for (QAction* a : {ui().mnuFileNew, ui().mnuFileOpen, ui().mnuFileClose, ui().mnuFileExit, ui().mnuFilePrint})
+  for (QAction* a : {ui().mnuFileNew, ui().mnuFileOpen, ui().mnuFileExit, ui().mnuFilePrint})
     EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
   EXPECT_EQ(ui().mnuFileOpen->shortcut(), QKeySequence("Ctrl+O"));
 }
@@ -242,4 +246,44 @@ TEST_F(MainWindow, TheChosenSheetSetsThePromptAndIsRemembered) {
   EXPECT_EQ(ui().lblLMPosition->text(), "Label Position 1-14");
   EXPECT_TRUE(ui().lblLMLineHint->text().startsWith("A label holds")) << ui().lblLMLineHint->text().toStdString();
   saveLabelSheet(before);
+}
+
+TEST_F(MainWindow, TheSheetListShowsWholeNamesAndEachSheetsDetails) {
+  QApplication::processEvents();  // the template files are listed once the window is up
+  QComboBox* list = ui().cboLMSheet;
+  int widest = 0;
+  for (int i = 0; i < list->count(); ++i)
+    widest = std::max(widest, list->view()->fontMetrics().horizontalAdvance(list->itemText(i)));
+  EXPECT_GT(widest, list->width());  // some names are longer than the box...
+  EXPECT_GE(list->view()->minimumWidth(), widest);  // ...but not than the open list
+  const struct {
+    const char* sheet;
+    const char* details;
+  } cases[] = {{"5160", "Avery 5160 Address labels: 2.63 x 1.00 in, 30 on a Letter sheet"},
+               {"5163", "Avery 5163 Shipping labels: 4.00 x 2.00 in, 10 on a Letter sheet"},
+               {"L7160", "Avery L7160 Address labels: 63.5 x 38.1 mm, 21 on an A4 sheet"}};
+  for (const auto& c : cases) {
+    const int index = list->findData(c.sheet);
+    ASSERT_GE(index, 0) << c.sheet;
+    EXPECT_EQ(list->itemData(index, Qt::ToolTipRole).toString(), c.details);  // hovered in the open list
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+    EXPECT_EQ(list->toolTip(), c.details);  // the chosen one, on the closed box
+  }
+}
+
+TEST_F(MainWindow, MaximizedTheControlsStayTogetherAndThePreviewTakesTheRoom) {
+  auto* preview = main->findChild<QWidget*>("lblLMPreview");
+  ASSERT_TRUE(preview);
+  QApplication::processEvents();
+  EXPECT_LE(preview->height(), 12);  // at its own size the window has no room to spare
+  main->resize(main->width(), main->height() + 500);
+  QApplication::processEvents();
+  // No control is stretched beyond its own height: the room goes below them, to the preview.
+  for (QWidget* w : std::initializer_list<QWidget*>{ui().lblLMInstruct, ui().txtLMLine1, ui().lblLMLineHint,
+                                                    ui().frLMMediaType, ui().frPortLand, ui().frLMJust,
+                                                    ui().txtLMLeftPad, ui().cmdLMStart, ui().cmdAddContact})
+    EXPECT_LE(w->height(), w->sizeHint().height()) << w->objectName().toStdString();
+  EXPECT_GE(preview->height(), 450);
+  EXPECT_GT(preview->mapTo(main.get(), QPoint(0, 0)).y(), ui().cmdAddContact->mapTo(main.get(), QPoint(0, 0)).y());
 }

@@ -4,13 +4,14 @@
 
 namespace {
 
+// The sheet list waits with the medium options: the return-address sheet is a sheet of its own.
 bool waiting(WindowDriver& d) {
   return d.shown("cmdRetAddress") && !d.shown("cmdLMStart") && !d.enabled("optLMLabel") &&
-         !d.enabled("optLMEnvelope");
+         !d.enabled("optLMEnvelope") && !d.enabled("cboLMSheet");
 }
 bool ordinary(WindowDriver& d) {
   return !d.shown("cmdRetAddress") && d.shown("cmdLMStart") && d.enabled("optLMLabel") &&
-         d.enabled("optLMEnvelope");
+         d.enabled("optLMEnvelope") && d.enabled("cboLMSheet");
 }
 
 }  // namespace
@@ -22,6 +23,7 @@ TEST(ReturnAddressWindow, MenuWithEmptyLinesWaitsForThem) {
   EXPECT_EQ(d.fake.messageTitles(),
             (QStringList{"Load printer with Avery 5167, 8167, or 18167 label stock", "Instructions"}));
   EXPECT_TRUE(waiting(d));
+  EXPECT_TRUE(d.get<QLabel>("lblLMLineHint")->text().startsWith("A return-address label (5167) holds"));
 }
 
 TEST(ReturnAddressWindow, YesPrintsAnotherSheetAndNoEndsTheWait) {

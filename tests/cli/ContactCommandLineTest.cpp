@@ -20,11 +20,11 @@ struct ContactCommandLine : CommandTest {
 
 }  // namespace
 
-TEST_F(ContactCommandLine, BirthdaysPrintsOneLinePerAnnouncement) {
+TEST_F(ContactCommandLine, BirthdaysPrintsOneLinePerAnnouncementSoonestFirst) {
   writeBytes(path, recordBytes("Ann", "Lee", "01/02/1980") + recordBytes("Bob", "Ray", "12/30/1970") +
                        recordBytes("Cy", "Off", "12/31/1970", false) + recordBytes("Di", "Far", "03/01/1970"));
   EXPECT_EQ(run({"birthdays", path, "--today", "2025-12-28"}),
-            "Ann Lee has a birthday coming up on 01/02\nBob Ray has a birthday coming up on 12/30\n");
+            "Bob Ray has a birthday coming up on 12/30\nAnn Lee has a birthday coming up on 01/02\n");
   EXPECT_EQ(code, 0);
   EXPECT_EQ(run({"birthdays", path, "--today", "2026-06-01"}), "");
   EXPECT_EQ(code, 0);

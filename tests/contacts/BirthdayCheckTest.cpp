@@ -23,7 +23,7 @@ struct Birthdays : ::testing::Test {
   QStringList announced(const QDate& today) {
     auto f = ContactFile::open(path);
     QStringList out;
-    birthdays::check(*f, today, [&](const QString& m) { out << m; });
+    for (const birthdays::ComingBirthday& b : birthdays::comingBirthdays(*f, today)) out << b.text;
     return out;
   }
 };
@@ -46,7 +46,7 @@ TEST_F(BirthdayWindow, LateDecemberSeesEarlyJanuary) {
   makeFile({recordBytes("Newyear", "X", "01/02/1975"), recordBytes("Eve", "X", "12/31/1975"),
             recordBytes("Far", "X", "01/13/1975")});
   EXPECT_EQ(announced(QDate(2025, 12, 28)),
-            QStringList({"Newyear X has a birthday coming up on 01/02", "Eve X has a birthday coming up on 12/31"}));
+            QStringList({"Eve X has a birthday coming up on 12/31", "Newyear X has a birthday coming up on 01/02"}));
   EXPECT_EQ(announced(QDate(2025, 12, 29)).size(), 3);  // 13 January is 15 days ahead
 }
 

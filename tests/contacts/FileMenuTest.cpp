@@ -28,9 +28,9 @@ class FileMenu : public MainWindowFixture {
   std::vector<QObject*> contactCommands() {
     return {ui().cmdAddContact, ui().cmdFindContact, ui().mnuAdd,        ui().mnuEdit,
             ui().mnuFind,       ui().mnuDelete,      ui().mnuSrchContacts, ui().mnuImport,
-            ui().mnuExport,     ui().mnuViewOne,     ui().mnuViewAll};
+            ui().mnuExport,     ui().mnuViewOne,     ui().mnuViewAll, ui().mnuFileClose};
   }
-  // Every one of the eleven contact commands is enabled (or every one disabled).
+  // Every one of the eleven contact commands and Close is enabled (or every one disabled).
   bool contactCommandsEnabled(bool enabled) {
     for (QObject* o : contactCommands()) {
       const bool on = o->property("enabled").toBool();
@@ -47,7 +47,7 @@ TEST_F(FileMenu, AtStartOnlyTheFileCommandsThemselvesAreAvailable) {
   EXPECT_TRUE(contactCommandsEnabled(false));
   EXPECT_FALSE(ui().mnuFileBdayOn->isEnabled());
   EXPECT_FALSE(ui().mnuFileBdayOff->isEnabled());
-  for (QAction* a : {ui().mnuFileNew, ui().mnuFileOpen, ui().mnuFileClose, ui().mnuFileExit})
+  for (QAction* a : {ui().mnuFileNew, ui().mnuFileOpen, ui().mnuFileExit})
     EXPECT_TRUE(a->isEnabled());
   EXPECT_EQ(ui().mnuFileOpen->shortcut(), QKeySequence("Ctrl+O"));
   EXPECT_TRUE(ui().txtFileNam->isHidden());
@@ -193,7 +193,7 @@ TEST_F(FileMenu, CloseReturnsToTheStartState) {
   EXPECT_EQ(ui().txtFileNam->text(), "");
   EXPECT_EQ(ui().txtFileTitle->text(), "");
   EXPECT_FALSE(main->session().isOpen());
-  for (QAction* a : {ui().mnuFileNew, ui().mnuFileOpen, ui().mnuFileClose, ui().mnuFileExit})
+  for (QAction* a : {ui().mnuFileNew, ui().mnuFileOpen, ui().mnuFileExit})
     EXPECT_TRUE(a->isEnabled());
 }
 

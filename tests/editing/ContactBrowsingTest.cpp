@@ -6,19 +6,23 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-TEST(FindList, AlphabeticalIgnoringCaseWithTiesInFileOrder) {
+TEST(FindList, AlphabeticalIgnoringCaseWithTiesInFileOrderAndOneBlankBetweenParts) {
   QTemporaryDir dir;
   const QString path = dir.filePath("a.DAT");
+  ContactFields zed = person("Zed", "Young");
+  zed[MiddleInit] = "A";
   writeBytes(path, recordBytes("bob", "Ray") + recordBytes("Ann", "Lee") + recordBytes("Bob", "Ray") +
-                       recordBytes("", "Solo"));
+                       recordBytes("", "Solo") + ContactRecord::fromFields(zed, true).bytes());
   auto file = ContactFile::openForReading(path);
   const auto entries = findListEntries(*file);
-  ASSERT_EQ(entries.size(), 4u);
-  EXPECT_EQ(entries[0].text, "  Solo");
-  EXPECT_EQ(entries[0].record, 4);
-  EXPECT_EQ(entries[1].text, "Ann  Lee");
-  EXPECT_EQ(entries[2].record, 1);  // "bob  Ray" and "Bob  Ray" keep their file order
-  EXPECT_EQ(entries[3].record, 3);
+  QStringList texts;
+  std::vector<int> records;
+  for (const FindEntry& e : entries) {
+    texts << e.text;
+    records.push_back(e.record);
+  }
+  EXPECT_EQ(texts, (QStringList{"Ann Lee", "bob Ray", "Bob Ray", "Solo", "Zed A Young"}));
+  EXPECT_EQ(records, (std::vector<int>{2, 1, 3, 4, 5}));  // the two Bob Rays keep their file order
 }
 
 TEST(ArrowButtons, StepsAndTheirEnds) {

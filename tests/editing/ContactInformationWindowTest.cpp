@@ -55,7 +55,7 @@ TEST_F(ContactInformation, FindListIsSortedWithRecordNumbersAndFieldsStartDisabl
   ASSERT_TRUE(w);
   EXPECT_EQ(w->windowTitle(), "Contact Information  [Friends]");
   EXPECT_FALSE(main->isVisible());
-  EXPECT_EQ(listTexts(w), (QStringList{"ann  Lee", "Bob  Ray", "Zed A Young"}));
+  EXPECT_EQ(listTexts(w), (QStringList{"ann Lee", "Bob Ray", "Zed A Young"}));
   EXPECT_EQ(w->ui->cboFindContact->itemData(0).toInt(), 2);
   EXPECT_EQ(w->ui->cboFindContact->itemData(1).toInt(), 3);
   EXPECT_EQ(w->ui->cboFindContact->itemData(2).toInt(), 1);
@@ -74,7 +74,7 @@ TEST_F(ContactInformation, FindListIsSortedWithRecordNumbersAndFieldsStartDisabl
 TEST_F(ContactInformation, ChoosingFromTheListShowsTheContactAndEnablesEditing) {
   openFile(recordBytes("Zed", "Young") + recordBytes("Ann", "Lee", "04/10/1980"));
   frmEdDelViewContact* w = open();
-  choose(w, "Ann  Lee");
+  choose(w, "Ann Lee");
   EXPECT_EQ(current(), 2);
   EXPECT_EQ(shown(w, FName), "Ann");
   EXPECT_EQ(shown(w, LName), "Lee");
@@ -88,7 +88,7 @@ TEST_F(ContactInformation, ChoosingFromTheListShowsTheContactAndEnablesEditing) 
 TEST_F(ContactInformation, FieldsHaveTheirCaptionsHintsAndTabOrder) {
   openNumbered(1);
   frmEdDelViewContact* w = open();
-  choose(w, "A1  Lee");
+  choose(w, "A1 Lee");
   expectFieldForm(w, w->fields(), "Notes are limited to 80 characters");
   EXPECT_EQ(w->ui->cmdFirst->toolTip(), "Jump to first contact in file");
   EXPECT_EQ(w->ui->cmdPrevious->toolTip(), "Previous contact");
@@ -110,7 +110,7 @@ TEST_F(ContactInformation, ALongValueIsShownFromItsStart) {
   f[Category] = "Christmas;Golf;Customers;Neighbours;Family;Friends;Work;Church;Club;Tennis;Poker";
   openFile(ContactRecord::fromFields(f, true).bytes() + recordBytes("Bob", "Ray"));
   frmEdDelViewContact* w = open();
-  choose(w, "Ann  Lee");
+  choose(w, "Ann Lee");
   EXPECT_EQ(w->fields().at(Category)->cursorPosition(), 0);
   w->ui->cmdNext->click();
   w->ui->cmdPrevious->click();
@@ -121,7 +121,7 @@ TEST_F(ContactInformation, ALongValueIsShownFromItsStart) {
 TEST_F(ContactInformation, EnterOnAFocusedButtonPressesIt) {
   openNumbered(3);
   frmEdDelViewContact* w = open();
-  choose(w, "A1  Lee");
+  choose(w, "A1 Lee");
   w->ui->cmdNext->setFocus();
   QTest::keyClick(w->ui->cmdNext, Qt::Key_Return);
   EXPECT_EQ(shown(w, FName), "A2");
@@ -165,7 +165,7 @@ TEST_F(ContactInformation, ArrowsBrowseReadOnlyUntilAChoiceFromTheList) {
   EXPECT_FALSE(w->fields().at(FName)->isEnabled());
   EXPECT_FALSE(w->ui->cmdSave->isEnabled());
   EXPECT_EQ(w->ui->cboFindContact->count(), 5);  // rebuilt, not doubled
-  EXPECT_EQ(w->ui->cboFindContact->currentText(), "A4  Lee");  // the list names the contact shown
+  EXPECT_EQ(w->ui->cboFindContact->currentText(), "A4 Lee");  // the list names the contact shown
   EXPECT_TRUE(fake.messages.empty());
 }
 
@@ -181,7 +181,7 @@ TEST_F(ContactInformation, PreviousWithNothingChosenIsTheBeginning) {
 TEST_F(ContactInformation, SavingAnEditRewritesTheSameRecord) {
   openNumbered(3);
   frmEdDelViewContact* w = open();
-  choose(w, "A2  Lee");
+  choose(w, "A2 Lee");
   w->fields().at(LName)->setText("Lee-Smith");
   w->fields().at(State)->setText("i");  // one letter passes in this window
   w->fields().at(Country)->setText("Korea,South");
@@ -198,14 +198,14 @@ TEST_F(ContactInformation, SavingAnEditRewritesTheSameRecord) {
   EXPECT_EQ(fake.messages[0].title, "Changes saved");
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(current(), 2);
-  EXPECT_EQ(w->ui->cboFindContact->currentText(), "A2  Lee-Smith");  // the list names it at once
+  EXPECT_EQ(w->ui->cboFindContact->currentText(), "A2 Lee-Smith");  // the list names it at once
 }
 
 TEST_F(ContactInformation, SavedChangesCarryTheFileReminderState) {
   openFile(recordBytes("A1", "Lee", {}, false) + recordBytes("A2", "Lee", {}, false));
   ASSERT_TRUE(main->ui->mnuFileBdayOn->isEnabled());  // reminders are off for this file
   frmEdDelViewContact* w = open();
-  choose(w, "A2  Lee");
+  choose(w, "A2 Lee");
   w->fields().at(City)->setText("Dayton");
   w->ui->cmdSave->click();
   EXPECT_EQ(recordOf(bytes(), 2).mid(78, 6), "Dayton");
@@ -224,7 +224,7 @@ TEST_F(ContactInformation, AFailedCheckWritesNothing) {
   openNumbered(2);
   const QByteArray before = bytes();
   frmEdDelViewContact* w = open();
-  choose(w, "A1  Lee");
+  choose(w, "A1 Lee");
   w->fields().at(Email)->setText("ann.example.com");
   w->fields().at(HPhone)->setText("(555) 555-1234");
   w->ui->cmdSave->click();
@@ -239,15 +239,24 @@ TEST_F(ContactInformation, AFailedCheckWritesNothing) {
 }
 
 TEST_F(ContactInformation, DeletingRecordTwoOfFourKeepsTheOthersInOrder) {
-  openNumbered(4);
+  QByteArray b;
+  for (int i = 1; i <= 4; ++i) {
+    ContactFields f = person("A" + QString::number(i), "Lee");
+    if (i == 2) {
+      f[FStreet] = "4 Elm Rd";
+      f[City] = "Springfield";
+    }
+    b += ContactRecord::fromFields(f, true).bytes();
+  }
+  openFile(b);
   frmEdDelViewContact* w = open();
-  choose(w, "A2  Lee");
+  choose(w, "A2 Lee");
   fake.answerMessage(MsgResult::Yes);
   w->ui->cmdDelete->click();
   settle();
   EXPECT_EQ(firstNamesOnDisk(), (QStringList{"A1", "A3", "A4"}));
   ASSERT_EQ(fake.messages.size(), 2u);
-  EXPECT_EQ(fake.messages[0].text, "Delete A2 Lee?\r\nThe entire contact is removed from your file.");
+  EXPECT_EQ(fake.messages[0].text, "Delete A2 Lee, 4 Elm Rd, Springfield?\r\nThe entire contact is removed from your file.");
   EXPECT_EQ(fake.messages[0].title, "Confirm deletion.");
   EXPECT_EQ(fake.messages[0].flags, mb::YesNo + mb::DefaultButton2);  // Enter keeps the contact
   EXPECT_EQ(fake.messages[1].text, "Contact deleted!");
@@ -264,7 +273,7 @@ TEST_F(ContactInformation, AnsweringNoLeavesTheFileByteForByte) {
   openNumbered(3);
   const QByteArray before = bytes();
   frmEdDelViewContact* w = open();
-  choose(w, "A2  Lee");
+  choose(w, "A2 Lee");
   fake.answerMessage(MsgResult::No);
   w->ui->cmdDelete->click();
   settle();
@@ -295,7 +304,7 @@ TEST_F(ContactInformation, NothingIsWrittenOrDeletedWithoutAContact) {
 TEST_F(ContactInformation, ARecordNumberPastTheEndWritesNothing) {
   openNumbered(2);
   frmEdDelViewContact* w = open();
-  choose(w, "A2  Lee");
+  choose(w, "A2 Lee");
   writeBytes(path, recordBytes("A1", "Lee"));  // the file shrank to one record
   const QByteArray before = bytes();
   w->cmdSave_Click();
@@ -321,7 +330,7 @@ TEST_F(ContactInformation, ArrowsOnAnEmptyFileShowNothingAndFailNothing) {
 TEST_F(ContactInformation, CloseClearsTheCurrentRecordAndReturns) {
   openNumbered(2);
   frmEdDelViewContact* w = open();
-  choose(w, "A2  Lee");
+  choose(w, "A2 Lee");
   w->ui->cmdCancel->click();
   settle();
   EXPECT_EQ(current(), 0);
@@ -349,7 +358,7 @@ TEST_F(ContactInformation, RunTimeErrorRetryKeepsTheWindowCancelClosesIt) {
   frmEdDelViewContact* w = open();
   main->session().close();  // the file went away under the window
   fake.answerMessage(MsgResult::Retry);
-  choose(w, "A2  Lee");
+  choose(w, "A2 Lee");
   settle();
   ASSERT_EQ(fake.messages.size(), 1u);
   EXPECT_EQ(fake.messages[0].title, "Error");
@@ -358,7 +367,7 @@ TEST_F(ContactInformation, RunTimeErrorRetryKeepsTheWindowCancelClosesIt) {
   EXPECT_EQ(window<frmEdDelViewContact>(), w);
   EXPECT_TRUE(w->isVisible());
   fake.answerMessage(MsgResult::Cancel);
-  choose(w, "A2  Lee");
+  choose(w, "A2 Lee");
   settle();
   EXPECT_FALSE(window<frmEdDelViewContact>());
   EXPECT_TRUE(main->isVisible());
@@ -387,9 +396,9 @@ TEST_F(ContactInformation, AfterTheArrowsTheListNamesTheContactAndTheHintSaysHow
   EXPECT_FALSE(w->ui->lblEditHint->isHidden());
   EXPECT_EQ(w->ui->lblEditHint->text(), "Choose the contact from the list to change it.");
   w->ui->cmdLast->click();
-  EXPECT_EQ(w->ui->cboFindContact->currentText(), "A3  Lee");
+  EXPECT_EQ(w->ui->cboFindContact->currentText(), "A3 Lee");
   EXPECT_FALSE(w->fields().at(FName)->isEnabled());
-  choose(w, "A3  Lee");
+  choose(w, "A3 Lee");
   EXPECT_TRUE(w->fields().at(FName)->isEnabled());
   EXPECT_TRUE(w->ui->lblEditHint->isHidden());
 }
@@ -398,7 +407,7 @@ TEST_F(ContactInformation, NoEditIsLostWithoutTheSaveQuestion) {
   openNumbered(3);
   const QByteArray before = bytes();
   frmEdDelViewContact* w = open();
-  choose(w, "A1  Lee");
+  choose(w, "A1 Lee");
   w->fields().at(City)->setText("Dayton");
   fake.answerMessage(MsgResult::Cancel);  // stepping asks; Cancel keeps the contact and the typing
   w->ui->cmdNext->click();
@@ -406,7 +415,7 @@ TEST_F(ContactInformation, NoEditIsLostWithoutTheSaveQuestion) {
   EXPECT_EQ(w->fields().at(City)->text(), "Dayton");
   w->fields().at(FName)->setText("Al");
   fake.answerMessage(MsgResult::Save);  // picking another asks too; Save writes
-  choose(w, "A2  Lee");
+  choose(w, "A2 Lee");
   EXPECT_EQ(recordOf(bytes(), 1).left(2) + recordOf(bytes(), 1).mid(78, 6), "AlDayton");
   EXPECT_EQ(current(), 2);
   w->fields().at(City)->setText("Elsewhere");

@@ -33,7 +33,7 @@ TEST_F(ContactPrintout, PrintLabelFillsTheMainWindowAndOnlyHidesTheWindow) {
   openSpringfield();
   main->ui->txtLMLine4->setText("old line");
   main->ui->txtLMLeftPad->setText("7");
-  frmEdDelViewContact* w = openOn("John  Smith");
+  frmEdDelViewContact* w = openOn("John Smith");
   w->ui->cmdPrintLabel->click();
   settle();
   EXPECT_TRUE(main->isVisible());
@@ -59,7 +59,7 @@ TEST_F(ContactPrintout, PrintLabelFillsTheMainWindowAndOnlyHidesTheWindow) {
 
 TEST_F(ContactPrintout, PrintLabelTakesUnsavedEdits) {
   openSpringfield();
-  frmEdDelViewContact* w = openOn("John  Smith");
+  frmEdDelViewContact* w = openOn("John Smith");
   w->fields().at(SStreet)->setText("Apt 4");
   w->ui->cmdPrintLabel->click();
   EXPECT_EQ(main->ui->txtLMline3->text(), "Apt 4");
@@ -68,7 +68,7 @@ TEST_F(ContactPrintout, PrintLabelTakesUnsavedEdits) {
 
 TEST_F(ContactPrintout, AHiddenWindowOfAnotherFileIsNotBroughtBack) {
   openSpringfield();
-  frmEdDelViewContact* w = openOn("John  Smith");
+  frmEdDelViewContact* w = openOn("John Smith");
   w->ui->cmdPrintLabel->click();
   // Another file is opened in its place.
   path = dir.filePath("Other.DAT");
@@ -77,7 +77,7 @@ TEST_F(ContactPrintout, AHiddenWindowOfAnotherFileIsNotBroughtBack) {
   settle();
   frmEdDelViewContact* again = window<frmEdDelViewContact>();
   ASSERT_TRUE(again);
-  EXPECT_EQ(again->ui->cboFindContact->itemText(0), "Ann  Lee");
+  EXPECT_EQ(again->ui->cboFindContact->itemText(0), "Ann Lee");
   EXPECT_EQ(again->fields().at(FName)->text(), "");
   EXPECT_FALSE(again->ui->cmdSave->isEnabled());
   EXPECT_EQ(main->session().currentRecord(), 0);
@@ -85,7 +85,7 @@ TEST_F(ContactPrintout, AHiddenWindowOfAnotherFileIsNotBroughtBack) {
 
 TEST_F(ContactPrintout, FilePrintPrintsTheDetailPageOfTheFieldsOnScreen) {
   openSpringfield();
-  frmEdDelViewContact* w = openOn("John  Smith");
+  frmEdDelViewContact* w = openOn("John Smith");
   w->fields().at(Notes)->setText("  unsaved note ");
   fake.answerPrint(2);
   w->ui->mnuEDVPrint->trigger();
@@ -101,7 +101,7 @@ TEST_F(ContactPrintout, FilePrintPrintsTheDetailPageOfTheFieldsOnScreen) {
 
 TEST_F(ContactPrintout, SelectionPrintsTheSelectedTextOfTheFocusedBox) {
   openSpringfield();
-  frmEdDelViewContact* w = openOn("John  Smith");
+  frmEdDelViewContact* w = openOn("John Smith");
   QLineEdit* street = w->fields().at(FStreet);
   street->setFocus();
   street->setSelection(3, 3);
@@ -112,7 +112,7 @@ TEST_F(ContactPrintout, SelectionPrintsTheSelectedTextOfTheFocusedBox) {
 
 TEST_F(ContactPrintout, CancelledPrintDialogPrintsNothing) {
   openSpringfield();
-  frmEdDelViewContact* w = openOn("John  Smith");
+  frmEdDelViewContact* w = openOn("John Smith");
   fake.cancelPrint();
   w->ui->mnuEDVPrint->trigger();
   EXPECT_TRUE(fake.surface.documents().empty());
@@ -121,7 +121,7 @@ TEST_F(ContactPrintout, CancelledPrintDialogPrintsNothing) {
 
 TEST_F(ContactPrintout, PrintPreviewShowsTheDetailPage) {
   openSpringfield();
-  frmEdDelViewContact* w = openOn("John  Smith");
+  frmEdDelViewContact* w = openOn("John Smith");
   w->ui->mnuEDVPrintPreview->trigger();
   EXPECT_EQ(fake.previews, 1);
   EXPECT_EQ(fake.previewSurface.textAt(0, 0, 4, 22), "Zentrova");
@@ -131,7 +131,7 @@ TEST_F(ContactPrintout, PrintPreviewShowsTheDetailPage) {
 
 TEST_F(ContactPrintout, ClosingTheMainWindowUnloadsTheHiddenWindow) {
   openSpringfield();
-  frmEdDelViewContact* w = openOn("John  Smith");
+  frmEdDelViewContact* w = openOn("John Smith");
   w->ui->cmdPrintLabel->click();
   main->close();
   settle();

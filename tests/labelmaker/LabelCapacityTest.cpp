@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the main window says of the typed lines before printing.
+// What the main window says of the typed lines before printing, for the sheet they go to.
 #include "labelmaker/LabelCapacity.h"
 #include "labelmaker/LabelMakerActions.h"
+#include "labelmaker/ReturnAddressActions.h"
+#include "labelmaker/ReturnAddressJob.h"
+#include "printing/RecordingSurface.h"
 #include "printing/SheetCatalogue.h"
+#include "support/FakePlatform.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 TEST(LabelCapacity, ThirtyCharactersFitEveryLabelEitherWay) {
@@ -26,4 +31,34 @@ TEST(LabelCapacity, HintFollowsMediumOrientationAndTheLongestLine) {
   labelmaker::selectLandscape(s);
   EXPECT_TRUE(lineHint(s).warning);
   EXPECT_TRUE(lineHint(s).text.startsWith("Landscape matches no label sheet"));
+}
+
+TEST(LabelCapacity, WhileReturnLabelsWaitTheFiguresAreTheReturnSheets) {
+  MainFormState s;
+  labelmaker::Form_Load(s);
+  labelmaker::chooseSheet(s, "5163");
+  const QString chosenSheets = lineHint(s).text;
+  FakePlatform fake;
+  labelmaker::cmdRetAddress_Click(s, fake);  // no lines yet: it waits for them
+  ASSERT_TRUE(s.cmdRetAddressVisible);
+  const QString text = lineHint(s).text;
+  const auto m = QRegularExpression("^A return-address label \\(5167\\) holds (\\d+) characters a line\\.$").match(text);
+  ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+  EXPECT_NE(text, chosenSheets);
+  const int capacity = m.captured(1).toInt();
+  // That many characters print at their own size on every label of the sheet; one more does not.
+  for (int length : {capacity, capacity + 1}) {
+    RecordingSurface surface;
+    returnaddress::printSheet(surface, {QString(length, u'W'), "", ""}, labelmaker::returnAddressSheet());
+    bool smaller = false;
+    for (const PrintedLine& line : surface.documents().at(0).pages.at(0).lines)
+      for (const PrintedRun& run : line.runs) smaller = smaller || run.fontSize > 0;
+    EXPECT_EQ(smaller, length > capacity) << length;
+  }
+  s.lines[1] = QString(capacity + 1, u'W');
+  s.lines[4] = QString(99, u'W');  // the return sheet takes three lines; line 5 is another check's
+  EXPECT_EQ(lineHint(s).text, QString("Line #2 has %1 characters; a return-address label (5167) holds %2.")
+                                  .arg(capacity + 1)
+                                  .arg(capacity));
+  EXPECT_TRUE(lineHint(s).warning);
 }

@@ -6,6 +6,7 @@
 #include "labelmaker/LabelPositions.h"
 #include "support/FakePlatform.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,4 +134,36 @@ TEST(LabelPositionTable, PositionsOffTheSheetHaveNoMargins) {
   EXPECT_FALSE(labelMargins(sheet, 0, MarginColumns::Ordinary));
   EXPECT_FALSE(labelMargins(sheet, 31, MarginColumns::Ordinary));
   EXPECT_FALSE(labelMargins(sheet, -4, MarginColumns::BarcodeCentered));
+}
+
+TEST(LabelPositions, EveryExampleTheMessagesGiveIsAnEntryTheSheetAccepts) {
+  // The 30-label sheet keeps its long-standing examples; every other sheet gets its own.
+  const struct {
+    const char* sheet;
+    const char* ordinary;  // the ranges of the prompt's example
+  } cases[] = {{"5160", "4-9, 15-18"}, {"5163", "1-3, 5-6"}, {"5162", "2-4, 7-8"}, {"5167", "11-24, 40-48"},
+               {"L7651", "9-20, 33-39"}};
+  const QRegularExpression range("\\b\\d+-\\d+\\b");
+  for (const auto& c : cases) {
+    MainFormState s;
+    labelmaker::Form_Load(s);
+    labelmaker::chooseSheet(s, c.sheet);
+    const int labels = labelmaker::chosenSheet(s).count();
+    const QString ordinary = labelmaker::positionPrompt(s);
+    EXPECT_TRUE(ordinary.contains(QString("such as %1, etc.").arg(c.ordinary))) << ordinary.toStdString();
+    s.BarcodeMode = 1;
+    const QString texts[] = {ordinary, labelmaker::positionPrompt(s),
+                             checkPositionEntry(QString(labels > 99 ? 4 : 3, u'1'), labels).value_or(EntryProblem{}).text};
+    ASSERT_TRUE(texts[2].startsWith("Use a dash")) << c.sheet;
+    for (const QString& text : texts)
+      for (auto m = range.globalMatch(text); m.hasNext();) {
+        const QString example = m.next().captured();
+        MainFormState fresh;
+        labelmaker::Form_Load(fresh);
+        labelmaker::chooseSheet(fresh, c.sheet);
+        FakePlatform fake;
+        EXPECT_EQ(labelmaker::chooseLabelStock(fresh, example, fake), labelmaker::PositionEntry::Accepted)
+            << c.sheet << ": " << example.toStdString() << " in " << text.toStdString();
+      }
+  }
 }

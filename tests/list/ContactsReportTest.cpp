@@ -56,26 +56,28 @@ TEST(ContactsReport, TitleFileLineHeadingAndOneLinePerRowInSevenColumns) {
   EXPECT_EQ(dialog.maxPage, 1);
   EXPECT_EQ(dialog.toPage, 1);
 
-  EXPECT_TRUE(r.line(1).runs.empty());
-  EXPECT_EQ(r.at(2, 24), "Zentrova");  // centred
-  EXPECT_EQ(r.line(2).fontSize, 24);
-  EXPECT_EQ(r.at(4, 58), "File: Friends");
-  EXPECT_EQ(r.line(4).fontName, "Courier New");
+  // Each page starts a quarter inch below the paper's top edge: the first line there is line 2.
+  EXPECT_EQ(r.fake.surface.documents()[0].pages[0].lines.front().lineOnPage, 2);
+  EXPECT_TRUE(r.line(2).runs.empty());
+  EXPECT_EQ(r.at(3, 24), "Zentrova");  // centred
+  EXPECT_EQ(r.line(3).fontSize, 24);
+  EXPECT_EQ(r.at(5, 58), "File: Friends");
+  EXPECT_EQ(r.line(5).fontName, "Courier New");
   const int columns[] = {2, 30, 47, 50, 61, 77, 93};
   const QString headings[] = {"Name", "City", "ST", "Zip", "Home", "Cell", "Email Address"};
-  for (int k = 0; k < 7; ++k) EXPECT_EQ(r.at(6, columns[k]), headings[k]);
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(r.at(7, columns[k]), headings[k]);
 
-  EXPECT_EQ(r.at(7, 2), "Ann Lee");
-  EXPECT_EQ(r.at(7, 30), "Boston");
-  EXPECT_EQ(r.at(7, 47), "IL");
-  EXPECT_EQ(r.at(7, 50), "62704");
-  EXPECT_EQ(r.line(7).runs.size(), 6u);  // the blank home phone prints nothing
-  EXPECT_EQ(r.at(7, 77), "555-987-6543");
-  EXPECT_EQ(r.at(7, 93), "x@example.com");
+  EXPECT_EQ(r.at(8, 2), "Ann Lee");
+  EXPECT_EQ(r.at(8, 30), "Boston");
+  EXPECT_EQ(r.at(8, 47), "IL");
+  EXPECT_EQ(r.at(8, 50), "62704");
+  EXPECT_EQ(r.line(8).runs.size(), 6u);  // the blank home phone prints nothing
+  EXPECT_EQ(r.at(8, 77), "555-987-6543");
+  EXPECT_EQ(r.at(8, 93), "x@example.com");
   // The empty pasted entry is an empty line; text pasted with a TAB keeps its columns.
-  EXPECT_TRUE(r.line(9).runs.empty());
-  EXPECT_EQ(r.at(10, 2), "Pasted");
-  EXPECT_EQ(r.at(10, 30), "text");
+  EXPECT_TRUE(r.line(10).runs.empty());
+  EXPECT_EQ(r.at(11, 2), "Pasted");
+  EXPECT_EQ(r.at(11, 30), "text");
   EXPECT_EQ(r.fake.surface.pageText(0, 0).last(), QString(" 12/07/2026").leftJustified(kReportLastColumn - 11) + "page 1 of 1");
 }
 
@@ -86,11 +88,11 @@ TEST(ContactsReport, SelectionPrintsTheSelectedRowsOrTheHeadingTextOnce) {
   ASSERT_EQ(r.result, JobResult::Printed);
   EXPECT_EQ(r.fake.printDialogs.at(0).flags, 0x80000);
   ASSERT_EQ(r.fake.surface.documents().size(), 1u);  // whatever the copies
-  EXPECT_EQ(r.at(1, 2), "Name");
-  EXPECT_EQ(r.at(1, 93), "Email Address");
-  EXPECT_TRUE(r.line(2).runs.empty());
-  EXPECT_EQ(r.at(3, 93), "x@example.com");  // every column, the e-mail too
-  EXPECT_EQ(r.at(4, 30), "text");
+  EXPECT_EQ(r.at(2, 2), "Name");
+  EXPECT_EQ(r.at(2, 93), "Email Address");
+  EXPECT_TRUE(r.line(3).runs.empty());
+  EXPECT_EQ(r.at(4, 93), "x@example.com");  // every column, the e-mail too
+  EXPECT_EQ(r.at(5, 30), "text");
   EXPECT_EQ(r.fake.surface.documents()[0].pages[0].lines.size(), 4u);
 
   ReportRequest heading;
@@ -98,8 +100,8 @@ TEST(ContactsReport, SelectionPrintsTheSelectedRowsOrTheHeadingTextOnce) {
   heading.headingFocused = true;
   Report h(heading, 1, true);
   EXPECT_EQ(h.fake.printDialogs.at(0).flags, 0x80000);
-  EXPECT_EQ(h.line(1).fontName, "Courier New");
-  EXPECT_EQ(h.fake.surface.pageText(0, 0), (QStringList{"", "City"}));
+  EXPECT_EQ(h.line(2).fontName, "Courier New");
+  EXPECT_EQ(h.fake.surface.pageText(0, 0), (QStringList{"", " City"}));  // in the report's first column
 }
 
 TEST(ContactsReport, CancelInTheProgressDialogLeavesThePdfFileAsItWas) {

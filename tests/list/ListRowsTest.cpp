@@ -37,7 +37,7 @@ TEST(ListAndReportColumns, EveryValueInItsColumn) {
       {"Ann", "", "Lee", "Boston", "(217) 555-0111", "ann@example.com",
        {"Ann Lee", "Boston", "(217) 555-0111", "ann@example.com"}},
       {"Bartholomew", "X", "Featherstonehaug", "Rancho Cucamonga", "+1 217 555 0111", QString(38, u'a') + "@x.org",
-       {"Bartholomew X. Featherston…", "Rancho Cucamonga", "+1 217 555 0111", QString(34, u'a') + "…"}},
+       {"Bartholomew X. Featherston…", "Rancho Cucamonga", "+1 217 555 0111", QString(33, u'a') + "…"}},
       {"Cy", "7", "Fox", "", "", "", {"Cy Fox", "", "", ""}},  // only a letter initial shows
   };
   QTemporaryDir dir;
@@ -63,7 +63,7 @@ TEST(ListAndReportColumns, EveryValueInItsColumn) {
   FakePlatform fake;
   fake.answerPrint(1);
   printContactsReport(fake, *fake.printDevice(), rows, {});
-  const int line = 7, fields[] = {0, 1, 4, 6};
+  const int line = 8, fields[] = {0, 1, 4, 6};
   for (size_t r = 0; r < rows.size(); ++r)
     for (int k = 0; k < 4; ++k)
       EXPECT_EQ(fake.surface.textAt(0, 0, line + int(r), kReportColumns[fields[k]].column), cases[r].printed[k]);

@@ -123,8 +123,8 @@ TEST_F(ViewAll, SearchSortEditPrintAndOpenAContact) {
   // File > Print: the report of the listed rows.
   w->ui->mnuPrint->trigger();
   ASSERT_EQ(fake.surface.finishedDocuments(), 1) << fake.surface.dump().toStdString();
-  EXPECT_EQ(fake.surface.textAt(0, 0, 7, 2), "Goldsmith, zed");
-  EXPECT_EQ(fake.surface.textAt(0, 0, 8, 2), "Smith, John Q.");
+  EXPECT_EQ(fake.surface.textAt(0, 0, 8, 2), "Goldsmith, zed");
+  EXPECT_EQ(fake.surface.textAt(0, 0, 9, 2), "Smith, John Q.");
 
   // Double-click: Contact Information opens on that contact, the list window closes.
   QListView* list = w->ui->lstAllContacts;
