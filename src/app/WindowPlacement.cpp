@@ -35,8 +35,9 @@ bool restoreMainWindowGeometry(const Settings& settings, QWidget& window) {
 
 namespace {
 
-// Where a window's frame stands centred over its parent, wholly on the parent's screen.
-QPoint placeOver(const QWidget& window, const QWidget& parent) {
+// Where a window's frame stands centred over its parent, wholly on the parent's screen, the
+// window being this size.
+QPoint placeOver(const QSize& size, const QWidget& parent) {
   // Until the window manager has framed the window its frame is not known: the parent's is
   // the best guess.
   const QRect outer = parent.frameGeometry(), inner = parent.geometry();
@@ -45,7 +46,7 @@ QPoint placeOver(const QWidget& window, const QWidget& parent) {
   const QScreen* screen = parent.screen();
   const QRect room = screen ? screen->availableGeometry()
                             : QRect(-QWIDGETSIZE_MAX / 2, -QWIDGETSIZE_MAX / 2, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  return centredOver(window.size().grownBy(frame), parent.frameGeometry(), room).topLeft();
+  return centredOver(size.grownBy(frame), parent.frameGeometry(), room).topLeft();
 }
 
 // Keeps a shown window wholly on its screen when it grows, and while the window manager frames
@@ -95,11 +96,11 @@ class OnScreenGuard : public QObject {
 }  // namespace
 
 void placeOverParent(QWidget& window, const QWidget& parent) {
-  // In the size the window will show in; Qt sizes it again at the show (its contents may be
-  // set in between), so the size taken here is not kept.
+  // The size the window will show in (a window's size means nothing before it was first
+  // sized); Qt sizes it again at the show, so the size taken here is not kept.
   const bool resized = window.testAttribute(Qt::WA_Resized);
   if (!resized) window.adjustSize();
-  window.move(placeOver(window, parent));
+  window.move(placeOver(window.size(), parent));
   window.setAttribute(Qt::WA_Resized, resized);
   if (!window.findChild<QObject*>(OnScreenGuard::kName, Qt::FindDirectChildrenOnly)) new OnScreenGuard(window);
 }

@@ -14,6 +14,8 @@
 frmLMImport::frmLMImport(const WindowContext& context) : ContactWindow(context), ui(new Ui::frmLMImport) {
   ui->setupUi(this);
   guard_.whom = "Zentrova";
+  // From the start, so the window has its size when it is placed.
+  showStartState();
   connect(ui->cmdCsvOpen, &QPushButton::clicked, this, &frmLMImport::cmdCsvOpen_Click);
   connect(ui->cmdStartImport, &QPushButton::clicked, this, &frmLMImport::cmdStartImport_Click);
   connect(ui->cmdImpCancel, &QPushButton::clicked, this, &frmLMImport::cmdImpCancel_Click);
@@ -22,13 +24,17 @@ frmLMImport::frmLMImport(const WindowContext& context) : ContactWindow(context),
 
 frmLMImport::~frmLMImport() { delete ui; }
 
-void frmLMImport::Form_Load() {
+void frmLMImport::showStartState() {
   ui->txtImpFilename->hide();
   ui->txtImpReport->hide();
   ui->cmdStartImport->setEnabled(false);
   ui->lblImpHdr->setText(
       "First, download contacts (as a csv file) from your email provider or other source, and save to PC.\n"
       "When ready, click 'Open csv file' to select the file to import.  Click 'Import' to begin importing.");
+}
+
+void frmLMImport::Form_Load() {
+  showStartState();
   showInPlaceOfMainWindow("Import Contacts");
   ui->cmdCsvOpen->setFocus();
 }

@@ -27,6 +27,8 @@ class frmLMImport : public ContactWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The instructions, no file chosen, nothing to import yet.
+  void showStartState();
   QString selectedPath_;
   bool endingProgram_ = false;
 };
