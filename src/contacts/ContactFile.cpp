@@ -37,7 +37,7 @@ void refuseUnlessRegularFile(const QString& path, const QByteArray& native) {
 }  // namespace
 
 ContactFile::ContactFile(const QString& path, int fd, bool writable)
-    : path_(path), nativePath_(nativeFileName(path)), fd_(fd), writable_(writable) {
+    : path_(path), inUse_(path), nativePath_(nativeFileName(path)), fd_(fd), writable_(writable) {
   realPath_ = files::resolvedTarget(nativePath_);
   const FileId id = idOfDescriptor(fd_);
   openDevice_ = id.device;
@@ -56,7 +56,7 @@ std::unique_ptr<ContactFile> ContactFile::open(const QString& path) {
   f->undoInterruptedChange();
   f->scan();
   // And what earlier versions left: a lock file, replacements of a killed change.
-  ::unlink(nativeFileName(lockPathFor(path)).constData());
+  fileio::removeStaleLockFile(nativeFileName(lockPathFor(path)));
   fileio::removeLeftoverReplacements(f->realPath_);
   return f;
 }

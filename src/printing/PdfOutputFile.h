@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A PDF file that is complete or not there. The printer writes into the hidden file of an
-// OutputFile beside the target, which takes the target's name only once the job has ended
-// and the file has been checked; a failed or cancelled job leaves the target as it was and
-// no partial file. A target that is no regular file (a device, a pipe) is refused.
+// A PDF file that is complete or not there. The printer writes into the staged file of an
+// OutputFile in the target's folder, which takes the target's name only once the job has
+// ended and the file has been checked; a failed or cancelled job leaves the target as it was
+// and no partial file. A target that is no regular file (a device, a pipe) or a file the
+// program has open as an input is refused.
 #include "core/OutputFile.h"
 
 #include <QByteArray>
