@@ -81,10 +81,17 @@ std::unique_ptr<ContactFile> ContactFile::inMemory(const QString& name, const st
   const int fd = ::memfd_create("zentrova-contacts", MFD_CLOEXEC);
   if (fd < 0) throw files::errorFor(errno);
   std::unique_ptr<ContactFile> f(new ContactFile(name, fd, false));
-  QByteArray bytes;
-  bytes.reserve(qsizetype(records.size()) * kRecordLength);
-  for (const ContactRecord& r : records) bytes += r.bytes();
-  files::writeAt(fd, bytes.constData(), bytes.size(), 0);
+  // A block at a time: a second copy of every record would double what a long list costs.
+  QByteArray block;
+  qint64 at = 0;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    block += records[i].bytes();
+    if (block.size() >= kBlockBytes || i + 1 == records.size()) {
+      files::writeAt(fd, block.constData(), block.size(), at);
+      at += block.size();
+      block.truncate(0);
+    }
+  }
   return f;
 }
 
