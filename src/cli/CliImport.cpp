@@ -15,6 +15,7 @@
 #include "core/OutputFile.h"
 
 #include <QFileInfo>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,9 +37,8 @@ ReminderItems reminderItems(const CliArgs& a, const ContactFile& file) {
 }
 
 // The whole report beside what the command prints: every entry of every list. Written as
-// every output is, so a full disk or a pipe leaves an earlier report as it was.
-void writeReport(const QString& path, const ImportResult& r) {
-  OutputFile file("The import report", path);
+// every output is, so a full disk leaves an earlier report as it was.
+void writeReport(OutputFile& file, const ImportResult& r) {
   file.write((completionText(r, -1) + "\n").toUtf8());
   file.commit();
 }
@@ -73,6 +73,15 @@ int cliImport(const QStringList& args, QTextStream& out, QTextStream& err) {
   // An input that cannot be read is said before the contact file is opened (or created).
   if (const int code = report.guarded(input, [&] { checkReadable(input); return kExitOk; }); code != kExitOk)
     return code;
+  // So is a report that cannot be written (a pipe, a folder, no rights): nothing is imported.
+  std::unique_ptr<OutputFile> reportFile;
+  if (const auto path = a.value("--report")) {
+    const int code = report.guarded(*path, [&] {
+      reportFile = std::make_unique<OutputFile>("The import report", *path);
+      return kExitOk;
+    });
+    if (code != kExitOk) return code;
+  }
   // A data file this import creates goes again when nothing comes into it.
   struct stat before {};
   const bool existed = ::lstat(nativeFileName(data).constData(), &before) == 0;
@@ -87,9 +96,9 @@ int cliImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     platform.setShowProgress(a.has("--progress"));
     const ImportResult result = importContacts(session, platform, input);
     code = said(result, input, out, report);
-    if (const auto reportPath = a.value("--report"); reportPath && code == kExitOk)
-      code = report.guarded(*reportPath, [&] {
-        writeReport(*reportPath, result);
+    if (reportFile && code == kExitOk)
+      code = report.guarded(reportFile->target(), [&] {
+        writeReport(*reportFile, result);
         return kExitOk;
       });
     if (const QString copy = session.file()->lastBackup(); !copy.isEmpty())

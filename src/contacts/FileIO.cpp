@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contacts/FileIO.h"
 
-#include <QFile>
 #include <QSysInfo>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fileio {
 namespace {
@@ -27,9 +28,17 @@ bool isRandomPart(const QByteArray& part) {
 // program of this machine that has ended. A lock of a running program, of another machine
 // (a shared folder) or a file that only bears the name stays.
 bool isDeadLock(const QByteArray& path) {
-  QFile file(QFile::decodeName(path));
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMostLockBytes) return false;
-  const QList<QByteArray> lines = file.readAll().split('\n');
+  const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  QByteArray bytes(kMostLockBytes + 1, Qt::Uninitialized);
+  qint64 got = -1;
+  try {
+    got = files::readAt(fd, bytes.data(), bytes.size(), 0);
+  } catch (const AppError&) {
+  }
+  ::close(fd);
+  if (got < 0 || got > kMostLockBytes) return false;
+  const QList<QByteArray> lines = bytes.left(got).split('\n');
   if (lines.size() < 3) return false;
   bool number = false;
   const qint64 pid = lines[0].toLongLong(&number);

@@ -24,6 +24,9 @@ using files::syncFolder;
 constexpr char kStageMark[] = ".zentrova-";
 constexpr int kRandomPart = 6;
 constexpr int kNameAttempts = 100;
+// Of the target's name, as much as leaves room in a name (255 bytes) for the mark, a PID
+// and the random part.
+constexpr qsizetype kNameBytesKept = 200;
 
 QByteArray randomPart() {
   static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -34,8 +37,8 @@ QByteArray randomPart() {
 
 // "/folder/.NAME.zentrova-PID-RANDOM" for the file `destination`.
 QByteArray stageNameFor(const QByteArray& destination) {
-  return folderOf(destination) + "/." + nameOf(destination) + kStageMark + QByteArray::number(::getpid()) + "-" +
-         randomPart();
+  return folderOf(destination) + "/." + nameOf(destination).left(kNameBytesKept) + kStageMark +
+         QByteArray::number(::getpid()) + "-" + randomPart();
 }
 
 bool allDigits(const QByteArray& s) {

@@ -181,13 +181,23 @@ TEST_F(Robustness, PathsThatAreNotUtf8AreUsedAsGiven) {
 }
 
 TEST_F(Robustness, OutputGoesOnlyIntoRegularFilesAndThroughLinksToThem) {
-  const QString folder = dir.filePath("out");
+  const QString folder = dir.filePath("out"), csv = dir.filePath("in.csv");
   QDir().mkpath(folder);
-  const QByteArray older = "an older file";
+  writeBytes(csv, "First Name,Last Name\r\nDan,Doe\r\n");
+  const QByteArray older = "an older file", contacts = fileBytes(data);
+  const struct {
+    const char* name;
+    QStringList args;  // the output's place follows
+    QByteArray begins;
+  } writers[] = {
+      {"ZTVC_Friends.csv", {"export", data, "--csv", "--folder", folder}, "\xEF\xBB\xBF" "First Name"},  // UTF-8
+      {"out.pdf", {"labels", "--positions", "1", "Ann", "--pdf"}, "%PDF"},
+      {"report.txt", {"import", data, csv, "--report"}, "D O N E !  1 contacts"},
+  };
   enum Kind { Pipe, LinkToPipe, Folder, LinkToFile, LinkToNoFileYet };
-  for (const bool exporting : {true, false}) {
+  for (const auto& w : writers) {
     for (const Kind kind : {Pipe, LinkToPipe, Folder, LinkToFile, LinkToNoFileYet}) {
-      const QString target = folder + (exporting ? "/ZTVC_Friends.csv" : "/out.pdf");
+      const QString target = folder + "/" + w.name;
       const QString aside = dir.filePath("aside");
       const QByteArray t = QFile::encodeName(target), a = QFile::encodeName(aside);
       if (kind == Pipe) mkfifo(t.constData(), 0600);
@@ -197,17 +207,18 @@ TEST_F(Robustness, OutputGoesOnlyIntoRegularFilesAndThroughLinksToThem) {
       if (kind == LinkToPipe || kind == LinkToFile || kind == LinkToNoFileYet) {
         ASSERT_EQ(symlink(a.constData(), t.constData()), 0);
       }
-      const Ran r = exporting ? run({"export", data, "--csv", "--folder", folder})
-                              : run({"labels", "--positions", "1", "--pdf", target, "Ann"});
-      SCOPED_TRACE(std::to_string(exporting) + " " + std::to_string(kind) + " " + r.err.toStdString());
+      writeBytes(data, contacts);
+      const Ran r = run(w.args + (w.args[0] == "export" ? QStringList() : QStringList{target}));
+      SCOPED_TRACE(std::string(w.name) + " " + std::to_string(kind) + " " + r.err.toStdString());
       const bool throughLink = kind == LinkToFile || kind == LinkToNoFileYet;
       EXPECT_EQ(r.code, throughLink ? 0 : 1);
       if (throughLink) {
         EXPECT_TRUE(QFileInfo(target).isSymLink());
-        EXPECT_TRUE(fileBytes(aside).startsWith(exporting ? "\xEF\xBB\xBF" "First Name" : "%PDF"));  // a UTF-8 .csv
+        EXPECT_TRUE(fileBytes(aside).startsWith(w.begins));
       } else {
         EXPECT_TRUE(r.err.contains(target + " could not be written"));
         EXPECT_FALSE(QFileInfo(kind == LinkToPipe ? aside : target).isFile());
+        EXPECT_EQ(fileBytes(data), contacts);  // refused before anything was imported
       }
       EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 1);
       QDir(target).removeRecursively();

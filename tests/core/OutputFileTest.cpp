@@ -86,6 +86,14 @@ TEST(OutputFile, IsSeenInTheFolderOnlyWholeUnderTheTargetsName) {
     EXPECT_EQ(entriesOf(dir.path()), QStringList({"out.pdf"}));
     EXPECT_EQ(fileBytes(target), "%PDF whole");
     writeBytes(target, "an older print");
+
+    // A name as long as the system allows leaves room for no mark: the staged name is cut.
+    const QString longest = dir.filePath(QString(251, u'n') + ".pdf");
+    OutputFile out2("The PDF file", longest, staging);
+    out2.write("%PDF");
+    out2.commit();
+    EXPECT_EQ(fileBytes(longest), "%PDF");
+    QFile::remove(longest);
   }
 }
 
