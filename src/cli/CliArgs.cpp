@@ -2,6 +2,7 @@
 #include "cli/CliArgs.h"
 
 #include "cli/CliReporter.h"
+#include "core/InputFiles.h"
 
 #include <algorithm>
 
@@ -61,9 +62,18 @@ CliArgs::CliArgs(const QStringList& args, const CommandSyntax& syntax) {
     error_ = QString::fromLatin1(syntax.words);
     return;
   }
-  for (qsizetype i = 0; i < std::min<qsizetype>(syntax.fileWords, positional_.size()); ++i) {
-    if (positional_[i].isEmpty()) {
-      error_ = "an empty file name was given";
+  const QStringList files = positional_.mid(0, syntax.fileWords);
+  if (files.contains(QString())) {
+    error_ = "an empty file name was given";
+    return;
+  }
+  // Checked before anything is read or written: an import must not change the contact file
+  // only to find its report may not be written.
+  for (const CliOption& o : syntax.options) {
+    const auto written = o.output ? value(QLatin1String(o.name)) : std::nullopt;
+    if (!written) continue;
+    if (const QString input = inputReplacedBy(*written, files); !input.isNull()) {
+      error_ = QString("%1 %2: %3; nothing was written").arg(QLatin1String(o.name), *written, sameAsInputReason(input));
       return;
     }
   }

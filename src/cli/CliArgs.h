@@ -27,10 +27,12 @@ struct CliOption {
   bool required = false;    // refused when missing
   bool fileName = false;    // an empty value is refused
   bool repeatable = false;  // every use is kept (uses()); otherwise the last one counts
+  bool output = false;      // names a file the command writes: never one of its file words
 };
 
 // The options every print command takes, and those the list commands share.
-inline constexpr CliOption kPdfOption{"--pdf", OptionKind::Value, "a file name", true, true};
+inline constexpr CliOption kPdfOption{
+    .name = "--pdf", .kind = OptionKind::Value, .takes = "a file name", .required = true, .fileName = true, .output = true};
 inline constexpr CliOption kCopiesOption{"--copies", OptionKind::Value, "a number"};
 inline constexpr CliOption kSheetOption{"--sheet", OptionKind::Value, "a sheet name"};
 inline constexpr CliOption kCenteredOption{"--centered"};
@@ -42,7 +44,8 @@ struct CommandSyntax {
   std::span<const CliOption> options;
   int minWords = 0, maxWords = 0;
   const char* words = "";  // the refusal of a wrong count of words: "needs one to five lines"
-  int fileWords = 0;       // the first words name files: an empty one is refused
+  int fileWords = 0;       // the first words name files: an empty one is refused, and no
+                           // output option may name the same file as one of them
 };
 
 class CliArgs {

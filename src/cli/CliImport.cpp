@@ -11,16 +11,22 @@
 #include "exchange/ContactImport.h"
 
 #include "core/FileNames.h"
+#include "core/InputFiles.h"
+#include "core/OutputFile.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr CliOption kOptions[] = {{"--reminders", OptionKind::Value, "on or off"},
-                                  {"--report", OptionKind::Value, "a file name", false, true},
+                                  {.name = "--report",
+                                   .kind = OptionKind::Value,
+                                   .takes = "a file name",
+                                   .fileName = true,
+                                   .output = true},
                                   kProgressOption};
 
 // The reminder state the imported records carry: the file's own, or the one asked for.
@@ -30,14 +36,11 @@ ReminderItems reminderItems(const CliArgs& a, const ContactFile& file) {
   return *asked == "on" ? ReminderItems{false, true} : ReminderItems{true, false};
 }
 
-// The whole report beside what the command prints: every entry of every list.
-bool writeReport(const QString& path, const ImportResult& r, const CliReporter& report) {
-  QFile file(path);
-  const QByteArray text = (completionText(r, -1) + "\n").toUtf8();
-  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size() && file.flush())
-    return true;
-  report.note(path, "the report could not be written: " + file.errorString());
-  return false;
+// The whole report beside what the command prints: every entry of every list. Written as
+// every output is, so a full disk leaves an earlier report as it was.
+void writeReport(OutputFile& file, const ImportResult& r) {
+  file.write((completionText(r, -1) + "\n").toUtf8());
+  file.commit();
 }
 
 int said(const ImportResult& r, const QString& input, QTextStream& out, const CliReporter& report) {
@@ -63,11 +66,22 @@ int cliImport(const QStringList& args, QTextStream& out, QTextStream& err) {
   const CliArgs a(args, {kOptions, 2, 2, "needs a contact file and a file to import", 2});
   if (!a.ok()) return report.refuse(a.error());
   const QString data = a.positional()[0], input = a.positional()[1];
+  if (files::sameFile(data, input))
+    return report.refuse(input, "it is the contact file " + data + " itself; nothing was imported");
   if (const auto asked = a.value("--reminders"); asked && *asked != "on" && *asked != "off")
     return report.refuse("--reminders takes on or off, not \"" + *asked + "\"");
   // An input that cannot be read is said before the contact file is opened (or created).
   if (const int code = report.guarded(input, [&] { checkReadable(input); return kExitOk; }); code != kExitOk)
     return code;
+  // So is a report that cannot be written (a pipe, a folder, no rights): nothing is imported.
+  std::unique_ptr<OutputFile> reportFile;
+  if (const auto path = a.value("--report")) {
+    const int code = report.guarded(*path, [&] {
+      reportFile = std::make_unique<OutputFile>("The import report", *path);
+      return kExitOk;
+    });
+    if (code != kExitOk) return code;
+  }
   // A data file this import creates goes again when nothing comes into it.
   struct stat before {};
   const bool existed = ::lstat(nativeFileName(data).constData(), &before) == 0;
@@ -83,8 +97,11 @@ int cliImport(const QStringList& args, QTextStream& out, QTextStream& err) {
     platform.setShowProgress(a.has("--progress"));
     const ImportResult result = importContacts(session, platform, input);
     code = said(result, input, out, report);
-    if (const auto reportPath = a.value("--report"); reportPath && code == kExitOk && !writeReport(*reportPath, result, report))
-      code = kExitFailure;
+    if (reportFile && code == kExitOk)
+      code = report.guarded(reportFile->target(), [&] {
+        writeReport(*reportFile, result);
+        return kExitOk;
+      });
     if (const QString copy = session.file()->lastBackup(); !copy.isEmpty())
       report.note(data, QString("cut off the last %1 bytes (an incomplete contact); the whole file was copied to %2 first")
                             .arg(tail)

@@ -64,5 +64,9 @@ int runOnContactList(const CliReporter& report, const ListCommand& c,
   if (suffix != "csv" && suffix != "vcf") return runOnContactFile(report, path, withList);
   // A phone's or webmail's export listed as it is: read as the import reads it, into memory,
   // so the list, report and labels see a contact file like any other and nothing is written.
-  return report.guarded(path, [&] { return withList(*ContactFile::inMemory(path, contactsOfFile(path))); });
+  return report.guarded(path, [&] {
+    // The records read go as soon as they are in the file, before the list is made of them.
+    const auto file = ContactFile::inMemory(path, contactsOfFile(path));
+    return withList(*file);
+  });
 }

@@ -83,6 +83,10 @@ int CliReporter::error(const QString& file) const {
   } catch (const ContactFileRefused& e) {
     sayDescription(file, e.description);
     return kExitRefused;
+  } catch (const OutputIsInputError& e) {
+    // Refused before anything was written: the output would have replaced an input.
+    sayDescription(e.path, e.description);
+    return kExitRefused;
   } catch (const OutputFileError& e) {
     // It names the file it could not write, which need not be the one the command read.
     sayDescription(e.path, e.description);

@@ -28,8 +28,9 @@ class CliReporter {
   void note(const QString& file, const QString& text) const;
 
   // Says the exception being handled (call it from a catch block) about `file`, or about no
-  // file in particular when `file` is null. A file missing, empty or refused is a wrong input
-  // (kExitRefused); anything else a failure (kExitFailure). Returns that code.
+  // file in particular when `file` is null. A file missing, empty or refused, or an output
+  // that is one of the inputs, is a wrong input (kExitRefused); anything else a failure
+  // (kExitFailure). Returns that code.
   int error(const QString& file = QString()) const;
   // body's exit code; whatever it throws is said by error(file).
   int guarded(const QString& file, const std::function<int()>& body) const;

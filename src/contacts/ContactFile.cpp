@@ -38,7 +38,7 @@ void refuseUnlessRegularFile(const QString& path, const QByteArray& native) {
 }  // namespace
 
 ContactFile::ContactFile(const QString& path, int fd, bool writable)
-    : path_(path), nativePath_(nativeFileName(path)), fd_(fd), writable_(writable) {
+    : path_(path), inUse_(path), nativePath_(nativeFileName(path)), fd_(fd), writable_(writable) {
   realPath_ = files::resolvedTarget(nativePath_);
   const FileId id = idOfDescriptor(fd_);
   openDevice_ = id.device;
@@ -60,7 +60,7 @@ std::unique_ptr<ContactFile> ContactFile::openWritable(const QString& path, bool
   f->noteOtherNames();
   f->scan();
   // And what earlier versions left: a lock file, replacements of a killed change.
-  ::unlink(nativeFileName(lockPathFor(path)).constData());
+  fileio::removeStaleLockFile(nativeFileName(lockPathFor(path)));
   fileio::removeLeftoverReplacements(f->realPath_);
   return f;
 }
@@ -89,10 +89,17 @@ std::unique_ptr<ContactFile> ContactFile::inMemory(const QString& name, const st
   const int fd = ::memfd_create("zentrova-contacts", MFD_CLOEXEC);
   if (fd < 0) throw files::errorFor(errno);
   std::unique_ptr<ContactFile> f(new ContactFile(name, fd, false));
-  QByteArray bytes;
-  bytes.reserve(qsizetype(records.size()) * kRecordLength);
-  for (const ContactRecord& r : records) bytes += r.bytes();
-  files::writeAt(fd, bytes.constData(), bytes.size(), 0);
+  // A block at a time: a second copy of every record would double what a long list costs.
+  QByteArray block;
+  qint64 at = 0;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    block += records[i].bytes();
+    if (block.size() >= kBlockBytes || i + 1 == records.size()) {
+      files::writeAt(fd, block.constData(), block.size(), at);
+      at += block.size();
+      block.truncate(0);
+    }
+  }
   return f;
 }
 

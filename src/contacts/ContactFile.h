@@ -3,6 +3,7 @@
 // The open contact file: a headerless run of 400-byte records, numbered from 1. This is
 // the only code that touches a data file's bytes.
 #include "core/AppError.h"
+#include "core/InputFiles.h"
 #include "contacts/ContactRecord.h"
 
 #include <QByteArray>
@@ -94,8 +95,8 @@ class ContactFile {
   // since it was opened). Changes refuse to go anywhere else.
   bool stillAtPath() const;
 
-  // Where earlier versions kept a lock file (beside the data file, hidden). Opening removes
-  // such a file: the lock is now the system's own.
+  // Where earlier versions kept a lock file (beside the data file, hidden). The lock is now
+  // the system's own; opening removes such a file once it is surely stale (see FileIO.h).
   static QString lockPathFor(const QString& path);
 
  private:
@@ -128,6 +129,7 @@ class ContactFile {
   QByteArray journalPath() const;
 
   QString path_;
+  InputInUse inUse_;       // while open, no output of this process replaces it
   QByteArray nativePath_;  // the path as the system takes it
   QByteArray realPath_;    // the file itself, links resolved: its journal goes beside it
   int fd_ = -1;

@@ -2,8 +2,11 @@
 #include "core/FileWrites.h"
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +15,15 @@ namespace files {
 namespace {
 
 constexpr qint64 kCopyBytes = 1 << 20;
+constexpr int kMostLinks = 40;  // as many as the system follows in one path
+
+QByteArray realPathOf(const QByteArray& path) {
+  char* real = ::realpath(path.constData(), nullptr);
+  if (!real) return {};
+  const QByteArray out(real);
+  std::free(real);
+  return out;
+}
 
 }  // namespace
 
@@ -24,11 +36,27 @@ QByteArray folderOf(const QByteArray& path) {
 QByteArray nameOf(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
 
 QByteArray resolvedTarget(const QByteArray& native) {
-  char* real = ::realpath(native.constData(), nullptr);
-  if (!real) return native;
-  const QByteArray out(real);
-  std::free(real);
-  return out;
+  QByteArray path = native;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    if (const QByteArray real = realPathOf(path); !real.isEmpty()) return real;
+    // Not there (yet): a name in a folder that is, perhaps a link to a file to be made.
+    const QByteArray folder = realPathOf(folderOf(path));
+    if (folder.isEmpty()) return path;
+    const QByteArray inFolder = (folder == "/" ? folder : folder + "/") + nameOf(path);
+    char to[PATH_MAX];
+    const ssize_t n = ::readlink(inFolder.constData(), to, sizeof to);
+    if (n < 0) return inFolder;
+    const QByteArray link(to, n);
+    path = link.startsWith('/') ? link : folder + "/" + link;
+  }
+  return path;
+}
+
+bool sameFile(const QByteArray& a, const QByteArray& b) {
+  struct stat sa {}, sb {};
+  const bool hasA = ::stat(a.constData(), &sa) == 0, hasB = ::stat(b.constData(), &sb) == 0;
+  if (hasA && hasB) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  return !hasA && !hasB && resolvedTarget(a) == resolvedTarget(b);
 }
 
 Err errorNamed(int err) {
@@ -124,6 +152,29 @@ bool renameNoReplace(const QByteArray& from, const QByteArray& to) {
   struct stat s {};
   if (::lstat(to.constData(), &s) == 0 || errno != ENOENT) return false;
   return ::rename(from.constData(), to.constData()) == 0;
+}
+
+void removeOwnLeftovers(const QByteArray& folder, const std::function<bool(const QByteArray& name)>& ours,
+                        const std::function<bool(const QByteArray& path)>& oursInside) {
+  DIR* dir = ::opendir(folder.constData());
+  if (!dir) return;
+  const time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!ours(QByteArray(entry->d_name))) continue;
+    struct stat s {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &s, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(s.st_mode) ||
+        s.st_uid != ::geteuid() || now - s.st_mtime < kLeftoverAge)
+      continue;
+    if (oursInside && !oursInside((folder == "/" ? folder : folder + "/") + entry->d_name)) continue;
+    ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+bool processGone(qint64 pid) {
+  if (pid <= 0) return false;
+  if (pid > INT_MAX) return true;  // no process has such a number
+  return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace files

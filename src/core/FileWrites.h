@@ -6,6 +6,8 @@
 #include "core/AppError.h"
 
 #include <QByteArray>
+#include <ctime>
+#include <functional>
 #include <sys/types.h>
 
 namespace files {
@@ -13,8 +15,13 @@ namespace files {
 // The folder part and the name part of a path.
 QByteArray folderOf(const QByteArray& path);
 QByteArray nameOf(const QByteArray& path);
-// The file a path ends at: symlinks followed; a missing target is itself.
+// The file a path ends at: symlinks followed, also a link to a file not there yet (the
+// path the file would be made at, its folder resolved). A missing folder or a loop of links
+// ends where the following stopped.
 QByteArray resolvedTarget(const QByteArray& native);
+// True when a and b name one file: the same device and inode, or, when neither is there yet,
+// the same path once links are followed.
+bool sameFile(const QByteArray& a, const QByteArray& b);
 
 // The named error for an errno value: a full disk or quota is DiskFull, no rights or a
 // read-only disk PermissionDenied, a missing folder PathNotFound, a name that cannot be
@@ -44,5 +51,17 @@ bool copyToNewFile(int fromFd, const QByteArray& to, mode_t mode);
 // Gives a file another name in the same folder, never over an existing one: false when
 // `from` is missing or `to` exists.
 bool renameNoReplace(const QByteArray& from, const QByteArray& to);
+
+// How old a file the program left behind must be before it is taken for a leftover: far
+// older than any file a running job is still writing.
+inline constexpr time_t kLeftoverAge = 60 * 60;
+// Removes from folder each entry `ours` accepts by name that is also a regular file (no link,
+// no folder), owned by this user, unchanged for kLeftoverAge and, when given, accepted by
+// `oursInside` (its whole path given; it may read the file). Anything else stays: a name
+// alone never proves a file is ours to delete.
+void removeOwnLeftovers(const QByteArray& folder, const std::function<bool(const QByteArray& name)>& ours,
+                        const std::function<bool(const QByteArray& path)>& oursInside = {});
+// True when no process of that number runs here now (its leftovers are no longer in use).
+bool processGone(qint64 pid);
 
 }  // namespace files

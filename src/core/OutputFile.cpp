@@ -2,15 +2,14 @@
 #include "core/OutputFile.h"
 
 #include "core/FileNames.h"
+#include "core/InputFiles.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 
-#include <cctype>
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -22,45 +21,62 @@ using files::folderOf;
 using files::nameOf;
 using files::syncFolder;
 
-constexpr int kRandomPart = 6;        // mkostemp's XXXXXX
-constexpr time_t kLeftoverAge = 60;   // older than any running job's file can be unflushed
+constexpr char kStageMark[] = ".zentrova-";
+constexpr int kRandomPart = 6;
+constexpr int kNameAttempts = 100;
+// Of the target's name, as much as leaves room in a name (255 bytes) for the mark, a PID
+// and the random part.
+constexpr qsizetype kNameBytesKept = 200;
 
-QByteArray extensionOf(const QByteArray& name) {
-  const qsizetype dot = name.lastIndexOf('.');
-  return dot <= 0 ? QByteArray() : name.mid(dot);
+QByteArray randomPart() {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  QByteArray part(kRandomPart, '\0');
+  for (char& c : part) c = kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
+  return part;
 }
 
-bool isRandomPart(const QByteArray& part) {
-  if (part.size() != kRandomPart) return false;
-  for (char c : part)
-    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-  return true;
+// "/folder/.NAME.zentrova-PID-RANDOM" for the file `destination`.
+QByteArray stageNameFor(const QByteArray& destination) {
+  return folderOf(destination) + "/." + nameOf(destination).left(kNameBytesKept) + kStageMark +
+         QByteArray::number(::getpid()) + "-" + randomPart();
 }
 
-// ".OUT.pdf.a1B2c3" left by a killed job writing OUT.pdf: a hidden file of ours, ending in
-// the target's extension and a random part, not changed for a minute.
-void removeLeftovers(const QByteArray& folder, const QByteArray& extension) {
-  DIR* dir = ::opendir(folder.constData());
-  if (!dir) return;
-  const time_t now = std::time(nullptr);
-  while (const dirent* entry = ::readdir(dir)) {
-    const QByteArray name(entry->d_name);
-    if (!name.startsWith('.') || name.size() < 2 + kRandomPart + extension.size()) continue;
-    const QByteArray random = name.right(kRandomPart);
-    const QByteArray rest = name.chopped(kRandomPart + 1);
-    if (name[name.size() - kRandomPart - 1] != '.' || !isRandomPart(random) || rest.size() < 2 ||
-        extensionOf(rest) != extension)
-      continue;
-    struct stat s {};
-    if (::fstatat(::dirfd(dir), entry->d_name, &s, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(s.st_mode) ||
-        s.st_uid != ::geteuid() || now - s.st_mtime < kLeftoverAge)
-      continue;
-    ::unlinkat(::dirfd(dir), entry->d_name, 0);
-  }
-  ::closedir(dir);
+bool allDigits(const QByteArray& s) {
+  return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+
+bool allLettersOrDigits(const QByteArray& s) {
+  return std::all_of(s.begin(), s.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
+}
+
+// The PID of a staged output's name; 0 for any other name.
+qint64 stagingProcess(const QByteArray& name) {
+  if (!isStagedOutputName(name)) return 0;
+  const QByteArray tail = name.mid(name.lastIndexOf(kStageMark) + qsizetype(sizeof kStageMark - 1));
+  return tail.left(tail.indexOf('-')).toLongLong();
+}
+
+// Files with no name need /proc to be given one (linkat through /proc/self/fd).
+bool canNameUnnamedFiles() {
+  static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+  return can;
+}
+
+// The file system (or an old kernel) has no unnamed files: write under a name instead.
+bool noUnnamedFiles(int err) { return err == EOPNOTSUPP || err == EISDIR || err == EINVAL; }
 
 }  // namespace
+
+bool isStagedOutputName(const QByteArray& name) {
+  const qsizetype mark = name.lastIndexOf(kStageMark);
+  if (!name.startsWith('.') || mark < 2) return false;
+  const QByteArray tail = name.mid(mark + qsizetype(sizeof kStageMark - 1));
+  const qsizetype dash = tail.indexOf('-');
+  return dash > 0 && allDigits(tail.left(dash)) && tail.size() - dash - 1 == kRandomPart &&
+         allLettersOrDigits(tail.mid(dash + 1));
+}
 
 OutputFileError::OutputFileError(const QString& what, const QString& path, int err)
     : OutputFileError(what, path, QString::fromLocal8Bit(std::strerror(err)), files::errorNamed(err)) {}
@@ -68,29 +84,73 @@ OutputFileError::OutputFileError(const QString& what, const QString& path, int e
 OutputFileError::OutputFileError(const QString& what, const QString& p, const QString& reason, Err code)
     : AppError(code, what + " " + QDir::toNativeSeparators(p) + " could not be written: " + reason + "."), path(p) {}
 
-OutputFile::OutputFile(const QString& what, const QString& target) : what_(what), target_(target) {
+OutputIsInputError::OutputIsInputError(const QString& what, const QString& path, const QString& in)
+    : OutputFileError(what, path, sameAsInputReason(in)), input(in) {}
+
+OutputFile::OutputFile(const QString& what, const QString& target, Staging staging) : what_(what), target_(target) {
+  if (const QString input = inputReplacedBy(target); !input.isNull()) throw OutputIsInputError(what, target, input);
   destination_ = files::resolvedTarget(nativeFileName(target));
   struct stat s {};
-  if (::stat(destination_.constData(), &s) == 0) {
+  if (::lstat(destination_.constData(), &s) == 0) {
+    if (S_ISLNK(s.st_mode)) throw error(ELOOP);  // links beyond the system's count
     if (S_ISDIR(s.st_mode)) throw error(EISDIR);
     // Replacing a device or a pipe with a regular file would break what the name is for.
     if (!S_ISREG(s.st_mode)) throw error("it is a device, pipe or socket, not a regular file");
     replacesExisting_ = true;
+  } else if (errno != ENOENT) {
+    throw error(errno);
   }
   const QByteArray folder = folderOf(destination_);
-  removeLeftovers(folder, extensionOf(nameOf(destination_)));
-  stage_ = folder + "/." + nameOf(destination_) + "." + QByteArray(kRandomPart, 'X');
-  fd_ = ::mkostemp(stage_.data(), O_CLOEXEC);
-  if (fd_ < 0) {
-    const int err = errno;
-    stage_.clear();
-    throw error(err);
+  files::removeOwnLeftovers(folder, [](const QByteArray& name) {
+    const qint64 pid = stagingProcess(name);
+    return pid > 0 && files::processGone(pid);
+  });
+  if (staging == Staging::Unnamed && canNameUnnamedFiles()) {
+    fd_ = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd_ < 0 && !noUnnamedFiles(errno)) throw error(errno);
+    unnamed_ = fd_ >= 0;
   }
+  if (fd_ < 0) openNamed();
 }
 
 OutputFile::~OutputFile() {
   if (fd_ >= 0) ::close(fd_);
   if (!stage_.isEmpty()) ::unlink(stage_.constData());
+}
+
+void OutputFile::openNamed() {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const QByteArray name = stageNameFor(destination_);
+    fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd_ >= 0) {
+      stage_ = name;
+      return;
+    }
+    if (errno != EEXIST) throw error(errno);
+  }
+  throw error(EEXIST);
+}
+
+// The whole file gets its name in the folder only now, so a killed job leaves nothing.
+void OutputFile::nameUnnamed() {
+  const QByteArray byNumber = stagePath();
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const QByteArray name = stageNameFor(destination_);
+    bool named = ::linkat(AT_FDCWD, byNumber.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+    const int err = errno;
+    // Without /proc the file itself is named (which older systems allow only to root).
+    if (!named && err != EEXIST) named = ::linkat(fd_, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0;
+    if (named) {
+      stage_ = name;
+      return;
+    }
+    if (err != EEXIST) throw error(err);
+  }
+  throw error(EEXIST);
+}
+
+QByteArray OutputFile::stagePath() const {
+  return unnamed_ && stage_.isEmpty() ? "/proc/self/fd/" + QByteArray::number(fd_) : stage_;
 }
 
 void OutputFile::write(const char* data, qint64 size) {
@@ -132,6 +192,7 @@ void OutputFile::commit() {
   // Bytes a writer put there by name are flushed with ours: it is the same file.
   keepAttributesOf(destination_);
   if (::fdatasync(fd_) != 0) throw error(errno);
+  if (unnamed_) nameUnnamed();
   if (::rename(stage_.constData(), destination_.constData()) != 0) throw error(errno);
   stage_.clear();
   ::close(fd_);

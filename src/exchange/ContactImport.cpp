@@ -26,6 +26,19 @@
 namespace {
 
 constexpr qint64 kLongestLine = 64 * 1024;  // no contact's line comes near it
+// Far beyond any address book; a larger input is refused rather than read until memory ends.
+constexpr qint64 kMostInputBytes = qint64(2) << 30;
+constexpr qint64 kMostInputLines = 10'000'000;
+
+[[noreturn]] void refuseAsTooLarge(const QString& path, const QString& what) {
+  throw ContactFileRefused{Err::Overflow, "Input too large",
+                           QFileInfo(path).fileName() + ": " + what + "; split it into smaller files."};
+}
+
+// Lines as the CSV reader counts them: a line ends at CR LF, LF or a lone CR.
+qint64 lineCount(const QByteArray& bytes) {
+  return bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n") + (bytes.endsWith('\n') || bytes.endsWith('\r') ? 0 : 1);
+}
 
 struct ImportText {
   QByteArray bytes;
@@ -49,6 +62,8 @@ ImportText readBounded(const QString& path) {
   if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) throw AppError{Err::PathFileAccess};
   if (!S_ISREG(info.st_mode))
     throw AppError{Err::PathFileAccess, "Path/File access error: " + path + " is a device, pipe or socket, not a file"};
+  const auto tooLarge = [&] { refuseAsTooLarge(path, "it is larger than 2 GiB (2,147,483,648 bytes), the most read"); };
+  if (info.st_size > kMostInputBytes) tooLarge();
   ImportText out;
   QByteArray chunk(kLongestLine, Qt::Uninitialized);
   qsizetype lineStart = 0;
@@ -58,6 +73,7 @@ ImportText readBounded(const QString& path) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw AppError{Err::DeviceIO};
     if (got == 0) break;
+    if (out.bytes.size() + got > kMostInputBytes) tooLarge();  // it grew while read
     for (qsizetype at = 0; at < got;) {
       const char* end = static_cast<const char*>(std::memchr(chunk.constData() + at, '\n', size_t(got - at)));
       const qsizetype stop = end ? end - chunk.constData() + 1 : got;
@@ -73,6 +89,8 @@ ImportText readBounded(const QString& path) {
       at = stop;
     }
   }
+  if (lineCount(out.bytes) > kMostInputLines)
+    refuseAsTooLarge(path, "it holds more than 10,000,000 lines, the most read");
   return out;
 }
 

@@ -24,7 +24,9 @@ class Reader {
         endCell();
       } else if (lineEnd(c)) {
         if (c == u'\r' && i + 1 < n && text_[i + 1] == u'\n') ++i;
-        endRow();
+        // An empty line holds no cell: it costs no row (a file of blank lines costs nothing).
+        if (row_.isEmpty() && !cellStarted_) pending_ = false;
+        else endRow();
         ++line_;
       } else if (c == u'"' && !cellStarted_ && i >= literalBefore_) {
         i = quotedCell(i);

@@ -5,7 +5,7 @@
 // line ends at CR LF, LF or CR. The reader is lenient where exporters are sloppy: a quote
 // inside an unquoted cell is kept as a character, and so is an opening quote that no proper
 // closing quote (one followed by a separator or a line end) answers: such a quote never
-// swallows the lines after it.
+// swallows the lines after it. An empty line is no row.
 #include <QString>
 #include <QStringList>
 #include <QStringView>

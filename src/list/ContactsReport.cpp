@@ -105,7 +105,7 @@ void printSelection(PrintSurface& s, const std::vector<ListEntry>& rows, const R
 void printFoot(PrintSurface& s, const QString& date, int page, int pages, int paperSize) {
   s.setCurrentY(twips(footTopPt(paperSize) - kPageOriginYPt));
   const QString number = QString("page %1 of %2").arg(page).arg(pages);
-  s.printLine({PrintItem::tab(kReportColumns[0].column), PrintItem::str(request.date),
+  s.printLine({PrintItem::tab(kReportColumns[0].column), PrintItem::str(date),
                PrintItem::tab(kReportLastColumn + 1 - int(number.size())), PrintItem::str(number)});
 }
 

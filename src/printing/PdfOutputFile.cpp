@@ -30,8 +30,8 @@ QString whyIncomplete(const QString& writtenAt) {
 PdfOutputFile::PdfOutputFile(const QString& target) : target_(target) {
   try {
     file_ = std::make_unique<OutputFile>(kWhat, target);
-  } catch (const OutputFileError& e) {
-    problem_ = e;
+  } catch (const OutputFileError&) {
+    problem_ = std::current_exception();
     return;
   }
   const QString stage = fileNameFromNative(file_->stagePath());
@@ -44,7 +44,7 @@ PdfOutputFile::PdfOutputFile(const QString& target) : target_(target) {
   QByteArray elsewhere = QFile::encodeName(QDir::tempPath()) + "/.zentrova-pdf.XXXXXX";
   const int fd = ::mkostemp(elsewhere.data(), O_CLOEXEC);
   if (fd < 0) {
-    problem_ = file_->error(errno);
+    problem_ = std::make_exception_ptr(file_->error(errno));
     file_.reset();
     return;
   }
@@ -57,8 +57,12 @@ PdfOutputFile::~PdfOutputFile() {
   if (staged_elsewhere_) ::unlink(nativeFileName(writePath_).constData());
 }
 
+void PdfOutputFile::throwIfUnwritable() const {
+  if (problem_) std::rethrow_exception(problem_);
+}
+
 void PdfOutputFile::commit(bool printed) {
-  if (problem_) throw *problem_;
+  throwIfUnwritable();
   if (!printed) return;
   QFile written(writePath_);
   if (!written.open(QIODevice::ReadOnly)) throw file_->error(written.errorString());
@@ -69,9 +73,9 @@ void PdfOutputFile::commit(bool printed) {
   file_->commit();
 }
 
-OutputFileError PdfOutputFile::writeFailure() const {
-  if (problem_) return *problem_;
-  return file_->error(whyIncomplete(writePath_));
+void PdfOutputFile::throwWriteFailure() const {
+  throwIfUnwritable();
+  throw file_->error(whyIncomplete(writePath_));
 }
 
 bool isCompletePdf(const QByteArray& bytes) {

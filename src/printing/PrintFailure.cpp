@@ -18,6 +18,17 @@ QString failureText(const std::exception_ptr& failure) {
   }
 }
 
+// The job would have written over what it reads: refused before anything was lost.
+bool outputIsInput(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const OutputIsInputError&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 }  // namespace
 
 JobResult runPrintJob(Platform& platform, PrintSurface& surface, const std::function<JobResult()>& body,
@@ -29,6 +40,7 @@ JobResult runPrintJob(Platform& platform, PrintSurface& surface, const std::func
   } catch (...) {
     const AppError error = toAppError(std::current_exception());
     const QString text = failureText(std::current_exception());
+    const bool refused = outputIsInput(std::current_exception());
     try {
       if (error.is(Err::Cancelled)) {
         surface.endDoc();
@@ -39,6 +51,6 @@ JobResult runPrintJob(Platform& platform, PrintSurface& surface, const std::func
       // The document is already lost; the message below is what matters.
     }
     platform.messageBox(text, mb::Exclamation, title);
-    return JobResult::Failed;
+    return refused ? JobResult::Refused : JobResult::Failed;
   }
 }

@@ -12,8 +12,9 @@
 inline const QString kPrinterProblem = "A printer problem exists.  Check printer.";
 
 // The body's own result once it ran to its end and the surface ended the job (a PDF file is
-// then in place when it printed), Refused when the print dialog was cancelled, Failed after
-// any other failure: the printer message, or for a file that could not be written its path
-// and the reason.
+// then in place when it printed); Refused when the print dialog was cancelled (quietly) or
+// the file chosen is one the job reads (OutputIsInputError, said as a failure is); Failed
+// after any other failure: the printer message, or for a file that could not be written its
+// path and the reason.
 JobResult runPrintJob(Platform& platform, PrintSurface& surface, const std::function<JobResult()>& body,
                  const QString& title = "Printer error");

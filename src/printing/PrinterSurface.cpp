@@ -17,7 +17,7 @@ void PrinterSurface::writeFile(const QString& target) {
 }
 
 void PrinterSurface::throwIfUnwritable() const {
-  if (file_ && file_->problem()) throw *file_->problem();
+  if (file_) file_->throwIfUnwritable();
 }
 
 void PrinterSurface::beginDocument() {
@@ -31,7 +31,7 @@ void PrinterSurface::startPage(bool firstOfDocument) {
     PainterSurface::startPage(firstOfDocument);
   } catch (const AppError&) {
     // Into a file, a page the writer refuses is a file it cannot write (a full disk).
-    if (file_) throw file_->writeFailure();
+    if (file_) file_->throwWriteFailure();
     throw;
   }
 }

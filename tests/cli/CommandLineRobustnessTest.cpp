@@ -181,30 +181,44 @@ TEST_F(Robustness, PathsThatAreNotUtf8AreUsedAsGiven) {
 }
 
 TEST_F(Robustness, OutputGoesOnlyIntoRegularFilesAndThroughLinksToThem) {
-  const QString folder = dir.filePath("out");
+  const QString folder = dir.filePath("out"), csv = dir.filePath("in.csv");
   QDir().mkpath(folder);
-  const QByteArray older = "an older file";
-  enum Kind { Pipe, LinkToPipe, Folder, LinkToFile };
-  for (const bool exporting : {true, false}) {
-    for (const Kind kind : {Pipe, LinkToPipe, Folder, LinkToFile}) {
-      const QString target = folder + (exporting ? "/ZTVC_Friends.csv" : "/out.pdf");
+  writeBytes(csv, "First Name,Last Name\r\nDan,Doe\r\n");
+  const QByteArray older = "an older file", contacts = fileBytes(data);
+  const struct {
+    const char* name;
+    QStringList args;  // the output's place follows
+    QByteArray begins;
+  } writers[] = {
+      {"ZTVC_Friends.csv", {"export", data, "--csv", "--folder", folder}, "\xEF\xBB\xBF" "First Name"},  // UTF-8
+      {"out.pdf", {"labels", "--positions", "1", "Ann", "--pdf"}, "%PDF"},
+      {"report.txt", {"import", data, csv, "--report"}, "D O N E !  1 contacts"},
+  };
+  enum Kind { Pipe, LinkToPipe, Folder, LinkToFile, LinkToNoFileYet };
+  for (const auto& w : writers) {
+    for (const Kind kind : {Pipe, LinkToPipe, Folder, LinkToFile, LinkToNoFileYet}) {
+      const QString target = folder + "/" + w.name;
       const QString aside = dir.filePath("aside");
       const QByteArray t = QFile::encodeName(target), a = QFile::encodeName(aside);
       if (kind == Pipe) mkfifo(t.constData(), 0600);
       if (kind == LinkToPipe) mkfifo(a.constData(), 0600);
       if (kind == Folder) QDir().mkpath(target);
       if (kind == LinkToFile) writeBytes(aside, older);
-      if (kind == LinkToPipe || kind == LinkToFile) ASSERT_EQ(symlink(a.constData(), t.constData()), 0);
-      const Ran r = exporting ? run({"export", data, "--csv", "--folder", folder})
-                              : run({"labels", "--positions", "1", "--pdf", target, "Ann"});
-      SCOPED_TRACE(std::to_string(exporting) + " " + std::to_string(kind) + " " + r.err.toStdString());
-      EXPECT_EQ(r.code, kind == LinkToFile ? 0 : 1);
-      if (kind == LinkToFile) {
+      if (kind == LinkToPipe || kind == LinkToFile || kind == LinkToNoFileYet) {
+        ASSERT_EQ(symlink(a.constData(), t.constData()), 0);
+      }
+      writeBytes(data, contacts);
+      const Ran r = run(w.args + (w.args[0] == "export" ? QStringList() : QStringList{target}));
+      SCOPED_TRACE(std::string(w.name) + " " + std::to_string(kind) + " " + r.err.toStdString());
+      const bool throughLink = kind == LinkToFile || kind == LinkToNoFileYet;
+      EXPECT_EQ(r.code, throughLink ? 0 : 1);
+      if (throughLink) {
         EXPECT_TRUE(QFileInfo(target).isSymLink());
-        EXPECT_TRUE(fileBytes(aside).startsWith(exporting ? "\xEF\xBB\xBF" "First Name" : "%PDF"));  // a UTF-8 .csv
+        EXPECT_TRUE(fileBytes(aside).startsWith(w.begins));
       } else {
         EXPECT_TRUE(r.err.contains(target + " could not be written"));
         EXPECT_FALSE(QFileInfo(kind == LinkToPipe ? aside : target).isFile());
+        EXPECT_EQ(fileBytes(data), contacts);  // refused before anything was imported
       }
       EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 1);
       QDir(target).removeRecursively();
@@ -246,5 +260,46 @@ TEST_F(Robustness, ChangedAndReplacedFilesKeepOwnerRightsAclsAndAttributes) {
     EXPECT_EQ(run(c.args).code, 0);
     EXPECT_NE(fileBytes(c.file), bytes);
     EXPECT_EQ(attributes(c.file), before);
+  }
+}
+
+// An output that is one of the command's inputs, by any name, would destroy what the command
+// reads: refused (exit 2) naming both before anything is read or written.
+TEST_F(Robustness, AnOutputThatIsAnInputIsRefusedNamingBoth) {
+  const QString csv = dir.filePath("in.csv"), link = dir.filePath("link.pdf"), fresh = dir.filePath("New.DAT");
+  const QString folder = dir.filePath("out");
+  writeBytes(csv, "First Name,Last Name\r\nDan,Doe\r\n");
+  ASSERT_EQ(symlink("Friends.DAT", QFile::encodeName(link).constData()), 0);
+  ASSERT_TRUE(QDir().mkdir(folder));
+  ASSERT_EQ(symlink("../Friends.DAT", QFile::encodeName(folder + "/ZTVC_Friends.csv").constData()), 0);
+  const QByteArray contacts = fileBytes(data), rows = fileBytes(csv);
+  const QList<QByteArray> before = namesIn(dir.path());
+  const struct {
+    QStringList args;
+    QString output, input;
+  } cases[] = {
+      {{"import", data, csv, "--report", data}, data, data},
+      {{"import", data, csv, "--report", link}, link, data},
+      {{"import", data, csv, "--report", csv}, csv, csv},
+      {{"import", fresh, csv, "--report", fresh}, fresh, fresh},  // neither there yet
+      {{"import", data, link}, link, data},
+      {{"report", data, "--pdf", data}, data, data},
+      {{"list-labels", data, "--pdf", link}, link, data},
+      {{"details", data, "--record", "1", "--pdf", data}, data, data},
+      {{"list-labels", csv, "--pdf", csv}, csv, csv},
+      {{"export", data, "--csv", "--folder", folder}, folder + "/ZTVC_Friends.csv", data},
+  };
+  for (const auto& c : cases) {
+    const Ran r = run(c.args);
+    SCOPED_TRACE(c.args.join(' ').toStdString() + "\n" + r.err.toStdString());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains("zentrova " + c.args[0] + ": "));
+    EXPECT_TRUE(r.err.contains(c.output + ": it is the same file as the input " + c.input + ";") ||
+                r.err.contains(c.output + " could not be written: it is the same file as the input " + c.input + ".") ||
+                r.err.contains(c.output + ": it is the contact file " + c.input + " itself"));
+    EXPECT_EQ(fileBytes(data), contacts);
+    EXPECT_EQ(fileBytes(csv), rows);
+    EXPECT_EQ(namesIn(dir.path()), before);
+    EXPECT_TRUE(QFileInfo(folder + "/ZTVC_Friends.csv").isSymLink());
   }
 }

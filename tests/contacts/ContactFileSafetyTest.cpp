@@ -8,11 +8,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -227,14 +230,44 @@ TEST_F(ContactFileSystemLock, ALinkOrSecondNameIsTheSameFileAndTheSameLock) {
   EXPECT_NO_THROW(ContactFile::open(path));
 }
 
-TEST_F(ContactFileSystemLock, OldLockFilesAreIgnoredAndRemoved) {
+// What earlier versions left beside a data file (a lock file, ".NAME.new-XXXXXX" of a killed
+// change) never stops an open, and goes only when surely abandoned: that exact name, a
+// regular file of this user, an hour old, and for a lock one naming a program that has
+// ended on this machine. A file of the user's own under such a name stays.
+TEST_F(ContactFileSystemLock, OnlySurelyAbandonedFilesOfEarlierVersionsAreRemoved) {
   writeBytes(path, three);
-  for (const QByteArray& old : {QByteArray(), QByteArray("garbled\x01\x02"), QByteArray("1\nZentrova\nhost\n")}) {
-    writeBytes(ContactFile::lockPathFor(path), old);
+  const QByteArray host = QSysInfo::machineHostName().toUtf8();
+  const QString lock = ContactFile::lockPathFor(path), replacement = dir.filePath(".Friends.DAT.new-a1B2c3");
+  const struct {
+    QByteArray lockBytes;
+    int ageSeconds;
+    bool removed;
+  } rows[] = {
+      {"999999999\nZentrova\n" + host + "\n", 2 * 60 * 60, true},
+      {"999999999\nZentrova\n" + host + "\n", 10 * 60, false},  // too new to be sure
+      {QByteArray::number(getpid()) + "\nZentrova\n" + host + "\n", 2 * 60 * 60, false},  // its program runs
+      {"999999999\nZentrova\nanother-machine\n", 2 * 60 * 60, false},
+      {"my own notes", 2 * 60 * 60, false},
+  };
+  const auto age = [](const QString& file, int seconds) {
+    const timespec then{std::time(nullptr) - seconds, 0}, times[2] = {then, then};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.lockBytes.toStdString());
+    writeBytes(lock, r.lockBytes);
+    writeBytes(replacement, recordBytes("Ghost", "One"));
+    age(lock, r.ageSeconds);
+    age(replacement, r.ageSeconds);
     auto f = ContactFile::open(path);
-    EXPECT_FALSE(QFileInfo::exists(ContactFile::lockPathFor(path)));
+    EXPECT_EQ(f->recordCount(), 3);
+    EXPECT_EQ(QFileInfo::exists(lock), !r.removed);
+    EXPECT_EQ(QFileInfo::exists(replacement), r.ageSeconds < 60 * 60);
   }
-  EXPECT_EQ(folder(), QStringList({"Friends.DAT"}));
+  writeBytes(dir.filePath(".Friends.DAT.new-backup1"), "the user's own");  // not six characters
+  age(dir.filePath(".Friends.DAT.new-backup1"), 2 * 60 * 60);
+  EXPECT_NO_THROW(ContactFile::open(path));
+  EXPECT_TRUE(QFileInfo::exists(dir.filePath(".Friends.DAT.new-backup1")));
 }
 
 TEST_F(ContactFileSystemLock, AReadOnlyFolderStillLocks) {

@@ -202,3 +202,31 @@ TEST_F(ContactImport, FilesThatCannotBeReadFailAndNothingIsWritten) {
   session.close();
   EXPECT_THROW(run(input("own.csv", lines({kOwnExport, "Ann,,Lee,,,,,,,,,,,,,"}))), AppError);
 }
+
+// An input beyond what any address book holds is refused, naming the limit, before it is
+// read into memory: larger than 2 GiB, or more than ten million lines (blank ones too).
+TEST_F(ContactImport, AnInputOverTheLimitsIsRefusedNamingThem) {
+  const QString huge = dir.filePath("huge.csv"), many = dir.filePath("many.csv");
+  {
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("First Name\nAnn\n") > 0);
+    ASSERT_TRUE(f.resize((qint64(2) << 30) + 1));  // sparse: takes no room on the disk
+  }
+  const QByteArray header = "First Name\n";
+  writeBytes(many, header + QByteArray(10'000'000 - 2, '\n') + "Ann");
+  EXPECT_EQ(contactsOfFile(many).size(), 1u);  // ten million lines exactly
+  writeBytes(many, header + QByteArray(10'000'000 - 1, '\n') + "Ann");
+  const struct {
+    QString path, limit;
+  } cases[] = {{huge, "larger than 2 GiB (2,147,483,648 bytes)"}, {many, "more than 10,000,000 lines"}};
+  for (const auto& c : cases) {
+    try {
+      contactsOfFile(c.path);
+      ADD_FAILURE() << "read " << c.path.toStdString();
+    } catch (const ContactFileRefused& e) {
+      EXPECT_TRUE(e.description.startsWith(QFileInfo(c.path).fileName() + ": it is " + c.limit) ||
+                  e.description.startsWith(QFileInfo(c.path).fileName() + ": it holds " + c.limit))
+          << e.description.toStdString();
+    }
+  }
+}

@@ -35,8 +35,13 @@ TEST(CsvReader, CrLfLfAndCrEachEndALine) {
   EXPECT_EQ(rows("a,1\r\nb,2\r\nc,3\r\n"), expected);
   EXPECT_EQ(rows("a,1\nb,2\nc,3\n"), expected);
   EXPECT_EQ(rows("a,1\rb,2\rc,3"), expected);
-  EXPECT_EQ(rows("a,1\n\nb,2"), (std::vector<QStringList>{{"a", "1"}, {""}, {"b", "2"}}));
+  // An empty line is no row (so a file of them costs nothing); its line still counts.
+  CsvLines lines;
+  EXPECT_EQ(readCsv(u"a,1\n\r\n\rb,2\n\n", u',', &lines), (std::vector<QStringList>{{"a", "1"}, {"b", "2"}}));
+  EXPECT_EQ(lines.rowLines, (std::vector<int>{1, 4}));
+  EXPECT_EQ(rows("\n,\n\"\"\n"), (std::vector<QStringList>{{"", ""}, {""}}));  // a separator or quotes: a row
   EXPECT_TRUE(rows("").empty());
+  EXPECT_TRUE(rows("\n\n\r\n").empty());
 }
 
 TEST(CsvReader, CellTextShowsCellBoundariesOnlyAsCommas) {

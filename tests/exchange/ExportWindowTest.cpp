@@ -6,6 +6,7 @@
 #include "ui_frmLMExport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRadioButton>
 
 namespace {
@@ -79,4 +80,15 @@ TEST_F(ExportWindow, AnEmptyFileIsSaidAndAFolderThatCannotTakeTheFileShowsTheErr
   EXPECT_TRUE(fake.messages.back().text.endsWith(".  Try again, or notify author."));
   EXPECT_EQ(fake.messages.back().flags, mb::RetryCancel);
   EXPECT_TRUE(w->isVisible());
+
+  // A link in the way that leads to the open contact file: refused, naming both.
+  QDir(home.path()).rmdir("ZTVC_Friends.csv");
+  const QString data = main->session().file()->path();
+  const QByteArray contacts = fileBytes(data);
+  ASSERT_TRUE(QFile::link(data, exported("ZTVC_Friends.csv")));
+  w->ui->cmdExpCreate->click();
+  EXPECT_TRUE(fake.messages.back().text.contains(exported("ZTVC_Friends.csv") +
+                                                 " could not be written: it is the same file as the input " + data));
+  EXPECT_EQ(fileBytes(data), contacts);
+  EXPECT_TRUE(QFileInfo(exported("ZTVC_Friends.csv")).isSymLink());
 }

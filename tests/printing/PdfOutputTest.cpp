@@ -4,6 +4,7 @@
 // written is a failure that names it.
 #include "support/ContactFiles.h"
 #include "support/FakePlatform.h"
+#include "core/InputFiles.h"
 #include "printing/PdfOutputFile.h"
 #include "printing/PdfPrintDevice.h"
 #include "printing/PrintFailure.h"
@@ -83,6 +84,20 @@ TEST_F(PdfOutput, AFileThatCannotBeWrittenIsAFailureNamingItAndTheReason) {
   EXPECT_EQ(folder(), QStringList());
 }
 
+// Printing to a file the program has open as an input (the contact file a window shows) is
+// refused, by any name; the message names both.
+TEST_F(PdfOutput, AFileTheProgramReadsIsRefusedNamingBoth) {
+  const QString data = dir.filePath("Friends.DAT");
+  writeBytes(data, "contacts");
+  ASSERT_TRUE(QFile::link(data, target));
+  const InputInUse shown(data);
+  EXPECT_EQ(print(target), JobResult::Refused);
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.messages[0].text,
+            "The PDF file " + target + " could not be written: it is the same file as the input " + data + ".");
+  EXPECT_EQ(fileBytes(data), "contacts");
+  EXPECT_EQ(folder(), QStringList({"Friends.DAT", "labels.pdf"}));
+}
 
 TEST_F(PdfOutput, AFileCutShortAnywhereIsNoCompletePdf) {
   ASSERT_EQ(print(target), JobResult::Printed);
