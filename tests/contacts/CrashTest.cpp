@@ -148,7 +148,13 @@ TEST(ContactImportCrash, AnImportOf200000ContactsKilledAnywhereLeavesAllOrNothin
   // The command is killed at points spread over its writing, from the journal's creation to
   // the moment all the new contacts are in and the journal not yet gone; opened again, the
   // file holds the 1,000 or all 201,000.
-  constexpr int kOnFile = 1000, kImported = 200000, kPoints = 22;
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer build runs the program several times slower: the same rule on a tenth of it.
+  constexpr int kImported = 20000;
+#else
+  constexpr int kImported = 200000;
+#endif
+  constexpr int kOnFile = 1000, kPoints = 22;
   QTemporaryDir dir;
   const QString data = dir.filePath("Big.DAT"), input = dir.filePath("new.csv");
   const QByteArray journalPath = journal::pathFor(QFile::encodeName(data));
@@ -174,7 +180,7 @@ TEST(ContactImportCrash, AnImportOf200000ContactsKilledAnywhereLeavesAllOrNothin
   const auto whole = [&](const QByteArray& bytes) {
     return bytes.size() == wholeSize && bytes.startsWith(start) &&
            ContactRecord::fromBytes(recordOf(bytes, kOnFile + 1)).fields()[FName] == "N1" &&
-           ContactRecord::fromBytes(recordOf(bytes, kOnFile + kImported)).fields()[FName] == "N200000";
+           ContactRecord::fromBytes(recordOf(bytes, kOnFile + kImported)).fields()[FName] == "N" + QString::number(kImported);
   };
   int status = 0;
   int interrupted = 0;
