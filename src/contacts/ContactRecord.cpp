@@ -5,7 +5,8 @@
 #include "core/Text.h"
 #include "contacts/CodePage.h"
 
-#include <algorithm>
+#include <QDate>
+
 #include <cstring>
 
 namespace {
@@ -18,16 +19,16 @@ QString storedBirthdate(const QString& entered) {
   return text::mid(entered, 7, 4) + text::left(entered, 2) + text::mid(entered, 4, 2);
 }
 
-bool digitsOnly(QStringView s) {
-  return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+// "0000MMDD" naming a day of some year (29 February too): a birthday whose year is not known.
+bool yearUnknown(const QString& stored) {
+  if (stored.size() != 8 || !stored.startsWith(QLatin1String("0000"))) return false;
+  return QDate::fromString("2000" + stored.mid(4), "yyyyMMdd").isValid();
 }
 
-// "YYYYMMDD" -> "MM/DD/YYYY", shown only when the leading number is greater than 1; year
-// 0000 is a birthday whose year is not known: "0000MMDD" -> "MM/DD".
+// "YYYYMMDD" -> "MM/DD/YYYY", shown only when the leading number is greater than 1;
+// "0000MMDD" -> "MM/DD".
 QString shownBirthdate(const QString& stored) {
-  if (stored.startsWith(QLatin1String("0000")) && digitsOnly(QStringView(stored).mid(4, 4)) &&
-      text::trim(stored).size() == 8)
-    return text::mid(stored, 5, 2) + "/" + text::mid(stored, 7, 2);
+  if (yearUnknown(stored)) return text::mid(stored, 5, 2) + "/" + text::mid(stored, 7, 2);
   if (text::val(stored) <= 1) return {};
   return text::mid(stored, 5, 2) + "/" + text::mid(stored, 7, 2) + "/" + text::left(stored, 4);
 }
