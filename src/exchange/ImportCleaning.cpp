@@ -37,13 +37,6 @@ bool matchesPattern(const QString& s, QStringView pattern) {
   return true;
 }
 
-QString stripPhonePunctuation(QString phone) {
-  phone.remove(u'+');
-  phone.remove(u'(');
-  phone.remove(u')');
-  return phone;
-}
-
 }  // namespace
 
 QString importedText(const QString& cell) {
@@ -99,7 +92,20 @@ void fitToRecord(ContactFields& f, FitNotes* notes) {
   }
 }
 
+// A month and day without a year, stored with year 0000: "--12-25" and "--1225" (ISO and
+// vCard), "12/25" and "12-25" (US), one-digit month or day too. Empty for anything else.
+static QString yearlessBirthdate(const QString& date) {
+  static const QRegularExpression iso(R"(^\s*--(\d{2})-?(\d{2})\s*$)");
+  static const QRegularExpression us(R"(^\s*(\d{1,2})[/-](\d{1,2})\s*$)");
+  if (date.size() > 9 || date.isEmpty()) return {};  // a date with its year, or none: no matching to do
+  QRegularExpressionMatch m = iso.match(date);
+  if (!m.hasMatch()) m = us.match(date);
+  if (!m.hasMatch()) return {};
+  return "0000" + m.captured(1).rightJustified(2, u'0') + m.captured(2).rightJustified(2, u'0');
+}
+
 QString birthdateFromUsForm(const QString& date, QChar separator) {
+  if (const QString yearless = yearlessBirthdate(date); !yearless.isEmpty()) return yearless;
   QString d = date;
   const QString sep(separator);
   if (matchesPattern(d, QString("#" + sep + "#" + sep + "####")))
@@ -115,6 +121,13 @@ QString birthdateFromAnyForm(const QString& date) {
   static const QRegularExpression iso(R"(^\s*(\d{4})-?(\d{2})-?(\d{2})(?:[T ].*)?\s*$)");
   const QRegularExpressionMatch m = iso.match(date);
   if (m.hasMatch()) return m.captured(1) + m.captured(2) + m.captured(3);
+  if (const QString yearless = yearlessBirthdate(date); !yearless.isEmpty()) return yearless;
+  // Dates with dots put the day first wherever they are written (10.04.1980).
+  if (date.contains(u'.')) {
+    static const QRegularExpression dotted(R"(^\s*(\d{1,2})\.(\d{1,2})\.(\d{4})\s*$)");
+    if (const QRegularExpressionMatch d = dotted.match(date); d.hasMatch())
+      return d.captured(3) + d.captured(2).rightJustified(2, u'0') + d.captured(1).rightJustified(2, u'0');
+  }
   const QString trimmed = date.trimmed();
   return birthdateFromUsForm(trimmed, trimmed.contains(u'/') ? u'/' : u'-');
 }
@@ -125,6 +138,9 @@ bool stateLooksValid(const QString& state) { return !state.contains(u'#') && !ha
 bool zipLooksValid(const QString& zip) { return allDigits(text::left(zip, 5)); }
 bool countryLooksValid(const QString& country) { return !country.contains(u'#') && !hasDigit(country); }
 bool centuryLooksValid(const QString& birthdate) {
+  // Year 0000: a month and day whose year is not known; 29 February is such a day.
+  if (birthdate.size() == 8 && birthdate.startsWith("0000"))
+    return allDigits(birthdate) && QDate::fromString("2000" + birthdate.mid(4), "yyyyMMdd").isValid();
   const QString century = text::left(birthdate, 2);
   if (century != "19" && century != "20") return false;
   // Text that only starts like a year ("1919", "19xx-1") is no birthdate either.
@@ -145,9 +161,9 @@ void clean(ContactFields& f, std::span<const Clean> steps, unsigned phonesTested
         // Blanks after it (control characters become blanks) do not make a code a region.
         if (text::trim(f[State]).size() <= 2) f[State] = codepage::upperCased(text::trim(f[State]));
         break;
-      case Clean::StripPhonePunctuation:
-        f[HPhone] = stripPhonePunctuation(f[HPhone]);
-        f[CPhone] = stripPhonePunctuation(f[CPhone]);
+      case Clean::TidyPhones:
+        f[HPhone] = tidiedPhone(f[HPhone]);
+        f[CPhone] = tidiedPhone(f[CPhone]);
         break;
       case Clean::PhoneTest:
         for (ContactField phone : {HPhone, CPhone, WPhone})

@@ -28,9 +28,17 @@ TEST(ImportCleaning, BirthdatesBecomeYearMonthDay) {
     clean(f, std::array{Clean::BirthdateDash, Clean::CenturyTest}, 0);
     EXPECT_EQ(f[Birthdate], "") << s;
   }
-  for (const char* s : {"1976-07-04", "19760704", "1976-07-04T00:00:00Z", "07/04/1976", "7-4-1976"})
+  for (const char* s : {"1976-07-04", "19760704", "1976-07-04T00:00:00Z", "07/04/1976", "7-4-1976", "4.7.1976"})
     EXPECT_EQ(birthdateFromAnyForm(s), "19760704") << s;
-  EXPECT_FALSE(centuryLooksValid(birthdateFromAnyForm("--0704")));
+  // A month and day without a year is kept with year 0000, which the century test lets pass.
+  for (const char* s : {"--07-04", "--0704", "7/4", "07-04"}) {
+    EXPECT_EQ(birthdateFromAnyForm(s), "00000704") << s;
+    EXPECT_TRUE(centuryLooksValid(birthdateFromAnyForm(s))) << s;
+  }
+  EXPECT_EQ(birthdateFromUsForm("--0229", u'-'), "00000229");
+  EXPECT_TRUE(centuryLooksValid("00000229"));
+  EXPECT_FALSE(centuryLooksValid("00000230"));
+  EXPECT_FALSE(centuryLooksValid("0000ab01"));
 }
 
 TEST(ImportCleaning, TestsDropValuesThatCannotBeWhatTheirColumnSays) {
