@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "capture/AddressParser.h"
 
-#include "capture/StreetSuffixes.h"
+#include "contacts/PostalWords.h"
 #include "contacts/StateCodes.h"
 #include "core/Platform.h"
 
