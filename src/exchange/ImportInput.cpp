@@ -129,22 +129,20 @@ bool ImportTextReader::read(TextLine& line) {
       lfMayFollow_ = false;
     }
     auto [end, length] = lineEndIn(buffer_, at_);
+    if (end - at_ > kLongestImportLine) {  // left out unread: on to its end
+      longLines_.push_back(++number_);
+      while (length == 0) {
+        at_ = buffer_.size();
+        if (!fill()) return false;
+        std::tie(end, length) = lineEndIn(buffer_, at_);
+      }
+      at_ = end + length;
+      lfMayFollow_ = length == 1 && buffer_[end] == u'\r';
+      continue;
+    }
     // A CR last in the buffer may be the first half of CR LF.
     const bool undecided = length == 0 || (length == 1 && buffer_[end] == u'\r' && end + 1 == buffer_.size());
     if (undecided && !ended_) {
-      if (end - at_ > kLongestImportLine) {  // left out unread: on to its end
-        longLines_.push_back(++number_);
-        at_ = buffer_.size();
-        for (;;) {
-          if (!fill()) return false;
-          std::tie(end, length) = lineEndIn(buffer_, at_);
-          if (length > 0) break;
-          at_ = buffer_.size();
-        }
-        at_ = end + length;
-        lfMayFollow_ = length == 1 && buffer_[end] == u'\r';
-        continue;
-      }
       fill();
       continue;
     }

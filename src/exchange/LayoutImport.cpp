@@ -146,9 +146,10 @@ std::optional<CsvRow> preparedLine(const ReadingPlan& plan, const CsvRow& line, 
   }
   for (int required : layout.cellsRequired)
     if (required >= 0 && cellAt(cells, required).isEmpty()) {
-      *why = rule + QString("a line whose cell %1 is empty").arg(required + 1);
-      if (const QString caption = cellAt(plan.header, required); !caption.isEmpty())
-        *why += QString(" (\"%1\")").arg(caption);
+      const QString caption = cellAt(plan.header, required);
+      *why = rule + QString("a line whose cell %1%2 is empty")
+                        .arg(required + 1)
+                        .arg(caption.isEmpty() ? QString() : QString(" (\"%1\")").arg(caption));
       return std::nullopt;
     }
   return cells;

@@ -158,6 +158,35 @@ TEST_F(ContactImport, TheReportNamesDuplicatesShortenedAndMovedValuesAndStrayQuo
                                "Lines with a quote never closed, read as written: 1\n  line 4");
 }
 
+// Every line no contact came from is in the report, with its number and why.
+TEST_F(ContactImport, EveryLineNotImportedIsNamedWithItsReason) {
+  const QString card = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:%1;;;\r\nEND:VCARD\r\n";
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    int imported;
+    QString report;
+  } cases[] = {
+      {"semicolons.csv", "Name;First;Last;Email;Phone\r\n;;Lee;lee@example.com;555\r\nAnn Lee;Ann;Lee;ann@x.com;5\r\n", 1,
+       "Lines not imported: 1\n  line 2: layout 5 skips a line whose cell 1 (\"Name\") is empty"},
+      {"encoding.vcf", "ENCODING:UTF-8\r\n" + card.arg("Lee;Ann").toUtf8() + card.arg("Ray;Bo").toUtf8(), 2,
+       "Lines not imported: 1\n  line 1: outside any card"},
+      {"yahoo.csv", (kYahoo + "\r\n" + lineFor(kYahoo, {{"First", "Yahoo! Phone"}, {"Last", "Lee"}})).toUtf8(), 0,
+       "Lines not imported: 1\n  line 2: layout 1 skips a line holding \"Yahoo! Phone\""},
+      {"own.csv", lines({kOwnExport, ",,,,,,,,,,,,,,,", QString(70000, 'x'), "Bo,,Ray,,,,,,,,,,,,,", "Ann,,Lee,,,,,,,,,,,,,"}),
+       1,
+       "Lines skipped as duplicates: 1\n  line 5: Ann Lee, like Ann Lee (record 1)\n\n"
+       "Lines not imported: 2\n  line 2: no value in it\n  line 3: longer than 64 KB, not read"},
+  };
+  for (const auto& c : cases) {
+    openData(c.name == QString("own.csv") ? recordBytes("Ann", "Lee", {}) : QByteArray());
+    const ImportResult r = run(input(c.name, c.bytes));
+    EXPECT_EQ(r.imported, c.imported) << c.name;
+    EXPECT_EQ(importReportText(r).toStdString(), c.report.toStdString()) << c.name;
+    session.close();
+  }
+}
+
 TEST(ImportReport, ControlCharactersInNamesAndValuesAreShownEscaped) {
   // A name on file or in the input cannot set a terminal's title or forge a report line.
   ImportResult r;

@@ -28,6 +28,10 @@ TEST(CsvReader, QuotedCellsHoldCommasDoubledQuotesAndLineBreaks) {
       {"\"never closed,x\r\ny", {{"\"never closed", "x"}, {"y"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(rows(c.text), c.expected) << c.text;
+  // A quote still open 64 KB on is a character: a file is never held waiting for its close.
+  const QString x(70000, 'x');
+  EXPECT_EQ(readCsv(QString("\"open\r\n%1\r\nclose\",y").arg(x)),
+            (std::vector<QStringList>{{"\"open"}, {x}, {"close\"", "y"}}));
 }
 
 TEST(CsvReader, CrLfLfAndCrEachEndALine) {
