@@ -36,25 +36,6 @@ QStringDecoder::Encoding decoderEncoding(TextEncoding e) {
   }
 }
 
-struct Mark {
-  TextEncoding encoding;
-  qsizetype length;
-};
-
-std::optional<Mark> byteOrderMark(QByteArrayView b) {
-  const auto starts = [&](std::initializer_list<unsigned char> mark) {
-    if (b.size() < qsizetype(mark.size())) return false;
-    qsizetype i = 0;
-    for (unsigned char m : mark)
-      if (static_cast<unsigned char>(b[i++]) != m) return false;
-    return true;
-  };
-  if (starts({0xEF, 0xBB, 0xBF})) return Mark{TextEncoding::Utf8, 3};
-  if (starts({0xFF, 0xFE})) return Mark{TextEncoding::Utf16LE, 2};
-  if (starts({0xFE, 0xFF})) return Mark{TextEncoding::Utf16BE, 2};
-  return std::nullopt;
-}
-
 }  // namespace
 
 ImportTextReader::ImportTextReader(const QString& path, std::optional<TextEncoding> encoding)
@@ -83,7 +64,7 @@ ImportTextReader::ImportTextReader(const QString& path, std::optional<TextEncodi
 ImportTextReader::~ImportTextReader() { ::close(fd_); }
 
 void ImportTextReader::decodeFirst(QByteArrayView bytes) {
-  const std::optional<Mark> mark = byteOrderMark(bytes);
+  const std::optional<ByteOrderMark> mark = byteOrderMarkOf(bytes);
   encoding_ = asked_ ? *asked_ : mark ? mark->encoding : TextEncoding::Utf8;
   if (mark && mark->encoding == encoding_) bytes = bytes.sliced(mark->length);
   if (encoding_ != TextEncoding::Windows1252)

@@ -251,10 +251,6 @@ Card CardBuilder::finish() {
   return card_;
 }
 
-bool looksLikeVCard(QStringView text) {
-  return text.trimmed().startsWith(u"BEGIN:VCARD", Qt::CaseInsensitive);
-}
-
 namespace {
 
 bool isCardEdge(const Property& p, const char* name) {

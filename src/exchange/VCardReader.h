@@ -23,9 +23,6 @@ struct Card {
   int line = 0;             // the line of its BEGIN, from 1
 };
 
-// True when the text (after leading blanks) starts with BEGIN:VCARD.
-bool looksLikeVCard(QStringView text);
-
 // A line no card was read from, and why.
 struct SkippedLine {
   int line;

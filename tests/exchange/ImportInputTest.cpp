@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The import's file read a chunk at a time: lines, line ends and characters split between
 // chunks come out whole, long lines are left out by number, and the encoding is decided on
-// the whole file before a line is handed out.
+// the whole file (a mark, else UTF-8 when every byte fits it, else Windows-1252) before a
+// line is handed out.
 #include "exchange/ImportInput.h"
 #include "support/ContactFiles.h"
 
@@ -23,8 +24,6 @@ TEST(ImportInput, LinesComeOutWholeAcrossChunksAndLongOnesAreLeftOut) {
       {a + "\r\rb\n", {"1: 65535 chars", "2: ", "3: b"}, {}, TextEncoding::Utf8},  // two lone CRs
       {a.left(chunk - 2) + "\xC3\xA9\n", {"1: 65535 chars"}, {}, TextEncoding::Utf8},  // é split between chunks
       {QByteArray(70000, 'x') + "\r\nok\r\n" + QByteArray(70000, 'y') + "\r", {"2: ok"}, {1, 3}, TextEncoding::Utf8},
-      {"Zo\xEB,Bront\xEB\r\n", {QString::fromUtf8("1: Zoë,Brontë")}, {}, TextEncoding::Windows1252},
-      {"\xEF\xBB\xBFZo\xC3\xAB\n", {QString::fromUtf8("1: Zoë")}, {}, TextEncoding::Utf8},
       {QByteArray(utf16.encode(u"a\r\nb")), {"1: a", "2: b"}, {}, TextEncoding::Utf16LE},
   };
   QTemporaryDir dir;
@@ -39,6 +38,34 @@ TEST(ImportInput, LinesComeOutWholeAcrossChunksAndLongOnesAreLeftOut) {
       lines << QString("%1: %2").arg(l.number).arg(l.text.size() > 20 ? QString("%1 chars").arg(l.text.size()) : l.text);
     EXPECT_EQ(lines, c.lines) << c.bytes.left(20).toStdString();
     EXPECT_EQ(reader.longLines(), c.longLines) << c.bytes.left(20).toStdString();
+  }
+}
+
+TEST(ImportInput, MarksUtf8AndWindows1252AreRecognised) {
+  const QString zoe = QString::fromUtf8("Zoë,Brontë");
+  QStringEncoder le(QStringEncoder::Utf16LE), be(QStringEncoder::Utf16BE);
+  const struct {
+    QByteArray bytes;
+    TextEncoding encoding;
+    QString text;
+  } cases[] = {
+      {zoe.toUtf8(), TextEncoding::Utf8, zoe},
+      {"\xEF\xBB\xBF" + zoe.toUtf8(), TextEncoding::Utf8, zoe},
+      {"\xFF\xFE" + QByteArray(le.encode(zoe)), TextEncoding::Utf16LE, zoe},
+      {"\xFE\xFF" + QByteArray(be.encode(zoe)), TextEncoding::Utf16BE, zoe},
+      {QByteArray("Zo\xEB,Bront\xEB"), TextEncoding::Windows1252, zoe},
+      {QByteArray("\x93quoted\x94 \x80"), TextEncoding::Windows1252, QString::fromUtf8("“quoted” €")},
+  };
+  QTemporaryDir dir;
+  const QString path = dir.filePath("in.csv");
+  for (const auto& c : cases) {
+    writeBytes(path, c.bytes);
+    const ImportInputFacts facts = scanImportInput(path);
+    EXPECT_EQ(facts.encoding, c.encoding) << c.bytes.toHex().toStdString();
+    ImportTextReader reader(path, facts.encoding);
+    TextLine line;
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line.text, c.text) << c.bytes.toHex().toStdString();
   }
 }
 
