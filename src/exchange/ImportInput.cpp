@@ -102,6 +102,13 @@ bool ImportTextReader::fill() {
   return true;
 }
 
+// The lines are counted as they are read, so a file that grew after the first pass is
+// still held to the limit.
+int ImportTextReader::nextNumber() {
+  if (++number_ > kMostInputLines) refuseAsTooLarge(path_, "it holds more than 10,000,000 lines, the most read");
+  return number_;
+}
+
 bool ImportTextReader::read(TextLine& line) {
   for (;;) {
     if (lfMayFollow_) {  // the LF of a long line's CR LF
@@ -111,7 +118,7 @@ bool ImportTextReader::read(TextLine& line) {
     }
     auto [end, length] = lineEndIn(buffer_, at_);
     if (end - at_ > kLongestImportLine) {  // left out unread: on to its end
-      longLines_.push_back(++number_);
+      longLines_.push_back(nextNumber());
       while (length == 0) {
         at_ = buffer_.size();
         if (!fill()) return false;
@@ -130,7 +137,7 @@ bool ImportTextReader::read(TextLine& line) {
     if (at_ >= buffer_.size()) return false;
     line.text = buffer_.mid(at_, end - at_);
     line.end = buffer_.mid(end, length);
-    line.number = ++number_;
+    line.number = nextNumber();
     at_ = end + length;
     return true;
   }
@@ -140,16 +147,10 @@ ImportInputFacts scanImportInput(const QString& path) {
   ImportTextReader reader(path);
   ImportInputFacts facts;
   TextLine line;
-  while (reader.next(line)) {
+  while (reader.next(line))
     if (!facts.vCard) facts.vCard = line.text.trimmed().compare(u"BEGIN:VCARD", Qt::CaseInsensitive) == 0;
-    if (line.number > kMostInputLines)
-      refuseAsTooLarge(path, "it holds more than 10,000,000 lines, the most read");
-  }
   if (reader.bytesRead() == 0) throw AppError{Err::InputPastEnd};
-  facts.lines = line.number;
-  const int lastLongLine = reader.longLines().empty() ? 0 : reader.longLines().back();
-  facts.lines = std::max(facts.lines, lastLongLine);
-  if (facts.lines > kMostInputLines) refuseAsTooLarge(path, "it holds more than 10,000,000 lines, the most read");
+  facts.lines = reader.linesRead();
   facts.encoding = reader.utf8Failed() ? TextEncoding::Windows1252 : reader.encoding();
   return facts;
 }

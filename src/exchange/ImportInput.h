@@ -17,7 +17,7 @@ inline constexpr qsizetype kLongestImportLine = 64 * 1024;
 class ImportTextReader : public LineSource {
  public:
   // Opens the file: AppError as for any file that cannot be read, ContactFileRefused for one
-  // over 2 GiB. Without an encoding, a byte order mark decides, else UTF-8 is tried
+  // over 2 GiB (or, once read that far, over 10,000,000 lines). Without an encoding, a byte order mark decides, else UTF-8 is tried
   // (utf8Failed() tells when the bytes were not UTF-8).
   explicit ImportTextReader(const QString& path, std::optional<TextEncoding> encoding = std::nullopt);
   ~ImportTextReader() override;
@@ -28,6 +28,7 @@ class ImportTextReader : public LineSource {
   bool utf8Failed() const { return utf8Failed_; }
   qint64 bytesRead() const { return bytesRead_; }
   qint64 fileSize() const { return fileSize_; }
+  int linesRead() const { return number_; }
   // The lines longer than kLongestImportLine, left out: their numbers.
   const std::vector<int>& longLines() const { return longLines_; }
 
@@ -35,6 +36,7 @@ class ImportTextReader : public LineSource {
   bool read(TextLine& line) override;
 
  private:
+  int nextNumber();
   bool fill();  // one more chunk decoded onto the buffer; false at the file's end
   void decodeFirst(QByteArrayView bytes);
 
