@@ -304,7 +304,11 @@ void CardReader::finishInnermost() {
 
 void CardReader::readLine(const QString& text, int number) {
   const Property p = parseLine(text);
-  if (isCardEdge(p, "BEGIN")) {
+  // An assistant's card inside a contact's is nesting enough; deeper is no address book's.
+  constexpr std::size_t kDeepestNesting = 8;
+  if (isCardEdge(p, "BEGIN") && open_.size() == kDeepestNesting) {
+    skipped_.push_back({number, "a card nested deeper than 8 cards"});
+  } else if (isCardEdge(p, "BEGIN")) {
     open_.push_back(std::make_unique<CardBuilder>(number));
   } else if (isCardEdge(p, "END") && !open_.empty()) {
     finishInnermost();

@@ -57,8 +57,8 @@ class CardReader {
 
 // Reads N (FN, else ORG, when N names nobody), ADR (the home address first), TEL (home, cell, work),
 // EMAIL (a preferred one first), BDAY, CATEGORIES and NOTE (every one, a line break between) of
-// every card, nested cards included. Values lose only
-// the spaces around them, as records do: a no-break space is a character like any other.
+// every card, nested cards included. Values lose only the spaces around them, as records do:
+// a no-break space is a character like any other.
 std::vector<Card> readCards(QStringView text);
 
 }  // namespace vcard
