@@ -137,9 +137,8 @@ void fitToRecord(ContactFields& f, FitNotes* notes) {
       continue;
     }
     const bool tested = phone != WPhone;  // the own export's layout drops such home and cell phones
-    const auto fits = [&](const QString& tidy) {
-      return tidy.size() <= fieldInfo(phone).width && (!tested || phoneLooksValid(tidy));
-    };
+    const int width = fieldInfo(phone).width;
+    const auto fits = [&](const QString& tidy) { return tidy.size() <= width && (!tested || phoneLooksValid(tidy)); };
     if (const QString whole = tidiedPhone(f[phone]); fits(whole)) {
       f[phone] = whole;
       continue;
