@@ -12,7 +12,7 @@
 #include "app/frmBirthdays.h"
 #include "capture/AddressParser.h"
 #include "contacts/BirthdayCheck.h"
-#include "contacts/ContactWindowWidget.h"
+#include "windows/ContactWindow.h"
 #include "contacts/DataFileCommands.h"
 #include "contacts/HomeCountry.h"
 #include "core/ErrorBox.h"
