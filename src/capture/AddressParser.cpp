@@ -2,8 +2,8 @@
 #include "capture/AddressParser.h"
 
 #include "capture/CountryBlockReader.h"
-#include "capture/StreetSuffixes.h"
 #include "contacts/Countries.h"
+#include "contacts/PostalWords.h"
 #include "contacts/StateCodes.h"
 #include "core/Platform.h"
 

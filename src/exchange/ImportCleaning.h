@@ -31,9 +31,12 @@ struct FitNotes {
 // After the cleaning, the values made to fit the record without losing any silently: phones
 // tidied as Add Contact tidies them; a phone still too long (or a home or cell phone not
 // ending in four digits, which this program's own export would not take back) and a region
-// longer than a state code that names no state go into Notes ("Work phone: ..."); a contact
-// without a name takes the part of its e-mail before "@" as last name; then every value is
-// cut to its field's width, the cuts noted.
+// longer than a state code that names no state go into Notes ("Work phone: ...", and an
+// extension as "Work phone extension: x102"); a contact without a name takes the part of its
+// e-mail before "@" as last name. A street too long for its field gives a unit at its end
+// to an empty Street 2; a street or city still too long is shortened with the postal words
+// (Boulevard to Blvd, Northwest to NW, Suite to Ste, Saint to St); only then is every value
+// cut to its field's width, and what changed noted.
 void fitToRecord(ContactFields& fields, FitNotes* notes = nullptr);
 
 // M/D/YYYY, M/DD/YYYY, MM/D/YYYY and MM/DD/YYYY (or with "-") to YYYYMMDD; a month and day

@@ -90,6 +90,65 @@ TEST_F(ContactImport, TheReportNamesDuplicatesShortenedAndMovedValuesAndStrayQuo
                                "Lines with a quote never closed, read as written: 1\n  line 4");
 }
 
+// Every line no contact came from is in the report, with its number and why.
+TEST_F(ContactImport, EveryLineNotImportedIsNamedWithItsReason) {
+  const QString card = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:%1;;;\r\nEND:VCARD\r\n";
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    int imported;
+    QString report;
+  } cases[] = {
+      {"semicolons.csv", "Name;First;Last;Email;Phone\r\n;;Lee;lee@example.com;555\r\nAnn Lee;Ann;Lee;ann@x.com;5\r\n", 1,
+       "Lines not imported: 1\n  line 2: layout 5 skips a line whose cell 1 (\"Name\") is empty"},
+      {"encoding.vcf", "ENCODING:UTF-8\r\n" + card.arg("Lee;Ann").toUtf8() + card.arg("Ray;Bo").toUtf8(), 2,
+       "Lines not imported: 1\n  line 1: outside any card"},
+      {"yahoo.csv", (kYahoo + "\r\n" + lineFor(kYahoo, {{"First", "Yahoo! Phone"}, {"Last", "Lee"}})).toUtf8(), 0,
+       "Lines not imported: 1\n  line 2: layout 1 skips a line holding \"Yahoo! Phone\""},
+      {"own.csv", lines({kOwnExport, ",,,,,,,,,,,,,,,", QString(70000, 'x'), "Bo,,Ray,,,,,,,,,,,,,", "Ann,,Lee,,,,,,,,,,,,,"}),
+       1,
+       "Lines skipped as duplicates: 1\n  line 5: Ann Lee, like Ann Lee (record 1)\n\n"
+       "Lines not imported: 2\n  line 2: no value in it\n  line 3: longer than 64 KB, not read"},
+  };
+  for (const auto& c : cases) {
+    openData(c.name == QString("own.csv") ? recordBytes("Ann", "Lee", {}) : QByteArray());
+    const ImportResult r = run(input(c.name, c.bytes));
+    EXPECT_EQ(r.imported, c.imported) << c.name;
+    EXPECT_EQ(importReportText(r).toStdString(), c.report.toStdString()) << c.name;
+    session.close();
+  }
+}
+
+// A phone's long address comes into the record shortened the postal way, its unit in
+// Street 2, and the report says what was shortened.
+TEST_F(ContactImport, AnAddressTooLongForTheRecordIsShortenedBeforeItIsCut) {
+  openData();
+  const ImportResult r = run(input(
+      "phone.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\n"
+                   "ADR;TYPE=HOME:;;120 Riverside Boulevard, Apt 21F;North Little Rock;AR;72114;\r\nEND:VCARD\r\n"
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ray;Bo;;;\r\n"
+                   "ADR;TYPE=HOME:;Suite 1600;1600 Northwest Pennsylvania Avenue;Rancho Santa Margarita;CA;;\r\n"
+                   "END:VCARD\r\n"));
+  EXPECT_EQ(recordOf(data(), 1).mid(31, 64), "120 Riverside Boulevard       |Apt 21F        |N Little Rock   |");
+  EXPECT_EQ(recordOf(data(), 2).mid(31, 64), "1600 NW Pennsylvania Ave      |Suite 1600     |Rancho Santa Mar|");
+  EXPECT_EQ(importReportText(r).toStdString(),
+            "Values shortened to fit: 3\n"
+            "  line 1: City \"North Little Rock\" stored as \"N Little Rock\"\n"
+            "  line 6: Street Address \"1600 Northwest Pennsylvania Avenue\" stored as \"1600 NW Pennsylvania Ave\"\n"
+            "  line 6: City \"Rancho Santa Margarita\" stored as \"Rancho Santa Mar\"");
+}
+
+// The window names the first ten of a list; the report file names every one.
+TEST_F(ContactImport, TheWindowNamesTenDuplicatesAndTheReportFileEveryOne) {
+  openData(recordBytes("Ann", "Lee", {}));
+  QStringList l = {kOwnExport};
+  for (int i = 0; i < 12; ++i) l << "Ann,,Lee,,,,,,,,,,,,,";
+  const ImportResult r = run(input("again.csv", lines({l.join("\r\n")})));
+  EXPECT_EQ(r.report.duplicates, 12);
+  EXPECT_TRUE(completionText(r).endsWith("  line 11: Ann Lee, like Ann Lee (record 1)\n  ... and 2 more"));
+  EXPECT_TRUE(importReportText(r).endsWith("  line 13: Ann Lee, like Ann Lee (record 1)"));
+}
+
 TEST(ImportReport, ControlCharactersInNamesAndValuesAreShownEscaped) {
   // A name on file or in the input cannot set a terminal's title or forge a report line.
   ImportResult r;
