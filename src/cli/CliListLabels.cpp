@@ -15,7 +15,7 @@
 namespace {
 
 constexpr CliOption kOptions[] = {kSearchOption, kSortOption,  kPdfOption,
-                                  kCopiesOption, kSheetOption, kProgressOption};
+                                  kPrinterOption, kCopiesOption, kSheetOption, kProgressOption};
 
 }  // namespace
 
@@ -27,7 +27,7 @@ int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& er
   if (!sheet) return kExitRefused;
   return runOnContactList(report, *command, [&](const ContactFile& file, const std::vector<ListEntry>& rows) {
     CliPlatform platform(err);
-    platform.setPdf(pdf->path, pdf->copies);
+    platform.setOutput(*pdf);
     platform.setShowProgress(command->args.has("--progress"));
     std::vector<int> records;
     records.reserve(rows.size());
