@@ -21,7 +21,10 @@
 #include "exchange/frmLMExport.h"
 #include "exchange/frmLMImport.h"
 #include "list/frmViewAll.h"
+#include "printing/AlignmentSheet.h"
+#include "printing/PdfPrintDevice.h"
 #include "printing/PrintDevice.h"
+#include "printing/SheetCatalogue.h"
 #include "printing/SilentPlatform.h"
 #include "ui_frmEdDelViewContact.h"
 #include "ui_frmLMImport.h"
@@ -166,7 +169,7 @@ QWidget* about(Stage& s) { return openAbout(s.platform, &s.main); }
 
 // Shown with the same country wherever the manual is built.
 QWidget* settingsWindow(Stage& s) {
-  frmSettings* w = openSettings(&s.main);
+  frmSettings* w = openSettings(s.platform, &s.main);
   w->ui->cboHomeCountry->setCurrentIndex(w->ui->cboHomeCountry->findText("United Kingdom"));
   return w;
 }
@@ -315,6 +318,14 @@ int main(int argc, char** argv) {
       ++failures;
     }
     if (window && window != &stage.main) window->close();
+  }
+  // The alignment sheet as a PDF file; tools/screenshots turns it into the manual's picture.
+  PicturePlatform platform;
+  PdfPrintDevice sheet(outDir + "/alignment-sheet.pdf");
+  if (printAlignmentSheet(platform, sheet, *findSheet("5160"), "Office printer, Avery 5160 labels, moved none") !=
+      JobResult::Printed) {
+    std::fprintf(stderr, "zentrova_pictures: no alignment sheet\n");
+    ++failures;
   }
   return failures ? 1 : 0;
 }

@@ -30,14 +30,14 @@ frmLMAbout* openAbout(Platform& platform, QWidget* owner) {
   return about;
 }
 
-frmSettings* openSettings(QWidget* owner) {
+frmSettings* openSettings(Platform& platform, QWidget* owner) {
   // An open window keeps the choice the user has not yet confirmed: it only comes forward.
   if (auto* open = owner->findChild<frmSettings*>(QString(), Qt::FindDirectChildrenOnly)) {
     open->raise();
     open->activateWindow();
     return open;
   }
-  auto* settings = new frmSettings(owner);
+  auto* settings = new frmSettings(platform, owner);
   settings->Form_Load();
   return settings;
 }

@@ -19,7 +19,7 @@ void openStateSheet(Platform& platform);
 frmLMAbout* openAbout(Platform& platform, QWidget* owner);
 
 // The Settings window, owned by `owner`; one at a time, as the About window.
-frmSettings* openSettings(QWidget* owner);
+frmSettings* openSettings(Platform& platform, QWidget* owner);
 
 // A Help menu's User Manual item (which also answers F1) and About item.
 void connectHelpMenu(Platform& platform, QWidget* owner, QAction* manual, QAction* about);

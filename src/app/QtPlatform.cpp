@@ -7,6 +7,7 @@
 #include "core/ProgramFolder.h"
 #include "printing/PdfNames.h"
 #include "printing/PrinterSurface.h"
+#include "printing/QueuePrintDevice.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -214,6 +215,12 @@ QString QtPlatform::openFileDialog(const FileDialogRequest& request) {
 }
 
 std::unique_ptr<PrintDevice> QtPlatform::printDevice() { return std::make_unique<QtPrintDevice>(); }
+
+QStringList QtPlatform::printerNames() { return printQueueNames(); }
+
+std::unique_ptr<PrintDevice> QtPlatform::printerDevice(const QString& name) {
+  return std::make_unique<QueuePrintDevice>(name);
+}
 
 QAction* routePreviewPrinting(QPrintPreviewDialog& dialog, const std::function<void()>& onPrint) {
   const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");

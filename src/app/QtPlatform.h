@@ -12,6 +12,8 @@ class QtPlatform : public Platform {
   QString inputBox(const QString& prompt, const QString& title, const QString& defaultAnswer) override;
   QString openFileDialog(const FileDialogRequest& request) override;
   std::unique_ptr<PrintDevice> printDevice() override;
+  QStringList printerNames() override;
+  std::unique_ptr<PrintDevice> printerDevice(const QString& name) override;
   void printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate) override;
   void printPreviewWithCommand(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate,
                                const std::function<void()>& printCommand) override;

@@ -17,6 +17,8 @@ class RefreshBeforeModal : public Platform {
   QString openFileDialog(const FileDialogRequest& request) override;
   // The device's print dialog refreshes the window first too.
   std::unique_ptr<PrintDevice> printDevice() override;
+  QStringList printerNames() override { return inner_.printerNames(); }
+  std::unique_ptr<PrintDevice> printerDevice(const QString& name) override { return inner_.printerDevice(name); }
   void printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate) override;
   void printPreviewWithCommand(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate,
                                const std::function<void()>& printCommand) override {

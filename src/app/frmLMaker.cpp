@@ -160,7 +160,7 @@ void frmLMaker::connectHandlers() {
     connect(a, &QAction::triggered, this, &frmLMaker::cmdFindContact_Click);
   connectLookUps(platform_, ui->cmdPeopleFind, ui->cmdZipFinder);
   connect(ui->mnuStates, &QAction::triggered, this, [this] { openStateSheet(platform_); });
-  connect(ui->mnuSettings, &QAction::triggered, this, [this] { openSettings(this); });
+  connect(ui->mnuSettings, &QAction::triggered, this, [this] { openSettings(platform_, this); });
   connectHelpMenu(platform_, this, ui->mnuManual, ui->mnuAbout);
   connectEditMenu(this, ui->mnuLMEdit, ui->mnuLMEditCut, ui->mnuLMEditCopy, ui->mnuLMEditPaste);
   for (QAction* a : {ui->mnuViewAll, ui->mnuSrchContacts})

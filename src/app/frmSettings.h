@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Settings window (File > Settings): the program's preferences, kept in the user's
-// settings store when the user presses OK. Its first is the home country letters are sent
-// from. Modeless; the main window stays as it is.
+// settings store when the user presses OK. The home country letters are sent from, and each
+// printer's alignment (how far its pages are moved and stretched), with a sheet to measure
+// it by. Modeless; the main window stays as it is.
+#include "printing/PrinterAlignment.h"
+
 #include <QDialog>
 
+#include <map>
 #include <memory>
 
+class Platform;
 class Settings;
 namespace Ui { class frmSettings; }
 
@@ -15,7 +20,7 @@ class frmSettings : public QDialog {
 
  public:
   // A window of its own owned by `parent`, deleted when it closes.
-  explicit frmSettings(QWidget* parent);
+  frmSettings(Platform& platform, QWidget* parent);
   ~frmSettings() override;
 
   Ui::frmSettings* ui;
@@ -24,7 +29,20 @@ class frmSettings : public QDialog {
   void Form_Load();
   void cmdOK_Click();
   void cmdCancel_Click();
+  void cboPrinter_Click();
+  void optUnits_Click();
+  // Keeps the alignment shown for the chosen printer and prints the sheet with it.
+  void cmdAlignmentSheet_Click();
 
  private:
+  PrinterAlignment shownAlignment() const;
+  void showAlignment(const PrinterAlignment& a);
+  void setUnits(bool inches);
+  void keepShown();
+
+  Platform& platform_;
   std::unique_ptr<Settings> settings_;
+  std::map<QString, PrinterAlignment> alignments_;  // each printer's, as edited so far
+  QString shownPrinter_;
+  bool inches_ = false;
 };

@@ -30,9 +30,11 @@ struct CliOption {
   bool output = false;      // names a file the command writes: never one of its file words
 };
 
-// The options every print command takes, and those the list commands share.
+// The options every print command takes (--pdf or --printer), and those the list commands share.
 inline constexpr CliOption kPdfOption{
-    .name = "--pdf", .kind = OptionKind::Value, .takes = "a file name", .required = true, .fileName = true, .output = true};
+    .name = "--pdf", .kind = OptionKind::Value, .takes = "a file name", .fileName = true, .output = true};
+inline constexpr CliOption kPrinterOption{
+    .name = "--printer", .kind = OptionKind::Value, .takes = "a print queue's name", .fileName = true};
 inline constexpr CliOption kCopiesOption{"--copies", OptionKind::Value, "a number"};
 inline constexpr CliOption kSheetOption{"--sheet", OptionKind::Value, "a sheet name"};
 inline constexpr CliOption kCenteredOption{"--centered"};

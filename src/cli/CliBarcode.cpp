@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr CliOption kOptions[] = {kPdfOption, kCopiesOption, kPositionsOption, kSheetOption, kCenteredOption};
+constexpr CliOption kOptions[] = {kPdfOption, kPrinterOption, kCopiesOption, kPositionsOption, kSheetOption, kCenteredOption};
 
 }  // namespace
 

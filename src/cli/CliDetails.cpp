@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr CliOption kOptions[] = {kPdfOption, kCopiesOption, {"--record", OptionKind::Value, "a record number", true}};
+constexpr CliOption kOptions[] = {kPdfOption, kPrinterOption, kCopiesOption, {"--record", OptionKind::Value, "a record number", true}};
 
 }  // namespace
 
@@ -31,7 +31,7 @@ int cliDetails(const QStringList& args, QTextStream& /*out*/, QTextStream& err) 
     const auto n = parseInt(record, 1, count);
     if (!n) return report.refuse(path, QString("there is no record %1; the file holds %2").arg(record).arg(count));
     CliPlatform platform(err);
-    platform.setPdf(pdf->path, pdf->copies);
+    platform.setOutput(*pdf);
     const DetailPrintRequest request{file.read(*n).fields(), reportDate(platform.today()), std::nullopt,
                                      postal::savedHomeCountry()};
     auto device = platform.printDevice();

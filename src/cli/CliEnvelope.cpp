@@ -18,7 +18,9 @@ namespace {
 constexpr CliOption kOptions[] = {
     kPdfOption,      kCopiesOption, {"--size", OptionKind::Value, "a number"}, {"--bold"}, {"--portrait"},
     kCenteredOption, {"--left", OptionKind::Value, "a number"}, {"--top", OptionKind::Value, "a number"},
-    {"--printer-name", OptionKind::Value, "a name"}};
+    {"--printer-model", OptionKind::Value, "a make and model"}, kPrinterOption,
+    // The old name of --printer-model, still taken.
+    {"--printer-name", OptionKind::Value, "a make and model"}};
 
 struct MarginLimits {
   int left;  // the last print column that still holds a character on the paper
@@ -56,7 +58,8 @@ int cliEnvelope(const QStringList& args, QTextStream& /*out*/, QTextStream& err)
 
   CliPrintSession session(err);
   startPrintSession(session, a, *pdf);
-  if (auto name = a.value("--printer-name")) session.platform.setPrinterName(*name);
+  if (auto model = a.value("--printer-model") ? a.value("--printer-model") : a.value("--printer-name"))
+    session.platform.setPrinterModel(*model);
   MainFormState& s = session.state;
   // The order a user would click in: Envelope, then Portrait (which resets the margins), then a size.
   labelmaker::selectEnvelope(s);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr CliOption kOptions[] = {kPdfOption,      kCopiesOption, kPositionsOption, kSheetOption,
+constexpr CliOption kOptions[] = {kPdfOption,      kPrinterOption, kCopiesOption, kPositionsOption, kSheetOption,
                                   kCenteredOption, {"--landscape"}};
 
 }  // namespace

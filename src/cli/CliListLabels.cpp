@@ -15,8 +15,8 @@
 namespace {
 
 constexpr CliOption kStrictOption{"--strict"};
-constexpr CliOption kOptions[] = {kSearchOption, kSortOption,    kPdfOption,   kCopiesOption,
-                                  kSheetOption,  kProgressOption, kStrictOption};
+constexpr CliOption kOptions[] = {kSearchOption, kSortOption,   kPdfOption,      kPrinterOption,
+                                  kCopiesOption, kSheetOption,  kProgressOption, kStrictOption};
 
 }  // namespace
 
@@ -28,7 +28,7 @@ int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& er
   if (!sheet) return kExitRefused;
   return runOnContactList(report, *command, [&](const ContactFile& file, const std::vector<ListEntry>& rows) {
     CliPlatform platform(err);
-    platform.setPdf(pdf->path, pdf->copies);
+    platform.setOutput(*pdf);
     platform.setShowProgress(command->args.has("--progress"));
     std::vector<int> records;
     records.reserve(rows.size());

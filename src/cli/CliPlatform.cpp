@@ -5,6 +5,7 @@
 #include "core/AppError.h"
 #include "printing/PrinterSurface.h"
 #include "printing/PdfPrintDevice.h"
+#include "printing/QueuePrintDevice.h"
 
 MsgResult CliPlatform::messageBox(const QString& text, int flags, const QString& title) {
   err_ << oneLineEscaped(title) << ": " << oneLineEscaped(text) << Qt::endl;
@@ -21,10 +22,21 @@ MsgResult CliPlatform::messageBox(const QString& text, int flags, const QString&
 QString CliPlatform::inputBox(const QString&, const QString&, const QString&) { return {}; }
 
 std::unique_ptr<PrintDevice> CliPlatform::printDevice() {
-  if (pdfPath_.isEmpty()) throw AppError{Err::PrinterError, "No output file named"};
-  auto device = std::make_unique<PdfPrintDevice>(pdfPath_, copies_);
-  if (!printerName_.isEmpty()) device->painterSurface().setDeviceName(printerName_);
+  if (!output_.printer.isEmpty()) {
+    auto device = std::make_unique<QueuePrintDevice>(output_.printer, output_.copies);
+    if (!printerModel_.isEmpty()) device->painterSurface().setPrinterModel(printerModel_);
+    return device;
+  }
+  if (output_.path.isEmpty()) throw AppError{Err::PrinterError, "No output file named"};
+  auto device = std::make_unique<PdfPrintDevice>(output_.path, output_.copies);
+  if (!printerModel_.isEmpty()) device->painterSurface().setPrinterModel(printerModel_);
   return device;
+}
+
+QStringList CliPlatform::printerNames() { return printQueueNames(); }
+
+std::unique_ptr<PrintDevice> CliPlatform::printerDevice(const QString& name) {
+  return std::make_unique<QueuePrintDevice>(name);
 }
 
 namespace {

@@ -2,7 +2,8 @@
 #pragma once
 // The platform of the command line: messages go to standard error, prompts answer as Cancel
 // does (commands pass their answers as options), and print jobs write one PDF file with the
-// requested number of copies.
+// requested number of copies, or print to a print queue.
+#include "cli/CliPdfOutput.h"
 #include "core/Platform.h"
 #include "printing/PrintDevice.h"
 
@@ -11,9 +12,10 @@
 class CliPlatform : public Platform {
  public:
   explicit CliPlatform(QTextStream& err) : err_(err) {}
-  void setPdf(const QString& path, int copies) { pdfPath_ = path, copies_ = copies; }
-  // The printer name the jobs see (some printer models are handled specially).
-  void setPrinterName(const QString& name) { printerName_ = name; }
+  void setPdf(const QString& path, int copies) { output_ = {path, {}, copies}; }
+  void setOutput(const PdfOutput& output) { output_ = output; }
+  // The make and model the jobs see (some printer models are handled specially).
+  void setPrinterModel(const QString& model) { printerModel_ = model; }
   void setToday(const QDate& d) { today_ = d; }
   QTextStream& errorStream() { return err_; }
 
@@ -21,6 +23,8 @@ class CliPlatform : public Platform {
   QString inputBox(const QString& prompt, const QString& title, const QString& defaultAnswer) override;
   QString openFileDialog(const FileDialogRequest&) override { return {}; }
   std::unique_ptr<PrintDevice> printDevice() override;
+  QStringList printerNames() override;
+  std::unique_ptr<PrintDevice> printerDevice(const QString& name) override;
   void printPreview(const std::function<void(PrintDevice&)>&, const PageDecorator&) override {}
   // Silent unless asked for: then "text: done/total" lines on standard error.
   void setShowProgress(bool show) { showProgress_ = show; }
@@ -32,9 +36,8 @@ class CliPlatform : public Platform {
 
  private:
   QTextStream& err_;
-  QString pdfPath_;
-  QString printerName_;
-  int copies_ = 1;
+  PdfOutput output_;
+  QString printerModel_;
   QDate today_;
   bool showProgress_ = false;
 };

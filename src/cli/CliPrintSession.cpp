@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 
 void startPrintSession(CliPrintSession& session, const CliArgs& a, const PdfOutput& pdf) {
-  session.platform.setPdf(pdf.path, pdf.copies);
+  session.platform.setOutput(pdf);
   labelmaker::Form_Load(session.state);
   for (qsizetype i = 0; i < a.positional().size() && i < qsizetype(session.state.lines.size()); ++i)
     session.state.lines[i] = a.positional()[i];

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr CliOption kOptions[] = {kSearchOption, kSortOption, kPdfOption, kCopiesOption, kProgressOption};
+constexpr CliOption kOptions[] = {kSearchOption, kSortOption, kPdfOption, kPrinterOption, kCopiesOption, kProgressOption};
 
 }  // namespace
 
@@ -22,7 +22,7 @@ int cliReport(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
   if (!pdf) return kExitRefused;
   return runOnContactList(report, *command, [&](const ContactFile&, const std::vector<ListEntry>& rows) {
     CliPlatform platform(err);
-    platform.setPdf(pdf->path, pdf->copies);
+    platform.setOutput(*pdf);
     platform.setShowProgress(command->args.has("--progress"));
     const ReportRequest request = todaysReport(datafile::fileTitleOf(command->args.positional()[0]), platform.today());
     auto device = platform.printDevice();

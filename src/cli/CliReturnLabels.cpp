@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr CliOption kOptions[] = {kPdfOption, kCopiesOption, kSheetOption};
+constexpr CliOption kOptions[] = {kPdfOption, kPrinterOption, kCopiesOption, kSheetOption};
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace {
 
 const CliCommand kCommands[] = {
     {"labels", "print typed lines on positions of a label sheet",
-     "zentrova labels --positions P [--sheet NAME] [--centered] [--landscape] [--copies N] --pdf OUT.pdf LINE1 [LINE2 .. LINE5]\n"
+     "zentrova labels --positions P [--sheet NAME] [--centered] [--landscape] [--copies N] --pdf OUT.pdf|--printer NAME LINE1 [LINE2 .. LINE5]\n"
      "  P is one position (1 to the sheet's labels) or a range such as 4-9. NAME is a sheet of\n"
      "  zentrova sheets; without it, the sheet last chosen in the window, else 5160 where Letter is the\n"
      "  paper and L7160 where A4 is. A line too long for its label is set smaller.",
@@ -23,23 +23,23 @@ const CliCommand kCommands[] = {
      "  Record N (numbered from 1), or every record, as its sixteen named fields.",
      cliShow},
     {"details", "print the detail page of one contact of a data file",
-     "zentrova details FILE.DAT --record N --pdf OUT.pdf [--copies N]\n"
+     "zentrova details FILE.DAT --record N --pdf OUT.pdf|--printer NAME [--copies N]\n"
      "  N is the contact's record number in the file, from 1. Each copy is one page.",
      cliDetails},
     {"envelope", "print typed lines on an envelope",
-     "zentrova envelope --size S [--bold] [--portrait] [--centered] [--left N] [--top N] [--printer-name NAME]\n"
-     "                  [--copies N] --pdf OUT.pdf LINE1 [LINE2 .. LINE5]\n"
+     "zentrova envelope --size S [--bold] [--portrait] [--centered] [--left N] [--top N] [--printer-model MODEL]\n"
+     "                  [--copies N] --pdf OUT.pdf|--printer NAME LINE1 [LINE2 .. LINE5]\n"
      "  S is the envelope size as listed in the window: 1 #10, 2 #6 3/4, 3 #A2, 4 #A7, 5 #A8, 6 #A10,\n"
      "  7 Custom. --left and --top replace the size's margins (print column, blank lines): 1 to 108\n"
      "  and 0 to 45, or 99 and 71 with --portrait, which keep the address on the letter page.\n"
-     "  --printer-name poses as that printer: some models take envelopes on the #10 paper size.",
+     "  --printer-model prints as that make and model would: some take envelopes on the #10 paper size.",
      cliEnvelope},
     {"barcode", "print a Code 128 barcode with its text on positions of a label sheet",
-     "zentrova barcode --positions P [--sheet NAME] [--centered] [--copies N] --pdf OUT.pdf TEXT\n"
+     "zentrova barcode --positions P [--sheet NAME] [--centered] [--copies N] --pdf OUT.pdf|--printer NAME TEXT\n"
      "  P is a position or a range that begins with 1, such as 1-3 or 1-30. NAME: see zentrova sheets.",
      cliBarcode},
     {"return-labels", "print a sheet of return-address labels (80 on the 80-up sheet)",
-     "zentrova return-labels [--sheet NAME] [--copies N] --pdf OUT.pdf LINE1 [LINE2 [LINE3]]\n"
+     "zentrova return-labels [--sheet NAME] [--copies N] --pdf OUT.pdf|--printer NAME LINE1 [LINE2 [LINE3]]\n"
      "  Every label of the sheet (5167 when not given) carries the same three lines.",
      cliReturnLabels},
     {"sheets", "list the label sheets the print commands know",
@@ -55,12 +55,12 @@ const CliCommand kCommands[] = {
      "  A .csv or .vcf file is read as import reads it, into memory; nothing is written.",
      cliList},
     {"report", "print the contacts report of the listed contacts",
-     "zentrova report FILE.DAT|CONTACTS.csv|CONTACTS.vcf [--search FIELD TEXT] [--sort first|last] [--copies N] [--progress] --pdf OUT.pdf\n"
+     "zentrova report FILE.DAT|CONTACTS.csv|CONTACTS.vcf [--search FIELD TEXT] [--sort first|last] [--copies N] [--progress] --pdf OUT.pdf|--printer NAME\n"
      "  The landscape report of the list window's File > Print; each copy is a document.",
      cliReport},
     {"list-labels", "print a label for each listed contact on label sheets",
      "zentrova list-labels FILE.DAT|CONTACTS.csv|CONTACTS.vcf [--search FIELD TEXT] [--sort first|last] [--sheet NAME] [--copies N] [--progress]\n"
-     "                     [--strict] --pdf OUT.pdf\n"
+     "                     [--strict] --pdf OUT.pdf|--printer NAME\n"
      "  The address block of each contact, across then down from the first label of the sheet (as for\n"
      "  labels when not given). A line too long breaks at a blank onto a spare line, then the block is\n"
      "  set smaller down to 6 pt; only then is a line shortened with \"…\", and every label shortened\n"
@@ -96,6 +96,8 @@ void printHelp(QTextStream& out) {
   out << "  zentrova " << QString("--version").leftJustified(15) << " print the version\n";
   out << "\nzentrova COMMAND --help explains a command. A word that begins with -- is an option (an unknown\n"
          "one is refused); after a lone -- every word is a file or a line, also one that begins with --.\n"
+         "The print commands write a PDF file (--pdf) or print to a print queue (--printer), moved and\n"
+         "stretched as that printer's alignment in the Settings window says; an unknown queue is refused.\n"
          "Exit codes: 0 done, 1 failed (input/output, printer), 2 input refused (the reason is on standard error).\n";
 }
 

@@ -54,6 +54,10 @@ class Platform {
   virtual QString openFileDialog(const FileDialogRequest& request) = 0;
   // The printer the next job prints to (dialog and surface).
   virtual std::unique_ptr<PrintDevice> printDevice() = 0;
+  // The system's print queues by name, and a device that prints to one of them without a
+  // dialog (it answers one copy).
+  virtual QStringList printerNames() { return {}; }
+  virtual std::unique_ptr<PrintDevice> printerDevice(const QString& name) = 0;
   // Shows a print preview; paint prints the job into the device it is given (its dialog
   // answers one copy without showing). decorate draws on every page of the preview only
   // (page counts from 0 through the whole preview).

@@ -62,6 +62,13 @@ inline constexpr SettingKey<QString> kZipFinderAddress{"ZipFinderAddress",
 // when the locale's territory stands in.
 inline constexpr SettingKey<QString> kHomeCountry{"HomeCountry"};
 
+// Per printer name: how far its pages are moved (millimetres right and down) and stretched
+// (percent across and down) to make up for how that printer feeds and draws paper.
+inline constexpr SettingKey<double> kPrinterOffsetX{"PrinterOffsetX"}, kPrinterOffsetY{"PrinterOffsetY"},
+    kPrinterScaleX{"PrinterScaleX"}, kPrinterScaleY{"PrinterScaleY"};
+// The Settings window shows those offsets in inches rather than millimetres.
+inline constexpr SettingKey<bool> kAlignmentInches{"AlignmentInches"};
+
 }  // namespace setting
 
 class Settings {

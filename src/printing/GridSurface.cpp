@@ -38,6 +38,11 @@ void GridSurface::setCurrentY(int twips) {
   lineOnPage_ = static_cast<int>(std::floor(std::max(0, twips) / 20.0 / lineHeightPt() + 1e-9));
 }
 
+void GridSurface::drawFigure(const QPainterPath& pathPt) {
+  ensurePage();
+  strokeFigure(pathPt);
+}
+
 void GridSurface::ensurePage() {
   if (!documentOpen_) {
     beginDocument();

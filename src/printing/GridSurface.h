@@ -40,6 +40,7 @@ class GridSurface : public PrintSurface {
   void setCurrentX(int twips) override;
   void setCurrentY(int twips) override;
   void printLine(const PrintLine& items) override;
+  void drawFigure(const QPainterPath& pathPt) override;
   void newPage() override;
   void endDoc() override;
   void killDoc() override;
@@ -62,6 +63,7 @@ class GridSurface : public PrintSurface {
   virtual void beginDocument() = 0;
   virtual void startPage(bool firstOfDocument) = 0;
   virtual void drawLine(const PrintedLine& line) = 0;
+  virtual void strokeFigure(const QPainterPath& pathPt) = 0;
   virtual void finishDocument() = 0;
   virtual void abortDocument() = 0;
 

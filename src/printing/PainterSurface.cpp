@@ -4,6 +4,7 @@
 #include "core/AppError.h"
 #include "printing/Barcode.h"
 #include "printing/FontMetrics.h"
+#include "printing/PrinterAlignment.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -52,6 +53,11 @@ void PainterSurface::beginDocument() {
   if (!painter_.begin(&printer_)) throw AppError{Err::PrinterError};
   unitsPerPt_ = printer_.resolution() / 72.0;
   onPainter_ = -1;
+  // The one place a printer's alignment comes in: every job to a system printer passes here,
+  // while a PDF file and the preview keep the page as the job laid it out.
+  const bool printer = output_ == Output::JobPerDocument && printer_.outputFormat() == QPrinter::NativeFormat;
+  alignment_ = printer ? alignmentTransform(savedAlignment(printer_.printerName()), printer_.resolution() / kMmPerInch)
+                       : QTransform();
 }
 
 void PainterSurface::startPage(bool firstOfDocument) {
@@ -63,6 +69,7 @@ void PainterSurface::startPage(bool firstOfDocument) {
   anyPage_ = true;
   ++pagesStarted_;
   onPainter_ = -1;
+  painter_.setTransform(alignment_);
   decorate();
 }
 
@@ -104,6 +111,15 @@ void PainterSurface::drawLine(const PrintedLine& line) {
     painter_.drawText(QPointF(run.xPt * f, baseline), run.text);
     if (run.fontSize > 0) useFont(resolveFont(line.fontName, line.fontSize, line.bold));
   }
+}
+
+void PainterSurface::strokeFigure(const QPainterPath& pathPt) {
+  painter_.save();
+  painter_.scale(unitsPerPt_, unitsPerPt_);
+  painter_.setPen(QPen(Qt::black, 0.5));
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawPath(pathPt);
+  painter_.restore();
 }
 
 void PainterSurface::drawBarcodes(const PrintedLine& line) {

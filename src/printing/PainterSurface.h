@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QTransform>
 #include <functional>
 #include <vector>
 
@@ -35,6 +36,7 @@ class PainterSurface : public GridSurface {
   void beginDocument() override;
   void startPage(bool firstOfDocument) override;
   void drawLine(const PrintedLine& line) override;
+  void strokeFigure(const QPainterPath& pathPt) override;
   void finishDocument() override;
   void abortDocument() override;
 
@@ -68,4 +70,5 @@ class PainterSurface : public GridSurface {
   std::vector<ResolvedFont> resolved_;
   int onPainter_ = -1;  // index into resolved_; -1 after begin() and at each page
   double unitsPerPt_ = 1;
+  QTransform alignment_;  // the printer's saved alignment; identity for files and the preview
 };

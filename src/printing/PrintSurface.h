@@ -2,6 +2,7 @@
 #pragma once
 // The print surface every job prints through: lines of Tab/Spc/text items in character
 // columns of the current font, with the classic printer's font, page and document calls.
+#include <QPainterPath>
 #include <QString>
 #include <vector>
 
@@ -44,6 +45,9 @@ class PrintSurface {
   virtual void setCurrentX(int twips) = 0;
   virtual void setCurrentY(int twips) = 0;
   virtual void printLine(const PrintLine& items) = 0;
+  // A thin line figure (outlines, ruler marks) on the current page, in points from the
+  // paper's top-left corner; only the alignment sheet draws any.
+  virtual void drawFigure(const QPainterPath& pathPt) = 0;
   void blankLine() { printLine({}); }
   virtual void newPage() = 0;
   virtual void endDoc() = 0;

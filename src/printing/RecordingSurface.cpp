@@ -20,6 +20,10 @@ void RecordingSurface::drawLine(const PrintedLine& line) {
   documents_.back().pages.back().lines.push_back(line);
 }
 
+void RecordingSurface::strokeFigure(const QPainterPath& pathPt) {
+  documents_.back().pages.back().figures.push_back(pathPt);
+}
+
 void RecordingSurface::finishDocument() { documents_.back().finished = true; }
 
 void RecordingSurface::abortDocument() { documents_.back().killed = true; }

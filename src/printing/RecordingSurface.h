@@ -6,6 +6,7 @@
 
 struct RecordedPage {
   std::vector<PrintedLine> lines;
+  std::vector<QPainterPath> figures;
 };
 
 struct RecordedDocument {
@@ -39,6 +40,7 @@ class RecordingSurface : public GridSurface {
   void beginDocument() override;
   void startPage(bool firstOfDocument) override;
   void drawLine(const PrintedLine& line) override;
+  void strokeFigure(const QPainterPath& pathPt) override;
   void finishDocument() override;
   void abortDocument() override;
 

@@ -13,6 +13,7 @@ class SilentPlatform : public Platform {
   QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
   QString openFileDialog(const FileDialogRequest&) override { return {}; }
   std::unique_ptr<PrintDevice> printDevice() override { return nullptr; }
+  std::unique_ptr<PrintDevice> printerDevice(const QString&) override { return nullptr; }
   void printPreview(const std::function<void(PrintDevice&)>&, const PageDecorator&) override {}
   std::unique_ptr<Progress> progress(const QString&, int) override {
     struct Endless : Progress {

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr CliOption kOptions[] = {kPdfOption,
+constexpr CliOption kOptions[] = {{.name = "--pdf", .kind = OptionKind::Value, .takes = "a file name", .required = true,
+                                   .fileName = true, .output = true},
                                   kSearchOption,
                                   {"--bold"},
                                   {"--top", OptionKind::Value, "a number"},

@@ -23,15 +23,18 @@ TEST_F(EnvelopeCommand, PrintsTheLinesAtTheSizesMargins) {
 
 TEST_F(EnvelopeCommand, SpecialPrinterModelPrintsOnTheNumber10PaperSize) {
   const QString pdf = dir.filePath("env.pdf");
-  run({"envelope", "--size", "2", "--bold", "--printer-name", "Officejet Pro 8600", "--left",
-                          "10", "--top", "2", "--pdf", pdf, "John Smith"});
-  ASSERT_EQ(code, 0) << err.toStdString();
-  const PdfContent c = readPdfWords(pdf);
-  ASSERT_EQ(c.pages.size(), 1u);
-  EXPECT_NEAR(c.pages[0].width, 684, 0.5);
-  EXPECT_NEAR(c.pages[0].height, 297, 0.5);
-  ASSERT_EQ(c.words.size(), 2u);
-  EXPECT_NEAR(c.words[0].xMin, 14 + 9 * 7.2, 0.5);
+  // The option's old name is still taken.
+  for (const QString option : {"--printer-model", "--printer-name"}) {
+    run({"envelope", "--size", "2", "--bold", option, "Officejet Pro 8600", "--left", "10", "--top", "2", "--pdf", pdf,
+         "John Smith"});
+    ASSERT_EQ(code, 0) << err.toStdString();
+    const PdfContent c = readPdfWords(pdf);
+    ASSERT_EQ(c.pages.size(), 1u);
+    EXPECT_NEAR(c.pages[0].width, 684, 0.5);
+    EXPECT_NEAR(c.pages[0].height, 297, 0.5);
+    ASSERT_EQ(c.words.size(), 2u);
+    EXPECT_NEAR(c.words[0].xMin, 14 + 9 * 7.2, 0.5);
+  }
 }
 
 TEST_F(EnvelopeCommand, RefusalsGoToStandardErrorWithExitCode2) {

@@ -3,18 +3,22 @@
 // dialog has chosen a printer: a native QPrinter, one print job per copy. The queue is a
 // cups-pdf queue set up by tools/print-queue (ZENTROVA_TEST_QUEUE names it,
 // ZENTROVA_TEST_QUEUE_OUT is the folder its PDFs land in); without one these tests skip.
+#include "core/Settings.h"
 #include "labelmaker/EnvelopeActions.h"
 #include "labelmaker/LabelMakerActions.h"
 #include "labelmaker/TypedLabelJob.h"
 #include "printing/PainterSurface.h"
+#include "printing/PrinterAlignment.h"
 #include "printing/SheetCatalogue.h"
 #include "printing/SheetOutlines.h"
 #include "support/FakePlatform.h"
 #include "support/PageImage.h"
 #include "support/PdfWords.h"
+#include "support/ScopedLocale.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QPrinter>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -152,4 +156,55 @@ TEST_F(PrintQueue, AStoppedQueueIsAPrinterProblemAndNothingIsQueued) {
   ASSERT_FALSE(fake.messages.empty());
   EXPECT_EQ(fake.messages.back().text, "A printer problem exists.  Check printer.");
   EXPECT_EQ(runProgram("lpstat", {"-o", queue}).trimmed(), "");  // the job was killed, not held
+}
+
+// The queue's saved alignment moves and stretches every page sent to it; the same job written
+// to a PDF file keeps the page as the job laid it out. Run as a user runs it, from the command line.
+TEST_F(PrintQueue, AJobToThePrinterIsMovedByItsAlignmentAndAPdfFileIsNot) {
+  QTemporaryDir dir;
+  const ScopedEnv config{"XDG_CONFIG_HOME", dir.filePath("config").toUtf8()};
+  const auto align = [&](const PrinterAlignment& a) {
+    Settings s(dir.filePath("config/Zentrova/Zentrova.conf"));
+    s.set(setting::kPrinterOffsetX, a.offsetXMm, queue);
+    s.set(setting::kPrinterOffsetY, a.offsetYMm, queue);
+    s.set(setting::kPrinterScaleX, a.scaleXPct, queue);
+    s.set(setting::kPrinterScaleY, a.scaleYPct, queue);
+  };
+  const QStringList job = {"labels", "--positions", "1-30", "Ann Lee", "9 Elm Road", "Salem, OR 97301"};
+  const auto run = [&](const QStringList& where) {
+    int code = -1;
+    QString err;
+    runProgram(ZENTROVA_BINARY, job + where, &code, &err);
+    EXPECT_EQ(code, 0) << err.toStdString();
+  };
+  const auto queued = [&] {
+    before = pdfs();
+    run({"--printer", queue});
+    const QStringList jobs = newPdfs(1);
+    return jobs.size() == 1 ? readPdfWords(jobs[0]) : PdfContent{};
+  };
+  const PrinterAlignment moved{3.0, -2.0, 1.0, -0.5};
+  const QString plain = dir.filePath("plain.pdf"), file = dir.filePath("labels.pdf");
+  align({});
+  const PdfContent asLaidOut = queued();
+  run({"--pdf", plain});
+  align(moved);
+  const PdfContent printed = queued();
+  run({"--pdf", file});
+  const PdfContent unaligned = readPdfWords(plain), filed = readPdfWords(file);
+
+  ASSERT_EQ(asLaidOut.words.size(), 240u);
+  ASSERT_EQ(printed.words.size(), asLaidOut.words.size());
+  const double pt = 72 / kMmPerInch;
+  for (size_t i = 0; i < asLaidOut.words.size(); ++i) {
+    const PdfWord &w = asLaidOut.words[i], &p = printed.words[i];
+    EXPECT_NEAR(p.xMin, moved.offsetXMm * pt + w.xMin * 1.01, 0.5) << "word " << i;
+    EXPECT_NEAR(p.yMax, moved.offsetYMm * pt + w.yMax * 0.995, 0.5) << "word " << i;
+  }
+  ASSERT_EQ(filed.words.size(), 240u);
+  ASSERT_EQ(unaligned.words.size(), filed.words.size());
+  for (size_t i = 0; i < filed.words.size(); ++i) {
+    EXPECT_NEAR(filed.words[i].xMin, unaligned.words[i].xMin, 0.01) << "word " << i;
+    EXPECT_NEAR(filed.words[i].yMax, unaligned.words[i].yMax, 0.01) << "word " << i;
+  }
 }

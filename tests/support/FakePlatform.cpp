@@ -82,6 +82,17 @@ std::unique_ptr<PrintDevice> FakePlatform::printDevice() {
   return std::make_unique<FakeDevice>(*this, surface);
 }
 
+std::unique_ptr<PrintDevice> FakePlatform::printerDevice(const QString& name) {
+  events << "printer:" + name;
+  struct Queue : PrintDevice {
+    explicit Queue(RecordingSurface& s) : s_(s) {}
+    PrintSurface& surface() override { return s_; }
+    PrintDialogResult showDialog(const PrintDialogRequest&) override { return {}; }
+    RecordingSurface& s_;
+  };
+  return std::make_unique<Queue>(surface);
+}
+
 void FakePlatform::printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator&) {
   ++previews;
   events << "preview";

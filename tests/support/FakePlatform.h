@@ -38,6 +38,11 @@ class FakePlatform : public Platform {
   QString inputBox(const QString& prompt, const QString& title, const QString& defaultAnswer) override;
   QString openFileDialog(const FileDialogRequest& request) override;
   std::unique_ptr<PrintDevice> printDevice() override;
+  // The queues in `printers`; a queue's device prints into `surface` without a dialog
+  // (event "printer:<name>").
+  QStringList printerNames() override { return printers; }
+  std::unique_ptr<PrintDevice> printerDevice(const QString& name) override;
+  QStringList printers;
   // Records the preview's pages in previewSurface.
   void printPreview(const std::function<void(PrintDevice&)>& paint, const PageDecorator& decorate) override;
   // Also keeps printCommand in previewPrintCommand: a test presses the preview's Print with it.
