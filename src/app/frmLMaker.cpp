@@ -20,7 +20,7 @@
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "labelmaker/EnvelopeActions.h"
-#include "labelmaker/EnvelopeSizes.h"
+#include "printing/EnvelopeSizes.h"
 #include "labelmaker/LabelCapacity.h"
 #include "labelmaker/LabelMakerActions.h"
 #include "labelmaker/ReturnAddressActions.h"

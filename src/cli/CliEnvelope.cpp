@@ -4,7 +4,7 @@
 #include "cli/CliReporter.h"
 #include "cli/CommandLine.h"
 #include "labelmaker/EnvelopeActions.h"
-#include "labelmaker/EnvelopeSizes.h"
+#include "printing/EnvelopeSizes.h"
 #include "labelmaker/LabelMakerActions.h"
 #include "labelmaker/TypedLabelJob.h"
 #include "printing/FontMetrics.h"

@@ -16,7 +16,8 @@ namespace {
 
 constexpr CliOption kStrictOption{"--strict"};
 constexpr CliOption kOptions[] = {kSearchOption, kSortOption,   kPdfOption,      kPrinterOption,
-                                  kCopiesOption, kSheetOption,  kProgressOption, kStrictOption};
+                                  kCopiesOption, kSheetOption,  kProgressOption, kStrictOption,
+                                  {"--start", OptionKind::Value, "a number"}};
 
 }  // namespace
 
@@ -26,6 +27,8 @@ int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& er
   const auto pdf = command ? readPdfOutput(command->args, report) : std::nullopt;
   const LabelSheet* sheet = pdf ? readSheetOption(report, command->args, savedLabelSheet().name) : nullptr;
   if (!sheet) return kExitRefused;
+  const auto start = readNumber(command->args, "--start", 1, sheet->count(), 1, report);
+  if (!start) return kExitRefused;
   return runOnContactList(report, *command, [&](const ContactFile& file, const std::vector<ListEntry>& rows) {
     CliPlatform platform(err);
     platform.setOutput(*pdf);
@@ -36,7 +39,8 @@ int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& er
     auto device = platform.printDevice();
     ListLabelWarnings warnings{command->args.has("--strict")};
     const int code =
-        exitCodeOf(printListLabels(platform, *device, file, records, *sheet, postal::savedHomeCountry(), &warnings));
+        exitCodeOf(printListLabels(platform, *device, file, records, *sheet, postal::savedHomeCountry(), &warnings,
+                                                   *start));
     // Each line that lost characters, then how many labels; with --strict nothing was printed.
     for (const ShortenedLabel& label : warnings.shortened)
       for (const QString& line : label.lines)

@@ -60,13 +60,22 @@ const CliCommand kCommands[] = {
      cliReport},
     {"list-labels", "print a label for each listed contact on label sheets",
      "zentrova list-labels FILE.DAT|CONTACTS.csv|CONTACTS.vcf [--search FIELD TEXT] [--sort first|last] [--sheet NAME] [--copies N] [--progress]\n"
-     "                     [--strict] --pdf OUT.pdf|--printer NAME\n"
-     "  The address block of each contact, across then down from the first label of the sheet (as for\n"
+     "                     [--start N] [--strict] --pdf OUT.pdf|--printer NAME\n"
+     "  The address block of each contact, across then down from label N of the first sheet (1 when not\n"
+     "  given; 1 to the sheet's labels), then on from the first label of each next sheet (the sheet as for\n"
      "  labels when not given). A line too long breaks at a blank onto a spare line, then the block is\n"
      "  set smaller down to 6 pt; only then is a line shortened with \"…\", and every label shortened\n"
      "  is named on standard error. --strict makes a shortening an error: nothing is printed.\n"
      "  --progress shows how many sheets are done on standard error.",
      cliListLabels},
+    {"list-envelopes", "print an envelope for each listed contact",
+     "zentrova list-envelopes FILE.DAT|CONTACTS.csv|CONTACTS.vcf [--search FIELD TEXT] [--sort first|last] --size S\n"
+     "                        [--return-address] [--copies N] [--progress] --pdf OUT.pdf|--printer NAME\n"
+     "  One envelope a page, in landscape on the envelope's own paper size, the contact's address block\n"
+     "  in the address area right of and below the middle. S as for envelope: 1 #10, 2 #6 3/4, 3 #A2,\n"
+     "  4 #A7, 5 #A8, 6 #A10, 7 Custom (a letter page). --return-address prints the return address\n"
+     "  saved in the Settings window in the top-left corner, smaller.",
+     cliListEnvelopes},
     {"parse-address", "split typed label lines into the parts of a new contact",
      "zentrova parse-address LINE1 [LINE2 .. LINE5]\n"
      "  Prints the nine parts (first name, middle initial, last name, street 1 and 2, city, state, zip\n"

@@ -49,6 +49,7 @@ int cliSheets(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliList(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliReport(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliListLabels(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliListEnvelopes(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliParseAddress(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliImport(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliExport(const QStringList& args, QTextStream& out, QTextStream& err);

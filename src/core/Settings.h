@@ -62,6 +62,10 @@ inline constexpr SettingKey<QString> kZipFinderAddress{"ZipFinderAddress",
 // when the locale's territory stands in.
 inline constexpr SettingKey<QString> kHomeCountry{"HomeCountry"};
 
+// The sender's return address for envelopes: up to four lines (name, street, town line,
+// country), one a line; empty until saved.
+inline constexpr SettingKey<QString> kReturnAddress{"ReturnAddress"};
+
 // Per printer name: how far its pages are moved (millimetres right and down) and stretched
 // (percent across and down) to make up for how that printer feeds and draws paper.
 inline constexpr SettingKey<double> kPrinterOffsetX{"PrinterOffsetX"}, kPrinterOffsetY{"PrinterOffsetY"},

@@ -2,7 +2,7 @@
 #include "labelmaker/EnvelopeActions.h"
 
 #include "labelmaker/LabelMakerActions.h"
-#include "labelmaker/EnvelopeSizes.h"
+#include "printing/EnvelopeSizes.h"
 
 namespace labelmaker {
 

@@ -3,7 +3,7 @@
 
 #include "core/Platform.h"
 #include "core/Text.h"
-#include "labelmaker/EnvelopeSizes.h"
+#include "printing/EnvelopeSizes.h"
 #include "labelmaker/LabelPositions.h"
 
 #include <algorithm>

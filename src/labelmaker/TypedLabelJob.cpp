@@ -6,7 +6,7 @@
 #include "core/Platform.h"
 #include "core/Text.h"
 #include "printing/Barcode.h"
-#include "labelmaker/EnvelopeSizes.h"
+#include "printing/EnvelopeSizes.h"
 #include "printing/FontMetrics.h"
 #include "printing/LabelLineFit.h"
 #include "labelmaker/LabelPositions.h"
@@ -258,18 +258,6 @@ bool barcodesPrintable(const MainFormState& s, Platform& platform, const QString
 
 int centringSpaces(qsizetype length, int centreColumns) {
   return static_cast<int>(text::roundHalfEven(centreColumns - static_cast<double>(length) / 2.0));
-}
-
-bool isSpecialPrinterModel(const QString& deviceName, const QString& makeAndModel) {
-  for (const char* model : kSpecialPrinterModels) {
-    const QString name = QString::fromLatin1(model);
-    if (deviceName.contains(name, Qt::CaseSensitive)) return true;
-    // "HP DeskJet 640C/642C/648C": the words before the last, then each model number.
-    const qsizetype lastWord = name.lastIndexOf(' ') + 1;
-    for (const QString& number : name.mid(lastWord).split('/'))
-      if (makeAndModel.contains(name.left(lastWord) + number, Qt::CaseInsensitive)) return true;
-  }
-  return false;
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include "printing/PrintFailure.h"
 #include "printing/PrintSurface.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kCourier = "Courier New";
@@ -58,16 +60,17 @@ void printLabel(PrintSurface& s, const QRectF& label, const FittedBlock& block, 
 
 // One copy. False when the user cancelled in the progress dialog.
 bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactFile& file, const std::vector<int>& records,
-                 const QString& homeCountry, Progress& progress, int& sheetsDone) {
+                 const QString& homeCountry, int skipped, Progress& progress, int& sheetsDone) {
   const double points = pointsForLines(sheet, kLinesPerLabel, fontMetrics(kCourier).lineHeightEm, kLabelPoints);
   s.setFontName(kCourier);
   s.setFontSize(points);
   s.setPaperSize(sheet.paperSize);
-  const size_t count = records.size();
+  // The labels before the start position were used already: the count runs on from them.
+  const size_t count = records.size() + size_t(skipped);
   const size_t perSheet = size_t(sheet.count());
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = size_t(skipped); i < count; ++i) {
     const QRectF label = sheet.label(int(i % perSheet));
-    printLabel(s, label, fitToListLabel(labelBlockOf(file.read(records[i]), homeCountry), label, points), points);
+    printLabel(s, label, fitToListLabel(labelBlockOf(file.read(records[i - size_t(skipped)]), homeCountry), label, points), points);
     const bool last = i + 1 == count;
     if ((i + 1) % perSheet == 0) {
       if (!progress.step(++sheetsDone)) return false;
@@ -103,11 +106,12 @@ QString shortenedLabelsText(const std::vector<ShortenedLabel>& shortened) {
 
 JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactFile& file,
                           const std::vector<int>& records, const LabelSheet& sheet, const QString& homeCountry,
-                          ListLabelWarnings* warnings) {
+                          ListLabelWarnings* warnings, int firstPosition) {
   if (records.empty()) {
     platform.messageBox(kEmptyListMessage, mb::OK, kEmptyListTitle);
     return JobResult::Refused;
   }
+  const int skipped = std::clamp(firstPosition, 1, sheet.count()) - 1;
   PrintSurface& surface = device.surface();
   return runPrintJob(platform, surface, [&] {
     if (warnings) {
@@ -115,7 +119,7 @@ JobResult printListLabels(Platform& platform, PrintDevice& device, const Contact
       const double points = pointsForLines(sheet, kLinesPerLabel, fontMetrics(kCourier).lineHeightEm, kLabelPoints);
       for (size_t i = 0; i < records.size(); ++i) {
         const FittedBlock block = fitToListLabel(labelBlockOf(file.read(records[i]), homeCountry),
-                                                 sheet.label(int(i % size_t(sheet.count()))), points);
+                                                 sheet.label(int((i + size_t(skipped)) % size_t(sheet.count()))), points);
         if (!block.shortened.isEmpty()) warnings->shortened.push_back({int(i) + 1, block.shortened});
       }
       if (warnings->strict && !warnings->shortened.empty()) return JobResult::Refused;
@@ -128,11 +132,11 @@ JobResult printListLabels(Platform& platform, PrintDevice& device, const Contact
     const PrintDialogResult answer = device.showDialog(dialog);
     surface.setOrientation(paper::Portrait);
     const int perSheet = sheet.count();
-    const int sheets = int((records.size() + perSheet - 1) / perSheet);
+    const int sheets = int((records.size() + size_t(skipped) + perSheet - 1) / perSheet);
     const auto progress = platform.progress("Printing labels", sheets * answer.copies);
     int sheetsDone = 0;
     for (int copy = 1; copy <= answer.copies; ++copy) {
-      if (!printSheets(surface, sheet, file, records, homeCountry, *progress, sheetsDone)) {
+      if (!printSheets(surface, sheet, file, records, homeCountry, skipped, *progress, sheetsDone)) {
         surface.killDoc();
         // Cancel keeps nothing: ending the job this way puts no PDF file in place.
         throw AppError{Err::Cancelled};

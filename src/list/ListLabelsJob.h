@@ -48,11 +48,13 @@ struct ListLabelWarnings {
 // "Label 3 (Ann Lee): 1600 Pennsylvania Avenue NW Apt 1204" for each, one a line.
 QString shortenedLabelsText(const std::vector<ShortenedLabel>& shortened);
 
-// Prints a label for each record number (the list's entries in order). An empty list is
+// Prints a label for each record number (the list's entries in order), the first on label
+// `firstPosition` (from 1, across then down) of the first sheet. An empty list is
 // refused with its message; a record that cannot be read fails the job (the document is
 // killed, the printer message shown); Cancel in the progress dialog kills the document and
 // ends the job (refused).
 JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactFile& file,
                           const std::vector<int>& records,
                           const LabelSheet& sheet = sheetOrDefault(kDefaultLabelSheet, kDefaultLabelSheet),
-                          const QString& homeCountry = QStringLiteral("US"), ListLabelWarnings* warnings = nullptr);
+                          const QString& homeCountry = QStringLiteral("US"), ListLabelWarnings* warnings = nullptr,
+                          int firstPosition = 1);

@@ -9,7 +9,10 @@
 #include "list/ContactListWidget.h"
 #include "list/ContactsReport.h"
 #include "list/ListEditing.h"
+#include "contacts/ReturnAddress.h"
+#include "list/ListEnvelopesJob.h"
 #include "list/ListLabelsJob.h"
+#include "list/ListMailing.h"
 #include "printing/FontMetrics.h"
 #include "printing/PrintDevice.h"
 #include "ui_frmViewAll.h"
@@ -51,6 +54,7 @@ void frmViewAll::connectHandlers() {
             });
   connect(ui->cmdViewAllClose, &QPushButton::clicked, this, &frmViewAll::cmdViewAllClose_Click);
   connect(ui->cmdPrintLabels, &QPushButton::clicked, this, &frmViewAll::cmdPrintLabels_Click);
+  connect(ui->cmdPrintEnvelopes, &QPushButton::clicked, this, &frmViewAll::cmdPrintEnvelopes_Click);
   connect(ui->mnuPrint, &QAction::triggered, this, &frmViewAll::mnuPrint_Click);
   connect(ui->mnuPrintPreview, &QAction::triggered, this, &frmViewAll::mnuPrintPreview_Click);
   connect(ui->mnuVAEdit, &QMenu::aboutToShow, this, &frmViewAll::mnuVAEdit_Open);
@@ -74,6 +78,7 @@ void frmViewAll::Form_Load() {
   ui->mnuPrint->setEnabled(false);
   ui->mnuPrintPreview->setEnabled(false);
   ui->cmdPrintLabels->setEnabled(false);
+  ui->cmdPrintEnvelopes->setEnabled(false);
   setCaption("All Contacts");
   ui->txtViewAllHeader->show();
   ui->lstAllContacts->show();
@@ -142,6 +147,7 @@ void frmViewAll::cmdACGetReport_Click() {
     ui->lblSearchDisplay->setVisible(SearchType_ != SearchAll);
     if (SearchType_ != SearchAll) ui->lblSearchDisplay->setText(searchDisplay(loaded.fieldWord, SearchFor_));
     ui->cmdPrintLabels->setEnabled(true);
+    ui->cmdPrintEnvelopes->setEnabled(true);
     ui->lblTotContacts->setText("Contacts Found = " + QString::number(found));
     ui->lblTotContacts->show();
     ui->mnuPrint->setEnabled(true);
@@ -212,18 +218,47 @@ ReportRequest frmViewAll::reportRequest() const {
   return request;
 }
 
+std::optional<std::vector<int>> frmViewAll::recordsToPrint() {
+  std::vector<int> listed;
+  listed.reserve(model_->entries().size());
+  for (const ListEntry& e : model_->entries()) listed.push_back(e.record);
+  return ::recordsToPrint(platform_, listed, selectedRows());
+}
+
 void frmViewAll::cmdPrintLabels_Click() {
   guard_([&] {
-    std::vector<int> records;
-    records.reserve(model_->entries().size());
-    for (const ListEntry& e : model_->entries()) records.push_back(e.record);
+    const auto records = recordsToPrint();
+    if (!records) return;
+    const LabelSheet& sheet = savedLabelSheet();
+    // An empty list is refused by the job, before any question about the sheet.
+    std::optional<int> start = 1;
+    if (!records->empty()) start = askStartPosition(platform_, sheet.count());
+    if (!start) return;
     auto device = platform_.printDevice();
     ListLabelWarnings warnings;
-    const JobResult result = printListLabels(platform_, *device, session_.contacts(), records, savedLabelSheet(),
-                                             postal::savedHomeCountry(), &warnings);
+    const JobResult result = printListLabels(platform_, *device, session_.contacts(), *records, sheet,
+                                             postal::savedHomeCountry(), &warnings, *start);
     if (result == JobResult::Printed && !warnings.shortened.empty())
       platform_.messageBox(kShortenedLabelsMessage + shortenedLabelsText(warnings.shortened), mb::OK | mb::Information,
                            kShortenedLabelsTitle);
+    ui->cmdViewAllClose->setFocus();
+  });
+}
+
+void frmViewAll::cmdPrintEnvelopes_Click() {
+  guard_([&] {
+    const auto records = recordsToPrint();
+    if (!records) return;
+    ListEnvelopeRequest request{.homeCountry = postal::savedHomeCountry()};
+    if (!records->empty()) {
+      const QStringList returnAddress = savedReturnAddress();
+      const auto choice = askEnvelopeChoice(platform_, !returnAddress.isEmpty());
+      if (!choice) return;
+      request.size = choice->size;
+      if (choice->returnAddress) request.returnAddress = returnAddress;
+    }
+    auto device = platform_.printDevice();
+    printListEnvelopes(platform_, *device, session_.contacts(), *records, request);
     ui->cmdViewAllClose->setFocus();
   });
 }

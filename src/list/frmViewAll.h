@@ -2,10 +2,14 @@
 #pragma once
 // The View All Contacts window: the contacts of the open file as a sorted, multi-select list,
 // optionally only those whose chosen field contains a search text. From it the user opens a
-// contact (double-click), prints the contacts report and a label for every listed contact,
+// contact (double-click), prints the contacts report and a label or an envelope for every
+// listed (or selected) contact,
 // and cuts, copies and pastes rows through the clipboard.
 #include "windows/ContactWindow.h"
 #include "list/ListRows.h"
+
+#include <optional>
+#include <vector>
 
 class ContactListModel;
 class QModelIndex;
@@ -40,7 +44,9 @@ class frmViewAll : public ContactWindow {
   void cmdNewSearch_Click();
   void lstAllContacts_DblClick(const QModelIndex& index);
   void cmdViewAllClose_Click();
+  // Both ask, when rows are selected, whether to print those or all listed.
   void cmdPrintLabels_Click();
+  void cmdPrintEnvelopes_Click();
   void mnuPrint_Click();
   void mnuPrintPreview_Click();
   // Cut and Copy follow the focus and the selection (so their shortcuts do too).
@@ -65,6 +71,7 @@ class frmViewAll : public ContactWindow {
   QRadioButton* searchOption(SearchType type);
   void connectHandlers();
   std::vector<int> selectedRows() const;
+  std::optional<std::vector<int>> recordsToPrint();
   ReportRequest reportRequest() const;
   void copySelection();
   // Cancel in the error box: the list is cleared, the window closes, the main window shows.

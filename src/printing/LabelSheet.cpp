@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/LabelSheet.h"
 
+#include "printing/EnvelopeSizes.h"
 #include "printing/FontMetrics.h"
 #include "printing/PrintSurface.h"
 
@@ -11,8 +12,12 @@ QSizeF paperSizePt(int paperSize) {
   switch (paperSize) {
     case paper::Envelope10: return {297, 684};
     case paper::A4: return {210 / 25.4 * 72, 297 / 25.4 * 72};
-    default: return {612, 792};
+    default: break;
   }
+  const int envelope = paperSize - paper::EnvelopeSizeBase;
+  if (envelope >= 1 && envelope <= kEnvelopeSizeCount)
+    return {kEnvelopeSizes[envelope - 1].shortIn * 72, kEnvelopeSizes[envelope - 1].longIn * 72};
+  return {612, 792};
 }
 
 QSizeF LabelSheet::paperSizePt() const { return ::paperSizePt(paperSize); }

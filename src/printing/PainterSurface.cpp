@@ -4,6 +4,7 @@
 #include "core/AppError.h"
 #include "printing/Barcode.h"
 #include "printing/FontMetrics.h"
+#include "printing/LabelSheet.h"
 #include "printing/PrinterAlignment.h"
 
 #include <QFontMetricsF>
@@ -30,10 +31,15 @@ void PainterSurface::finish() {
 }
 
 void PainterSurface::applyPageLayout() {
-  const QPageSize::PageSizeId id = paperSize() == paper::Envelope10 ? QPageSize::Envelope10
-                                   : paperSize() == paper::A4       ? QPageSize::A4
-                                                                    : QPageSize::Letter;
-  printer_.setPageSize(QPageSize(id));
+  const int size = paperSize();
+  if (size > paper::EnvelopeSizeBase) {
+    printer_.setPageSize(QPageSize(paperSizePt(size), QPageSize::Point, {}, QPageSize::ExactMatch));
+  } else {
+    const QPageSize::PageSizeId id = size == paper::Envelope10 ? QPageSize::Envelope10
+                                     : size == paper::A4       ? QPageSize::A4
+                                                               : QPageSize::Letter;
+    printer_.setPageSize(QPageSize(id));
+  }
   printer_.setPageOrientation(orientation() == paper::Landscape ? QPageLayout::Landscape
                                                                 : QPageLayout::Portrait);
   printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);

@@ -26,6 +26,9 @@ using PrintLine = std::vector<PrintItem>;
 // Paper sizes and orientations as the classic printer numbers them.
 namespace paper {
 inline constexpr int Letter = 1, A4 = 9, Envelope10 = 20;
+// Beyond the classic numbers: envelope size n of the size list (printing/EnvelopeSizes.h) is
+// EnvelopeSizeBase + n.
+inline constexpr int EnvelopeSizeBase = 300;
 inline constexpr int Portrait = 1, Landscape = 2;
 }  // namespace paper
 
@@ -36,7 +39,7 @@ class PrintSurface {
   virtual void setFontSize(double points) = 0;
   virtual void setBold(bool bold) = 0;
   virtual void setOrientation(int orientation) = 0;  // paper::Portrait / paper::Landscape
-  virtual void setPaperSize(int size) = 0;           // paper::Letter / paper::A4 / paper::Envelope10
+  virtual void setPaperSize(int size) = 0;           // a paper:: number
   // The label sheet the job prints on (null: none), so barcodes find their labels.
   virtual void setLabelSheet(const LabelSheet* /*sheet*/) {}
   virtual QString deviceName() const = 0;

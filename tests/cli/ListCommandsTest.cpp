@@ -5,7 +5,9 @@
 #include "support/CommandTest.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
+#include <QRectF>
 #include <QRegularExpression>
 
 namespace {
@@ -87,4 +89,34 @@ TEST_F(ListCommands, ReportAndLabelsPrintOnTheChosenSheetOrTheLocales) {
   const PdfContent shipping = print("list-labels");
   ASSERT_EQ(shipping.pages.size(), 1u);
   EXPECT_NEAR(shipping.pages[0].width, 612, 1);
+}
+
+TEST_F(ListCommands, ListEnvelopesAndLabelsFromAStartPosition) {
+  run({"list-envelopes", data, "--pdf", pdf});
+  EXPECT_EQ(code, 2);
+  EXPECT_TRUE(err.contains("--size")) << err.toStdString();
+  run({"list-envelopes", data, "--size", "1", "--return-address", "--pdf", pdf});
+  EXPECT_EQ(code, 2);
+  EXPECT_TRUE(err.contains("no return address is saved")) << err.toStdString();
+
+  QDir().mkpath(dir.filePath("config/Zentrova"));
+  writeBytes(dir.filePath("config/Zentrova/Zentrova.conf"), "[Settings]\nReturnAddress=\"Ann Sender\\nPO Box 77\"\n");
+  run({"list-envelopes", data, "--sort", "last", "--size", "1", "--return-address", "--pdf", pdf});
+  ASSERT_EQ(code, 0) << err.toStdString();
+  const PdfContent envelopes = readPdfWords(pdf);
+  ASSERT_EQ(envelopes.pages.size(), 3u);
+  EXPECT_NEAR(envelopes.pages[0].width, 684, 1);
+  EXPECT_EQ(words(0).mid(0, 6), (QStringList{"Ann", "Sender", "PO", "Box", "77", "ann"}));
+
+  // Label 5 of the 30-up sheet is the middle one of the second row.
+  run({"list-labels", data, "--sheet", "5160", "--start", "5", "--pdf", pdf});
+  ASSERT_EQ(code, 0) << err.toStdString();
+  const PdfContent labels = readPdfWords(pdf);
+  ASSERT_FALSE(labels.words.empty());
+  const auto first = std::find_if(labels.words.begin(), labels.words.end(), [](const PdfWord& w) { return w.text == "ann"; });
+  ASSERT_NE(first, labels.words.end());
+  EXPECT_TRUE(QRectF(2.9375 * 72, 1.5 * 72, 2.625 * 72, 72).contains(QPointF(first->xMin, first->yMin)))
+      << first->xMin << "," << first->yMin;
+  run({"list-labels", data, "--sheet", "5160", "--start", "31", "--pdf", pdf});
+  EXPECT_EQ(code, 2);
 }

@@ -7,6 +7,7 @@
 #include "editing/frmEdDelViewContact.h"
 #include "ui_frmEdDelViewContact.h"
 #include "list/ContactListModel.h"
+#include "list/ListMailing.h"
 #include "list/frmViewAll.h"
 #include "ui_frmViewAll.h"
 
@@ -112,6 +113,8 @@ TEST_F(ViewAll, SearchSortEditPrintAndOpenAContact) {
                                    "Smith, John Q.#0"}));
 
   // A pasted entry names no record: its label cannot be printed.
+  w->ui->mnuVAEditSelAll->trigger();
+  fake.answerInput("1");
   w->ui->cmdPrintLabels->click();
   EXPECT_EQ(fake.messageTitles(), (QStringList{"Printer error"}));
   EXPECT_EQ(fake.surface.finishedDocuments(), 0);
@@ -179,4 +182,43 @@ TEST_F(ViewAll, DoubleClickOnAPastedEntryShowsTheErrorBoxAndCancelGivesUp) {
   EXPECT_EQ(window<frmViewAll>(), nullptr);
   EXPECT_TRUE(main->isVisible());
   EXPECT_EQ(main->session().currentRecord(), 0);
+}
+
+TEST_F(ViewAll, PrintEnvelopesAndLabelsForTheSelectedOrAllListed) {
+  openContacts();
+  frmViewAll* w = open();
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(w->ui->cmdPrintEnvelopes->isEnabled());
+  w->ui->cmdACGetReport->click();
+  EXPECT_TRUE(w->ui->cmdPrintEnvelopes->isEnabled());
+  EXPECT_EQ(w->ui->cmdPrintEnvelopes->toolTip(), "Print an envelope for each contact in list");
+  ASSERT_EQ(names(w), (QStringList{"Ann Lee#4", "Émile Zola#2", "John Q. Smith#1", "zed Goldsmith#3"}));
+
+  // Two of four rows selected: Yes prints those two, one envelope a page; 9 is no size.
+  select(w, {1, 3});
+  fake.answerMessage(MsgResult::Yes);
+  fake.answerInput("9");
+  fake.answerInput("2");
+  w->ui->cmdPrintEnvelopes->click();
+  EXPECT_EQ(fake.messageTitles(), (QStringList{kSelectedOrAllTitle, kEnvelopeSizeTitle}));
+  ASSERT_EQ(fake.inputs.size(), 2u);
+  EXPECT_EQ(fake.inputs[1].title, kEnvelopeSizeTitle);
+  ASSERT_EQ(fake.surface.finishedDocuments(), 1) << fake.surface.dump().toStdString();
+  EXPECT_TRUE(fake.surface.pageText(0, 0).join(' ').contains("Émile Zola"));
+  EXPECT_TRUE(fake.surface.pageText(0, 1).join(' ').contains("zed Goldsmith"));
+
+  // No prints every listed contact; labels start where the user says; Cancel asks nothing more.
+  select(w, {0});
+  fake.answerMessage(MsgResult::No);
+  fake.answerInput("3");
+  w->ui->cmdPrintLabels->click();
+  EXPECT_EQ(fake.inputs.back().title, kStartPositionTitle);
+  ASSERT_EQ(fake.surface.finishedDocuments(), 2);
+  const QString labels = fake.surface.pageText(1, 0).join(' ');
+  for (const char* name : {"Ann", "John", "zed", "Émile"}) EXPECT_TRUE(labels.contains(name)) << name;
+  fake.answerMessage(MsgResult::Cancel);
+  const size_t asked = fake.inputs.size();
+  w->ui->cmdPrintLabels->click();
+  EXPECT_EQ(fake.inputs.size(), asked);
+  EXPECT_EQ(fake.surface.finishedDocuments(), 2);
 }

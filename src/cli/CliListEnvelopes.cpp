@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// zentrova list-envelopes: an envelope for every contact the list window would show, as its
+// Print envelopes button prints them.
+#include "cli/CliListOptions.h"
+#include "cli/CliPdfOutput.h"
+#include "cli/CliPlatform.h"
+#include "cli/CliReporter.h"
+#include "cli/CommandLine.h"
+#include "contacts/HomeCountry.h"
+#include "contacts/ReturnAddress.h"
+#include "list/ListEnvelopesJob.h"
+#include "printing/EnvelopeSizes.h"
+#include "printing/PrintDevice.h"
+
+namespace {
+
+constexpr CliOption kOptions[] = {kSearchOption, kSortOption, kPdfOption,  kPrinterOption, kCopiesOption,
+                                  kProgressOption, {"--size", OptionKind::Value, "a number"}, {"--return-address"}};
+
+}  // namespace
+
+int cliListEnvelopes(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
+  const CliReporter report("list-envelopes", err);
+  const auto command = readListCommand(args, kOptions, report);
+  const auto pdf = command ? readPdfOutput(command->args, report) : std::nullopt;
+  if (!pdf) return kExitRefused;
+  if (!command->args.value("--size")) return report.refuse("--size is needed (1 to 7)");
+  const auto size = readNumber(command->args, "--size", 1, kEnvelopeSizeCount, 1, report);
+  if (!size) return kExitRefused;
+  ListEnvelopeRequest request{*size, {}, postal::savedHomeCountry()};
+  if (command->args.has("--return-address")) {
+    request.returnAddress = savedReturnAddress();
+    if (request.returnAddress.isEmpty())
+      return report.refuse("--return-address: no return address is saved (Settings window)");
+  }
+  return runOnContactList(report, *command, [&](const ContactFile& file, const std::vector<ListEntry>& rows) {
+    CliPlatform platform(err);
+    platform.setOutput(*pdf);
+    platform.setShowProgress(command->args.has("--progress"));
+    std::vector<int> records;
+    records.reserve(rows.size());
+    for (const ListEntry& row : rows) records.push_back(row.record);
+    auto device = platform.printDevice();
+    return exitCodeOf(printListEnvelopes(platform, *device, file, records, request));
+  });
+}
