@@ -25,7 +25,7 @@ int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& er
   const auto pdf = command ? readPdfOutput(command->args, report) : std::nullopt;
   const LabelSheet* sheet = pdf ? readSheetOption(report, command->args, savedLabelSheet().name) : nullptr;
   if (!sheet) return kExitRefused;
-  return runOnContactList(report, *command, [&](const ContactFile& file, const std::vector<ListEntry>& rows) {
+  return runOnContactList(report, *command, [&](const ContactSource& source, const std::vector<ListEntry>& rows) {
     CliPlatform platform(err);
     platform.setPdf(pdf->path, pdf->copies);
     platform.setShowProgress(command->args.has("--progress"));
@@ -33,6 +33,6 @@ int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& er
     records.reserve(rows.size());
     for (const ListEntry& row : rows) records.push_back(row.record);
     auto device = platform.printDevice();
-    return exitCodeOf(printListLabels(platform, *device, file, records, *sheet, postal::savedHomeCountry()));
+    return exitCodeOf(printListLabels(platform, *device, source, records, *sheet, postal::savedHomeCountry()));
   });
 }

@@ -7,21 +7,6 @@
 
 #include <cstring>
 
-namespace {
-
-// "MM/DD/YYYY" -> "YYYYMMDD"; an empty entry stays empty.
-QString storedBirthdate(const QString& entered) {
-  if (entered.isEmpty()) return {};
-  return text::mid(entered, 7, 4) + text::left(entered, 2) + text::mid(entered, 4, 2);
-}
-
-// "YYYYMMDD" -> "MM/DD/YYYY", shown only when the leading number is greater than 1.
-QString shownBirthdate(const QString& stored) {
-  if (text::val(stored) <= 1) return {};
-  return text::mid(stored, 5, 2) + "/" + text::mid(stored, 7, 2) + "/" + text::left(stored, 4);
-}
-
-}  // namespace
 
 ContactRecord::ContactRecord() : bytes_(kRecordLength, ' ') {
   for (int offset : kSeparatorOffsets) bytes_[offset] = '|';
@@ -48,6 +33,17 @@ QString ContactRecord::writtenText(ContactField field, const QString& entered) {
   return value;
 }
 
+ContactRecord ContactRecord::fromContact(const Contact& c, std::vector<Shortened>* shortened) {
+  const ContactRecord r = fromFields(c.fields, c.reminderOn);
+  if (!shortened) return r;
+  const ContactFields stored = r.fields();
+  for (const ContactFieldInfo& info : kContactFieldTable) {
+    const QString wanted = text::trim(writtenText(info.field, c[info.field]));
+    if (wanted != stored[info.field]) shortened->push_back({info.field, wanted, stored[info.field]});
+  }
+  return r;
+}
+
 ContactRecord ContactRecord::fromBytes(const QByteArray& bytes400) {
   if (bytes400.size() != kRecordLength) throw AppError{Err::BadRecordLength};
   ContactRecord r{Unfilled{}};
@@ -68,6 +64,14 @@ ContactFields ContactRecord::fields() const {
                                              : codepage::fromCp1252(begin, end - begin);
   }
   return f;
+}
+
+Contact ContactRecord::contact() const {
+  Contact c;
+  c.fields = fields();
+  c.reminderOn = reminderFlag() == u'1';
+  c.markedDeleted = isMarkedDeleted();
+  return c;
 }
 
 QString ContactRecord::member(Member m) const {

@@ -2,7 +2,8 @@
 #include "list/ListLabelsJob.h"
 
 #include "contacts/ContactAddress.h"
-#include "contacts/ContactFile.h"
+#include "contacts/ContactSource.h"
+#include "core/AppError.h"
 #include "core/Platform.h"
 #include "core/Text.h"
 #include "printing/FontMetrics.h"
@@ -49,7 +50,7 @@ void printRow(PrintSurface& s, const LabelSheet& sheet, int firstIndex, const st
 }
 
 // One copy. False when the user cancelled in the progress dialog.
-bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactFile& file, const std::vector<int>& records,
+bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactSource& source, const std::vector<int>& records,
                  const QString& homeCountry, Progress& progress, int& sheetsDone) {
   const double points = pointsForLines(sheet, kLinesPerLabel, fontMetrics(kCourier).lineHeightEm, kLabelPoints);
   s.setFontName(kCourier);
@@ -59,7 +60,7 @@ bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactFile& fi
   const size_t perSheet = size_t(sheet.count());
   std::vector<LabelLines> row;
   for (size_t i = 0; i < count; ++i) {
-    row.push_back(listLabelBlock(file.read(records[i]), homeCountry));
+    row.push_back(listLabelBlock(source.contact(records[i]), homeCountry));
     const bool last = i + 1 == count;
     const int onSheet = int(i % perSheet);
     if (int(row.size()) == sheet.columns || last) {
@@ -79,22 +80,21 @@ bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactFile& fi
 
 }  // namespace
 
-std::array<QString, kLinesPerLabel> listLabelLines(const ContactRecord& r) {
-  auto field = [&](Member m) { return text::trim(r.member(m)); };
-  const QString mi = field(memberOf(MiddleInit));
-  return {field(memberOf(FName)) + (mi.isEmpty() ? QString(" ") : " " + mi + " ") + field(memberOf(LName)),
-          field(memberOf(FStreet)) + " " + field(memberOf(SStreet)),
-          field(memberOf(City)) + ", " + field(memberOf(State)) + "  " + field(memberOf(Zip))};
+std::array<QString, kLinesPerLabel> listLabelLines(const Contact& c) {
+  auto field = [&](ContactField f) { return text::trim(c[f]); };
+  const QString mi = field(MiddleInit);
+  return {field(FName) + (mi.isEmpty() ? QString(" ") : " " + mi + " ") + field(LName),
+          field(FStreet) + " " + field(SStreet), field(City) + ", " + field(State) + "  " + field(Zip)};
 }
 
-QStringList listLabelBlock(const ContactRecord& r, const QString& homeCountry) {
-  const std::array<QString, kLinesPerLabel> lines = listLabelLines(r);
-  const postal::PostalAddress address = postal::postalAddressOf(r.fields(), {lines[0]});
+QStringList listLabelBlock(const Contact& c, const QString& homeCountry) {
+  const std::array<QString, kLinesPerLabel> lines = listLabelLines(c);
+  const postal::PostalAddress address = postal::postalAddressOf(c, {lines[0]});
   if (postal::withinUnitedStates(address, homeCountry)) return QStringList(lines.begin(), lines.end());
   return postal::addressBlock(address, homeCountry).texts();
 }
 
-JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactFile& file,
+JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactSource& source,
                           const std::vector<int>& records, const LabelSheet& sheet, const QString& homeCountry) {
   if (records.empty()) {
     platform.messageBox(kEmptyListMessage, mb::OK, kEmptyListTitle);
@@ -114,7 +114,7 @@ JobResult printListLabels(Platform& platform, PrintDevice& device, const Contact
     const auto progress = platform.progress("Printing labels", sheets * answer.copies);
     int sheetsDone = 0;
     for (int copy = 1; copy <= answer.copies; ++copy) {
-      if (!printSheets(surface, sheet, file, records, homeCountry, *progress, sheetsDone)) {
+      if (!printSheets(surface, sheet, source, records, homeCountry, *progress, sheetsDone)) {
         surface.killDoc();
         // Cancel keeps nothing: ending the job this way puts no PDF file in place.
         throw AppError{Err::Cancelled};

@@ -12,8 +12,8 @@
 #include <array>
 #include <vector>
 
-class ContactFile;
-class ContactRecord;
+class ContactSource;
+struct Contact;
 class Platform;
 class PrintDevice;
 
@@ -21,17 +21,17 @@ inline const QString kEmptyListMessage = "Empty list, no labels to print.";
 inline const QString kEmptyListTitle = "No contacts found";
 
 // "John Q Smith", "12 Oak St " (street 1, a blank, street 2), "Springfield, IL  62704".
-std::array<QString, 3> listLabelLines(const ContactRecord& record);
+std::array<QString, 3> listLabelLines(const Contact& contact);
 
 // The label of a contact sent from `homeCountry`: the lines above from the United States to an
 // address there, else every line of the destination's address block (contacts/AddressBlock.h).
-QStringList listLabelBlock(const ContactRecord& record, const QString& homeCountry);
+QStringList listLabelBlock(const Contact& contact, const QString& homeCountry);
 
-// Prints a label for each record number (the list's entries in order). An empty list is
+// Prints a label for each contact number (the list's entries in order), every value whole. An empty list is
 // refused with its message; a record that cannot be read fails the job (the document is
 // killed, the printer message shown); Cancel in the progress dialog kills the document and
 // ends the job (refused).
-JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactFile& file,
+JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactSource& source,
                           const std::vector<int>& records,
                           const LabelSheet& sheet = sheetOrDefault(kDefaultLabelSheet, kDefaultLabelSheet),
                           const QString& homeCountry = QStringLiteral("US"));

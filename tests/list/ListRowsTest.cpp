@@ -92,10 +92,10 @@ TEST(ListRowSpoken, EachFieldWithItsColumnsName) {
   ContactFields sparse = person("Ann", "Lee");
   sparse[Zip] = "02134";
   const std::pair<QString, QString> cases[] = {
-      {listRowText(ContactRecord::fromFields(full, true), LastNameFirst),
+      {listRowText(ContactRecord::fromFields(full, true).contact(), LastNameFirst),
        "Smith, John Q.; City: Springfield; State: IL; Zip: 62704; Home phone: 217-555-0111; "
        "Cell phone: 217-555-0112; Email address: js@example.com"},
-      {listRowText(ContactRecord::fromFields(sparse, true), FirstNameFirst), "Ann Lee; Zip: 02134"},
+      {listRowText(ContactRecord::fromFields(sparse, true).contact(), FirstNameFirst), "Ann Lee; Zip: 02134"},
       {"Pasted  text", "Pasted text"},
   };
   for (const auto& [row, spoken] : cases) EXPECT_EQ(spokenListRow(row), spoken);
@@ -125,7 +125,7 @@ TEST(ListSearch, FieldContainsTheTextAsTyped) {
       {SearchAll, memberOf(City), "", "anything", true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(matchesSearch(stored({{c.member, c.stored}}), c.type, c.searchFor), c.listed)
+    EXPECT_EQ(matchesSearch(stored({{c.member, c.stored}}).contact(), c.type, c.searchFor), c.listed)
         << c.stored.toStdString() << " / " << c.searchFor.toStdString();
   EXPECT_EQ(searchDisplay("Last name", "smi"), "Last name = smi");
   EXPECT_EQ(searchDisplay("", "zzz"), " = zzz");
