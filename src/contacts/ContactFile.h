@@ -36,9 +36,6 @@ class ContactFile : public ContactSource {
   // a crash interrupted is undone first where the file may be written; where it may not (a
   // read-only disk, no rights, in use), the file reads as it will be once it is undone.
   static std::unique_ptr<ContactFile> openForReading(const QString& path);
-  // Records held in memory only (an anonymous file the system keeps in RAM), read like any
-  // contact file and never written: the contacts of a CSV or vCard file listed as they are.
-  static std::unique_ptr<ContactFile> inMemory(const QString& name, const std::vector<ContactRecord>& records);
   ~ContactFile() override;
   ContactFile(const ContactFile&) = delete;
   ContactFile& operator=(const ContactFile&) = delete;

@@ -139,7 +139,14 @@ std::unique_ptr<ContactSource> openOther(const QString& path, AddressBookKind ki
 
 AddressBookKind addressBookKind(const QString& path) {
   const QFileInfo info(path);
-  if (!info.exists() || info.size() == 0 || !info.isFile()) return AddressBookKind::ContactFile;
+  // With no content to go by, the name says it: an empty or missing .vcf or .csv file never
+  // becomes a new contact file.
+  if (!info.exists() || info.size() == 0 || !info.isFile()) {
+    const QString suffix = info.suffix().toLower();
+    if (suffix == "vcf") return AddressBookKind::VCard;
+    if (suffix == "csv") return AddressBookKind::Csv;
+    return AddressBookKind::ContactFile;
+  }
   const QByteArray head = readFile(path, kHeadBytes);
   if (recordMarks(head.constData(), int(std::min<qsizetype>(head.size(), kRecordLength))).likeAContact())
     return AddressBookKind::ContactFile;

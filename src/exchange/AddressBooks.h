@@ -12,7 +12,8 @@
 
 enum class AddressBookKind { ContactFile, VCard, Csv };
 
-// The kind of the file at path; a missing or empty file is a (new) contact file.
+// The kind of the file at path; a missing or empty file is a (new) contact file, unless its
+// name ends in .vcf or .csv.
 AddressBookKind addressBookKind(const QString& path);
 
 // For the windows: a contact file opened to be changed (ContactFile::open), else the file

@@ -82,6 +82,11 @@ TEST_F(ExchangeCommands, TheReadmeExamplePrintsEveryValueOfAPhoneExportWhole) {
   // The list and the report show the same values whole.
   const QString listed = run({"list", vcf, "--search", "category", "Christmas"});
   EXPECT_TRUE(listed.contains("Rancho Santa Margarita\t")) << listed.toStdString();
+  run({"report", vcf, "--search", "category", "Christmas", "--pdf", pdf});
+  EXPECT_EQ(code, 0) << err.toStdString();
+  const QStringList reported = words(0);
+  for (const char* word : {"Featherstonehaugh", "Margarita", "Consequences"})
+    EXPECT_TRUE(reported.contains(QLatin1String(word))) << word << " in " << reported.join(u' ').toStdString();
 }
 
 TEST_F(ExchangeCommands, ExportWritesIntoTheZentrovaFolderOrTheOneGiven) {

@@ -37,7 +37,8 @@ TEST(ListAndReportColumns, EveryValueInItsColumn) {
       {"Ann", "", "Lee", "Boston", "(217) 555-0111", "ann@example.com",
        {"Ann Lee", "Boston", "(217) 555-0111", "ann@example.com"}},
       {"Bartholomew", "X", "Featherstonehaug", "Rancho Cucamonga", "+1 217 555 0111", QString(38, u'a') + "@x.org",
-       {"Bartholomew X. Featherston…", "Rancho Cucamonga", "+1 217 555 0111", QString(33, u'a') + "…"}},
+       // Wider than their columns: set smaller, whole.
+       {"Bartholomew X. Featherstonehaug", "Rancho Cucamonga", "+1 217 555 0111", QString(38, u'a') + "@x.org"}},
       {"Cy", "7", "Fox", "", "", "", {"Cy Fox", "", "", ""}},  // only a letter initial shows
   };
   QTemporaryDir dir;
@@ -69,7 +70,8 @@ TEST(ListAndReportColumns, EveryValueInItsColumn) {
       EXPECT_EQ(fake.surface.textAt(0, 0, line + int(r), kReportColumns[fields[k]].column), cases[r].printed[k]);
   for (const PrintedLine& l : fake.surface.documents()[0].pages[0].lines)
     for (const PrintedRun& run : l.runs)
-      EXPECT_TRUE(l.fontSize != 10 || run.xPt + run.text.size() * 6 <= 792 - 14) << run.text.toStdString();
+      EXPECT_TRUE(l.fontSize != 10 || run.xPt + run.text.size() * 0.6 * (run.fontSize ? run.fontSize : 10) <= 792 - 14)
+          << run.text.toStdString();
   const std::vector<ListEntry> many(200, rows[0]);
   FakePlatform all, some;
   all.answerPrint(1);
