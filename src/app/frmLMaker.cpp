@@ -12,9 +12,10 @@
 #include "app/frmBirthdays.h"
 #include "capture/AddressParser.h"
 #include "contacts/BirthdayCheck.h"
-#include "contacts/ContactWindowWidget.h"
+#include "windows/ContactWindow.h"
 #include "contacts/DataFileCommands.h"
 #include "exchange/AddressBooks.h"
+#include "contacts/HomeCountry.h"
 #include "core/ErrorBox.h"
 #include "core/Platform.h"
 #include "core/ProgramFolder.h"
@@ -383,7 +384,7 @@ void frmLMaker::cmdAddContact_Click() {
   // The typed lines become the new contact's parts; line 1 without a blank opens nothing.
   gather();
   fileGuard_([&] {
-    if (const auto parts = capture::addressForNewContact(state_.lines, platform_))
+    if (const auto parts = capture::addressForNewContact(state_.lines, postal::savedHomeCountry(), platform_))
       markShortenedFields(openAddContact({platform_, session_, *this, this}, parts->fields), parts->shortened);
   });
 }

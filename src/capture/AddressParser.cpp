@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "capture/AddressParser.h"
 
-#include "capture/StreetSuffixes.h"
+#include "capture/CountryBlockReader.h"
+#include "contacts/Countries.h"
+#include "contacts/PostalWords.h"
 #include "contacts/StateCodes.h"
 #include "core/Platform.h"
 
@@ -206,6 +208,35 @@ std::optional<std::size_t> streetLine(const std::vector<QString>& lines, std::si
   return found;
 }
 
+// The country a block is read for when its last line names one other than the United States:
+// with home in the United States, a state's name or code ("Georgia", "CA") stays a state.
+const postal::PostalFormat* namedForeignCountry(const QString& lastLine, const QString& homeCode) {
+  const postal::PostalFormat* country = postal::recogniseCountry(lastLine);
+  if (!country || country->code == QLatin1String(postal::kUnitedStates)) return nullptr;
+  const bool stateToo = isStateCode(lastLine) || !stateCodeForName(lastLine).isEmpty();
+  return homeCode == QLatin1String(postal::kUnitedStates) && stateToo ? nullptr : country;
+}
+
+// A block in another country's shape: a last line naming that country, or no country named
+// and home elsewhere. Nothing when the block is read the United States' way.
+bool readForeignBlock(const std::array<QString, 5>& typed, const QString& homeCode, ContactFields& out) {
+  std::vector<QString> lines;
+  for (std::size_t i = 1; i < typed.size(); ++i)
+    if (const QString line = typed[i].simplified(); !line.isEmpty()) lines.push_back(line);
+  if (lines.empty()) return false;
+  const postal::PostalFormat* country = namedForeignCountry(lines.back(), homeCode);
+  if (country) {
+    out[Country] = lines.back();
+    lines.pop_back();
+  } else {
+    if (postal::recogniseCountry(lines.back())) return false;  // the United States, named
+    country = postal::countryByCode(homeCode);
+    if (!country || country->code == QLatin1String(postal::kUnitedStates)) return false;
+  }
+  readCountryBlock(lines, *country, out);
+  return true;
+}
+
 void readAddressLines(const std::array<QString, 5>& typed, ContactFields& out) {
   std::vector<QString> lines;
   for (std::size_t i = 1; i < typed.size(); ++i) {
@@ -273,7 +304,7 @@ QString abbreviated(const QString& text, qsizetype width) {
 
 }  // namespace
 
-ParsedAddress parseTypedAddress(const std::array<QString, 5>& lines) {
+ParsedAddress parseTypedAddress(const std::array<QString, 5>& lines, const QString& homeCode) {
   ParsedAddress parsed;
   if (std::all_of(lines.begin(), lines.end(), [](const QString& l) { return l.isEmpty(); })) return parsed;
   if (!lines[0].isEmpty()) {
@@ -283,7 +314,7 @@ ParsedAddress parseTypedAddress(const std::array<QString, 5>& lines) {
     }
     readName(lines[0], parsed.fields);
   }
-  readAddressLines(lines, parsed.fields);
+  if (!readForeignBlock(lines, homeCode, parsed.fields)) readAddressLines(lines, parsed.fields);
   return parsed;
 }
 
@@ -307,8 +338,9 @@ QString shortenedNames(const std::vector<ShortenedPart>& shortened) {
   return names.join(QStringLiteral(", "));
 }
 
-std::optional<FittedAddress> addressForNewContact(const std::array<QString, 5>& lines, Platform& platform) {
-  const ParsedAddress parsed = parseTypedAddress(lines);
+std::optional<FittedAddress> addressForNewContact(const std::array<QString, 5>& lines, const QString& homeCode,
+                                                 Platform& platform) {
+  const ParsedAddress parsed = parseTypedAddress(lines, homeCode);
   if (parsed.refused) {
     platform.beep();
     platform.messageBox(kLine1NeedsSpace, mb::OK, kIncorrectEntryTitle);

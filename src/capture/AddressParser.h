@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Turning the five typed label lines into the parts of a new contact, as people write a
-// United States address block:
+// Turning the five typed label lines into the parts of a new contact. A block from abroad is
+// read in its country's shape (capture/CountryBlockReader.h); a United States block so:
 //   line 1          [titles] first name [middle initial] last name
 //   lines 2 to 5    any lines for the second street line (c/o, a company, a building), the
 //                   street line (house number or box, street, optionally a unit), a unit line,
@@ -30,7 +30,10 @@ struct ParsedAddress {
   ContactFields fields;
 };
 
-ParsedAddress parseTypedAddress(const std::array<QString, 5>& lines);
+// A block whose last line names another country (a name or code of the postal table) is read
+// in that country's shape and the line goes to Country; a block naming none is read in the
+// shape of `homeCode`, the country letters are sent from.
+ParsedAddress parseTypedAddress(const std::array<QString, 5>& lines, const QString& homeCode = QStringLiteral("US"));
 
 // A part that did not fit its field, with what was typed.
 struct ShortenedPart {
@@ -53,6 +56,7 @@ QString shortenedNames(const std::vector<ShortenedPart>& shortened);
 // The Add Contact command's first step: the fitted parts of the typed lines, after telling
 // the user which were shortened; or (after a beep and the "Incorrect entry" message)
 // nothing when line 1 has no blank.
-std::optional<FittedAddress> addressForNewContact(const std::array<QString, 5>& lines, Platform& platform);
+std::optional<FittedAddress> addressForNewContact(const std::array<QString, 5>& lines, const QString& homeCode,
+                                                 Platform& platform);
 
 }  // namespace capture

@@ -14,8 +14,9 @@
 
 namespace {
 
-constexpr CliOption kOptions[] = {kSearchOption, kSortOption,  kPdfOption,
-                                  kCopiesOption, kSheetOption, kProgressOption};
+constexpr CliOption kStrictOption{"--strict"};
+constexpr CliOption kOptions[] = {kSearchOption, kSortOption,    kPdfOption,   kCopiesOption,
+                                  kSheetOption,  kProgressOption, kStrictOption};
 
 }  // namespace
 
@@ -33,6 +34,17 @@ int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& er
     records.reserve(rows.size());
     for (const ListEntry& row : rows) records.push_back(row.record);
     auto device = platform.printDevice();
-    return exitCodeOf(printListLabels(platform, *device, source, records, *sheet, postal::savedHomeCountry()));
+    ListLabelWarnings warnings{command->args.has("--strict")};
+    const int code =
+        exitCodeOf(printListLabels(platform, *device, source, records, *sheet, postal::savedHomeCountry(), &warnings));
+    // Each line that lost characters, then how many labels; with --strict nothing was printed.
+    for (const ShortenedLabel& label : warnings.shortened)
+      for (const QString& line : label.lines)
+        report.warn(QStringLiteral("label %1 shortened to fit: %2").arg(label.position).arg(line));
+    if (warnings.shortened.empty()) return code;
+    const qsizetype n = qsizetype(warnings.shortened.size());
+    if (warnings.strict) return report.refuse(QStringLiteral("%1 label(s) would be shortened; nothing printed (--strict)").arg(n));
+    report.warn(QStringLiteral("%1 label(s) shortened to fit").arg(n));
+    return code;
   });
 }

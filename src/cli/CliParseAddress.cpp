@@ -4,6 +4,7 @@
 #include "cli/CliArgs.h"
 #include "cli/CliReporter.h"
 #include "cli/CommandLine.h"
+#include "contacts/HomeCountry.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int cliParseAddress(const QStringList& args, QTextStream& out, QTextStream& err)
   if (!a.ok()) return report.refuse(a.error());
   std::array<QString, 5> lines;
   for (qsizetype i = 0; i < a.positional().size(); ++i) lines[size_t(i)] = a.positional()[i];
-  const capture::ParsedAddress parsed = capture::parseTypedAddress(lines);
+  const capture::ParsedAddress parsed = capture::parseTypedAddress(lines, postal::savedHomeCountry());
   if (parsed.refused) return report.refuse(capture::kLine1NeedsSpace);
   // What Add Contact would be filled with, so shortened parts are named.
   const capture::FittedAddress fitted = capture::fitAddressToFields(parsed.fields);

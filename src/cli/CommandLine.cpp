@@ -60,9 +60,11 @@ const CliCommand kCommands[] = {
      cliReport},
     {"list-labels", "print a label for each listed contact on label sheets",
      "zentrova list-labels FILE.DAT|CONTACTS.csv|CONTACTS.vcf [--search FIELD TEXT] [--sort first|last] [--sheet NAME] [--copies N] [--progress]\n"
-     "                     --pdf OUT.pdf\n"
-     "  Three lines per contact, across then down from the first label of the sheet (as for labels\n"
-     "  when not given).\n"
+     "                     [--strict] --pdf OUT.pdf\n"
+     "  The address block of each contact, across then down from the first label of the sheet (as for\n"
+     "  labels when not given). A line too long breaks at a blank onto a spare line, then the block is\n"
+     "  set smaller down to 6 pt; only then is a line shortened with \"…\", and every label shortened\n"
+     "  is named on standard error. --strict makes a shortening an error: nothing is printed.\n"
      "  --progress shows how many sheets are done on standard error.",
      cliListLabels},
     {"parse-address", "split typed label lines into the parts of a new contact",

@@ -8,7 +8,7 @@
 #include <QString>
 
 struct Contact {
-  ContactFields fields;  // the sixteen; the birthdate "MM/DD/YYYY" or empty
+  ContactFields fields;  // the sixteen; the birthdate "MM/DD/YYYY", "MM/DD" (year unknown) or empty
   QString namePrefix;    // "Dr.", "Mrs."
   QString nameSuffix;    // "Jr.", "III"
   QString organisation;
@@ -19,7 +19,8 @@ struct Contact {
   QString& operator[](ContactField f) { return fields[f]; }
 };
 
-// "YYYYMMDD" as "MM/DD/YYYY", shown only when its leading number is greater than 1, else "".
+// "YYYYMMDD" as "MM/DD/YYYY", shown only when its leading number is greater than 1, else "";
+// "0000MMDD" as "MM/DD".
 QString shownBirthdate(const QString& stored);
-// "MM/DD/YYYY" as "YYYYMMDD"; an empty entry stays empty.
+// "MM/DD/YYYY" as "YYYYMMDD", "MM/DD" as "0000MMDD"; an empty entry stays empty.
 QString storedBirthdate(const QString& entered);

@@ -13,7 +13,7 @@ enum ContactField : int {
 };
 inline constexpr int kContactFieldCount = 16;
 
-// A contact's sixteen texts. The birthdate is "MM/DD/YYYY" or empty.
+// A contact's sixteen texts. The birthdate is "MM/DD/YYYY", "MM/DD" (its year not known) or empty.
 using ContactFields = std::array<QString, kContactFieldCount>;
 
 struct ContactFieldInfo {

@@ -5,6 +5,8 @@
 #include "core/Text.h"
 #include "contacts/CodePage.h"
 
+#include <QDate>
+
 #include <cstring>
 
 

@@ -87,7 +87,8 @@ class ContactRecord {
   ContactRecord();
 
   // The writer's rules: leading spaces removed (the first name trimmed both sides), the
-  // upper-cased fields in capitals, "MM/DD/YYYY" stored as YYYYMMDD, every value cut to its width.
+  // upper-cased fields in capitals, "MM/DD/YYYY" stored as YYYYMMDD (a birthday without its
+  // year, "MM/DD", as 0000MMDD), every value cut to its width.
   static ContactRecord fromFields(const ContactFields& f, bool reminderOn);
   // The text fromFields stores for a field before the code page has its say: composed
   // (NFC), trimmed and upper-cased by the writer's rules (a birthdate still as typed).
@@ -105,7 +106,7 @@ class ContactRecord {
   static ContactRecord fromBytes(const QByteArray& bytes400);
 
   // The reader's rules: every field trimmed; the birthdate shown as MM/DD/YYYY only when its
-  // leading number is greater than 1, else empty.
+  // leading number is greater than 1, else empty; year 0000 shown as MM/DD (no year known).
   ContactFields fields() const;
   // The fields, the reminder flag and the deletion mark as a contact.
   Contact contact() const;

@@ -104,6 +104,23 @@ QString assemble(const DateShape& s, const QString& day, const QString& month, c
   return out;
 }
 
+// Where day and month stand when the year is left out, and the text the locale puts between
+// those two ("10.04" under de_DE, "04-10" for ISO).
+struct NoYearShape {
+  int first, second;  // indexes into the shape's order
+  QString between;
+};
+
+NoYearShape noYearShape(const DateShape& s) {
+  const int yearAt = s.order[0] == u'y' ? 0 : s.order[1] == u'y' ? 1 : 2;
+  return {yearAt == 0 ? 1 : 0, yearAt == 2 ? 1 : 2, yearAt == 0 ? s.typed[1] : s.typed[0]};
+}
+
+QString assembleNoYear(const DateShape& s, const QString& day, const QString& month) {
+  const NoYearShape n = noYearShape(s);
+  return (s.order[n.first] == u'd' ? day : month) + n.between + (s.order[n.second] == u'd' ? day : month);
+}
+
 }  // namespace
 
 // Compared by pattern, so a mixed setting (LANG=de_DE with LC_TIME=en_US) is read as the
@@ -156,6 +173,9 @@ QString birthdateFormatMessage() {
 QString birthdateShown(const QString& mmddyyyy) {
   if (usDates()) return mmddyyyy;
   static const QRegularExpression us("^([0-9]{2})/([0-9]{2})/([0-9]{4})$");
+  static const QRegularExpression noYear("^([0-9]{2})/([0-9]{2})$");
+  if (const QRegularExpressionMatch m = noYear.match(mmddyyyy); m.hasMatch())
+    return assembleNoYear(localeShape(), m.captured(2), m.captured(1));
   const QRegularExpressionMatch m = us.match(mmddyyyy);
   if (!m.hasMatch()) return mmddyyyy;
   return assemble(localeShape(), m.captured(2), m.captured(1), m.captured(3));
@@ -164,6 +184,15 @@ QString birthdateShown(const QString& mmddyyyy) {
 QString birthdateTyped(const QString& typed) {
   if (usDates()) return typed;
   const DateShape s = localeShape();
+  // Day and month alone (a separator after them allowed, as "10.04." is written): no year known.
+  const NoYearShape n = noYearShape(s);
+  const QString trailing = s.order[2] == u'y' ? s.typed[1] : QString();
+  const QRegularExpression noYear("^([0-9]{2})" + QRegularExpression::escape(n.between) + "([0-9]{2})(?:" +
+                                  QRegularExpression::escape(trailing) + ")?$");
+  if (const QRegularExpressionMatch m = noYear.match(typed); m.hasMatch()) {
+    const bool dayFirst = s.order[n.first] == u'd';
+    return m.captured(dayFirst ? 2 : 1) + "/" + m.captured(dayFirst ? 1 : 2);
+  }
   QString pattern = "^";
   for (int k = 0; k < 3; ++k) {
     pattern += QString("([0-9]{%1})").arg(typedDigits(s.order[k]));

@@ -35,11 +35,13 @@ QString birthdateTypingPattern();
 // "Date must be in format MM/DD/YYYY   Example: April 10, 1980 is 04/10/1980" in the form above.
 QString birthdateFormatMessage();
 
-// A contact's birthdate "MM/DD/YYYY" as the windows show it; any other text is returned as is.
+// A contact's birthdate "MM/DD/YYYY" as the windows show it, and "MM/DD" (no year known) as
+// the locale writes a day and month; any other text is returned as is.
 QString birthdateShown(const QString& mmddyyyy);
 // A typed birthdate back to "MM/DD/YYYY" when it has the shape of the form (digits where the
 // form has them, its separators between); any other text is returned as is, for the checks
 // to refuse (a box held to birthdateTypingPattern cannot hold another form's MM/DD/YYYY).
+// Day and month alone in the locale's order become "MM/DD", a birthday without its year.
 // The digits move, nothing else: a day that does not exist stays for the checks.
 QString birthdateTyped(const QString& typed);
 

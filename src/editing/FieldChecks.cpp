@@ -112,12 +112,15 @@ std::optional<FieldFailure> applyRule(const FieldRule& rule, ContactFields& f, C
 }  // namespace
 
 bool isDateShape(const QString& s) {
+  if (s.size() == 5) return s[2] == u'/' && isDigits(s.mid(0, 2)) && isDigits(s.mid(3, 2));  // no year known
   if (s.size() != 10 || s[2] != u'/' || s[5] != u'/') return false;
   return isDigits(s.mid(0, 2)) && isDigits(s.mid(3, 2)) && isDigits(s.mid(6, 4));
 }
 
 bool isCalendarDate(const QString& s) {
   if (!isDateShape(s)) return false;
+  // Without a year, a day of some year: 02/29 is one.
+  if (s.size() == 5) return QDate(2000, s.mid(0, 2).toInt(), s.mid(3, 2).toInt()).isValid();
   const int year = s.mid(6, 4).toInt();
   return year >= 1 && QDate(year, s.mid(0, 2).toInt(), s.mid(3, 2).toInt()).isValid();
 }

@@ -24,12 +24,13 @@ inline const QString kDateFormatMessage =
 
 // Runs the checks in their order over the fields, cleaning them as it goes. Returns the
 // first failure, or nothing when the contact may be written. The birthdate is "MM/DD/YYYY"
-// here, whatever form the window shows (ContactFieldWidgets turns one into the other).
+// (or "MM/DD") here, whatever form the window shows (ContactFieldWidgets turns one into the other).
 std::optional<FieldFailure> checkContactFields(ContactFields& fields, ContactWindowKind kind);
 
-// True for two digits, "/", two digits, "/", four digits.
+// True for two digits, "/", two digits, "/", four digits; or "MM/DD", a birthday whose year
+// is not known.
 bool isDateShape(const QString& mmddyyyy);
-// True for "MM/DD/YYYY" naming a day that exists.
+// True for "MM/DD/YYYY" naming a day that exists, or "MM/DD" naming a day of some year.
 bool isCalendarDate(const QString& mmddyyyy);
 
 // The phone tidying: "(" dropped, ")" turned into "-", spaces and "+" dropped.

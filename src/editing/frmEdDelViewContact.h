@@ -4,7 +4,7 @@
 // sorted find list or stepped to with the arrows; saved back in place, deleted (the file is
 // rewritten without it), printed as a detail page or handed to the main window as a label.
 #include "contacts/ContactFields.h"
-#include "contacts/ContactWindowWidget.h"
+#include "windows/ContactWindow.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 // The Add Contact window: sixteen fields checked and appended to the open contact file as
 // one new contact. Modeless; the main window is hidden while it shows and comes back, with
 // the cursor in its first line, when it closes.
-#include "contacts/ContactWindowWidget.h"
+#include "windows/ContactWindow.h"
 
 class ContactFieldWidgets;
 namespace Ui { class frmNewContact; }

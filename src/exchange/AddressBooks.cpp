@@ -12,6 +12,7 @@
 #include "exchange/VCardReader.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,6 +54,23 @@ QByteArray readFile(const QString& path, qint64 most) {
   }
   bytes.truncate(got);
   return bytes;
+}
+
+// The text of a file as the import reads it: the byte-order mark's encoding, else UTF-8, else
+// (bytes that are not UTF-8) Windows-1252.
+QString decodedText(const QByteArray& bytes) {
+  if (const auto bom = byteOrderMarkOf(bytes)) {
+    const auto encoding = bom->encoding == TextEncoding::Utf16LE   ? QStringConverter::Utf16LE
+                          : bom->encoding == TextEncoding::Utf16BE ? QStringConverter::Utf16BE
+                                                                   : QStringConverter::Utf8;
+    QStringDecoder decoder(encoding);
+    return decoder(QByteArrayView(bytes).sliced(bom->length));
+  }
+  QStringDecoder utf8(QStringConverter::Utf8);
+  const QString text = utf8(bytes);
+  if (!utf8.hasError()) return text;
+  QStringDecoder cp1252("windows-1252");
+  return cp1252(bytes);
 }
 
 // The first line that is not blank, the byte-order mark gone.
@@ -150,7 +168,7 @@ AddressBookKind addressBookKind(const QString& path) {
   const QByteArray head = readFile(path, kHeadBytes);
   if (recordMarks(head.constData(), int(std::min<qsizetype>(head.size(), kRecordLength))).likeAContact())
     return AddressBookKind::ContactFile;
-  const QString text = decodeImportText(head).text;
+  const QString text = decodedText(head);
   if (firstLine(text).compare(u"BEGIN:VCARD", Qt::CaseInsensitive) == 0) return AddressBookKind::VCard;
   return hasHeaderLine(text) ? AddressBookKind::Csv : AddressBookKind::ContactFile;
 }
@@ -170,7 +188,7 @@ std::unique_ptr<ContactSource> openAddressBookForReading(const QString& path) {
 std::vector<Contact> contactsOfAddressBook(const QString& path, AddressBookKind kind) {
   QByteArray bytes = readFile(path, kMostBytes);
   if (bytes.isEmpty()) throw AppError{Err::InputPastEnd};
-  const QString text = decodeImportText(bytes).text;
+  const QString text = decodedText(bytes);
   bytes = QByteArray();  // the decoded text is all that is needed from here
   return kind == AddressBookKind::VCard ? vCardContacts(text) : csvContacts(path, text);
 }

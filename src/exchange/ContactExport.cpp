@@ -24,9 +24,11 @@ QByteArray quotedIfNeeded(const QByteArray& value, char separator) {
   return '"' + out + '"';
 }
 
-// The stored YYYYMMDD as MM-DD-YYYY; a blank birthdate stays empty.
+// The stored YYYYMMDD as MM-DD-YYYY; year 0000 (no year known) as --MMDD, the form of ISO
+// dates and vCards; a blank birthdate stays empty.
 QByteArray exportedBirthdate(const QByteArray& stored) {
   if (trimmed(stored).isEmpty()) return {};
+  if (stored.startsWith("0000") && trimmed(stored).size() == 8) return "--" + stored.mid(4, 4);
   return trimmed(stored.mid(4, 2) + "-" + stored.right(2) + "-" + stored.left(4));
 }
 

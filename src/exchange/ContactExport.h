@@ -37,8 +37,8 @@ QString exportBaseName(const QString& dataFilePath);
 QString exportFileName(ExportFormat format, const QString& baseName);
 
 // The header line and one record's line, without the line end. Values are trimmed, the
-// birthdate written MM-DD-YYYY; a value holding the separator, a double quote or a line
-// break is quoted, its quotes doubled.
+// birthdate written MM-DD-YYYY (--MMDD without its year); a value holding the separator, a
+// double quote or a line break is quoted, its quotes doubled.
 QByteArray exportHeaderLine(char separator);
 QByteArray exportLine(const ContactRecord& record, char separator);
 

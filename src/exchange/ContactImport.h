@@ -30,9 +30,13 @@ struct ImportReport {
     QString field;          // "Last Name", "Work phone"
     QString before, after;  // after: empty for a value moved to Notes
   };
-  static constexpr int kDuplicatesNamed = 10;
+  struct Skipped {
+    int line;
+    QString reason;  // "outside any card", "layout 5 skips ...", "longer than 64 KB, not read"
+  };
   int duplicates = 0;
-  std::vector<Duplicate> duplicatesNamed;  // the first kDuplicatesNamed
+  std::vector<Duplicate> duplicatesNamed;  // every one
+  std::vector<Skipped> notImported;        // every other line no contact came from, by line
   std::vector<Change> shortened;
   std::vector<Change> movedToNotes;
   std::vector<int> strayQuoteLines;  // read with the quote as a character
@@ -49,7 +53,6 @@ struct ImportResult {
   int imported = 0;
   QString format;           // "layout 1" .. "layout 5", "columns by name", "vCard"
   QStringList columnsUsed;  // header captions (or vCard properties) the fields came from
-  int longLinesSkipped = 0; // lines over 64 KB, left out unread
   ImportReport report;
 };
 

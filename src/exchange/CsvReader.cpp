@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/CsvReader.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -10,105 +11,143 @@ constexpr QChar kCellComma = QChar(0xFDD0);
 
 bool lineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 
-class Reader {
- public:
-  Reader(QStringView text, QChar separator, CsvLines* lines) : text_(text), separator_(separator), lines_(lines) {}
-
-  std::vector<CsvRow> read() {
-    const qsizetype n = text_.size();
-    for (qsizetype i = 0; i < n; ++i) {
-      const QChar c = text_[i];
-      if (!pending_) rowLine_ = line_;
-      pending_ = true;
-      if (c == separator_) {
-        endCell();
-      } else if (lineEnd(c)) {
-        if (c == u'\r' && i + 1 < n && text_[i + 1] == u'\n') ++i;
-        // An empty line holds no cell: it costs no row (a file of blank lines costs nothing).
-        if (row_.isEmpty() && !cellStarted_) pending_ = false;
-        else endRow();
-        ++line_;
-      } else if (c == u'"' && !cellStarted_ && i >= literalBefore_) {
-        i = quotedCell(i);
-      } else {
-        if (c == u'"' && !cellStarted_) strayQuote();
-        cell_ += c;
-        cellStarted_ = true;
-      }
-    }
-    if (pending_) endRow();
-    return std::move(rows_);
-  }
-
- private:
-  // The cell opening with the quote at `open`: returns where its closing quote is, or reads
-  // the quote as a character when no proper one comes. A search that gave up at `stop` is
-  // not run again for quotes before it, so the reading stays linear in the text.
-  qsizetype quotedCell(qsizetype open) {
-    const qsizetype n = text_.size();
-    QString value;
-    int breaks = 0;
-    for (qsizetype i = open + 1; i < n; ++i) {
-      const QChar c = text_[i];
-      if (c != u'"') {
-        if (lineEnd(c) && !(c == u'\n' && text_[i - 1] == u'\r')) ++breaks;  // CR LF is one line end
-        value += c;
-      } else if (i + 1 < n && text_[i + 1] == u'"') {
-        value += c;
-        ++i;
-      } else if (i + 1 == n || text_[i + 1] == separator_ || lineEnd(text_[i + 1])) {
-        cell_ = value;
-        cellStarted_ = true;
-        line_ += breaks;
-        return i;
-      } else {
-        return strayOpening(open, i);
-      }
-    }
-    return strayOpening(open, n);
-  }
-
-  qsizetype strayOpening(qsizetype open, qsizetype stop) {
-    literalBefore_ = stop;
-    strayQuote();
-    cell_ += u'"';
-    cellStarted_ = true;
-    return open;
-  }
-
-  void strayQuote() {
-    if (lines_ && (lines_->strayQuoteLines.empty() || lines_->strayQuoteLines.back() != line_))
-      lines_->strayQuoteLines.push_back(line_);
-  }
-  void endCell() {
-    row_ << cell_;
-    cell_.clear();
-    cellStarted_ = false;
-  }
-  void endRow() {
-    endCell();
-    rows_.push_back(std::move(row_));
-    if (lines_) lines_->rowLines.push_back(rowLine_);
-    row_ = CsvRow();
-    pending_ = false;
-  }
-
-  QStringView text_;
-  QChar separator_;
-  CsvLines* lines_;
-  std::vector<CsvRow> rows_;
-  CsvRow row_;
-  QString cell_;
-  bool cellStarted_ = false, pending_ = false;
-  qsizetype literalBefore_ = 0;
-  int line_ = 1, rowLine_ = 1;
-};
+// A quoted cell may hold line breaks, but no exporter writes one this long: an opening quote
+// still unanswered after it is read as a character, so one stray quote never holds the rest
+// of a file in memory.
+constexpr qsizetype kLongestQuotedCell = 64 * 1024;
 
 }  // namespace
 
-std::vector<CsvRow> readCsv(QStringView text, QChar separator, CsvLines* lines) {
-  return Reader(text, separator, lines).read();
+CsvRowReader::CsvRowReader(LineSource& lines, QChar separator) : lines_(lines), separator_(separator) {}
+
+bool CsvRowReader::has(qsizetype i) {
+  while (i >= text_.size()) {
+    TextLine line;
+    if (!lines_.next(line)) return false;
+    starts_.push_back({text_.size(), line.number});
+    text_ += line.text;
+    text_ += line.end;
+  }
+  return true;
 }
+
+int CsvRowReader::lineAt(qsizetype i) const {
+  for (auto it = starts_.rbegin(); it != starts_.rend(); ++it)
+    if (it->first <= i) return it->second;
+  return starts_.empty() ? 1 : starts_.front().second;
+}
+
+void CsvRowReader::dropRead() {
+  if (at_ == 0) return;
+  text_.remove(0, at_);
+  // Only the line the position is in and those after it are still wanted.
+  std::vector<std::pair<qsizetype, int>> kept;
+  for (const auto& [start, number] : starts_) {
+    if (start <= at_) kept.clear();
+    kept.push_back({std::max<qsizetype>(start - at_, 0), number});
+  }
+  starts_ = std::move(kept);
+  literalBefore_ = std::max<qsizetype>(literalBefore_ - at_, 0);
+  at_ = 0;
+}
+
+bool CsvRowReader::next(CsvRow& row, int& rowLine) {
+  dropRead();
+  row_.clear();
+  cell_.clear();
+  cellStarted_ = false;
+  bool pending = false;
+  for (;;) {
+    if (!has(at_)) {
+      if (!pending) return false;
+      endCell();
+      break;
+    }
+    const QChar c = text_[at_];
+    if (!pending) rowLine = lineAt(at_);
+    pending = true;
+    if (c == separator_) {
+      endCell();
+      ++at_;
+    } else if (lineEnd(c)) {
+      at_ += c == u'\r' && at_ + 1 < text_.size() && text_[at_ + 1] == u'\n' ? 2 : 1;
+      // An empty line holds no cell: it costs no row (a file of blank lines costs nothing).
+      if (row_.isEmpty() && !cellStarted_) {
+        pending = false;
+        continue;
+      }
+      endCell();
+      break;
+    } else if (c == u'"' && !cellStarted_ && at_ >= literalBefore_) {
+      at_ = quotedCell(at_) + 1;
+    } else {
+      if (c == u'"' && !cellStarted_) strayQuote(at_);
+      cell_ += c;
+      cellStarted_ = true;
+      ++at_;
+    }
+  }
+  row = std::move(row_);
+  row_ = CsvRow();
+  return true;
+}
+
+// The cell opening with the quote at `open`: returns where its closing quote is, or reads
+// the quote as a character when no proper one comes. A search that gave up at `stop` is
+// not run again for quotes before it, so the reading stays linear in the text.
+qsizetype CsvRowReader::quotedCell(qsizetype open) {
+  QString value;
+  for (qsizetype i = open + 1;; ++i) {
+    if (i - open > kLongestQuotedCell || !has(i)) return strayOpening(open, i);
+    const QChar c = text_[i];
+    if (c != u'"') {
+      value += c;
+    } else if (has(i + 1) && text_[i + 1] == u'"') {
+      value += c;
+      ++i;
+    } else if (!has(i + 1) || text_[i + 1] == separator_ || lineEnd(text_[i + 1])) {
+      cell_ = value;
+      cellStarted_ = true;
+      return i;
+    } else {
+      return strayOpening(open, i);
+    }
+  }
+}
+
+qsizetype CsvRowReader::strayOpening(qsizetype open, qsizetype stop) {
+  literalBefore_ = stop;
+  strayQuote(open);
+  cell_ += u'"';
+  cellStarted_ = true;
+  return open;
+}
+
+void CsvRowReader::strayQuote(qsizetype at) {
+  const int line = lineAt(at);
+  if (strayQuoteLines_.empty() || strayQuoteLines_.back() != line) strayQuoteLines_.push_back(line);
+}
+
+void CsvRowReader::endCell() {
+  row_ << cell_;
+  cell_.clear();
+  cellStarted_ = false;
+}
+
+std::vector<CsvRow> readCsv(QStringView text, QChar separator, CsvLines* lines) {
+  StringLines source(text);
+  CsvRowReader reader(source, separator);
+  std::vector<CsvRow> rows;
+  CsvRow row;
+  int line = 0;
+  while (reader.next(row, line)) {
+    rows.push_back(std::move(row));
+    if (lines) lines->rowLines.push_back(line);
+  }
+  if (lines) lines->strayQuoteLines = reader.strayQuoteLines();
+  return rows;
+}
+
 
 CsvDialect csvDialectOf(QStringView text) {
   CsvDialect d;

@@ -6,6 +6,8 @@
 // inside an unquoted cell is kept as a character, and so is an opening quote that no proper
 // closing quote (one followed by a separator or a line end) answers: such a quote never
 // swallows the lines after it. An empty line is no row.
+#include "exchange/TextLines.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -20,7 +22,38 @@ struct CsvLines {
   std::vector<int> strayQuoteLines;  // ascending, each line once
 };
 
+// The rows of a text in memory.
 std::vector<CsvRow> readCsv(QStringView text, QChar separator = u',', CsvLines* lines = nullptr);
+
+// The rows of a file, one at a time: it holds the row being read and, for a quoted cell not
+// yet closed, the lines up to 64 KB after its quote.
+class CsvRowReader {
+ public:
+  CsvRowReader(LineSource& lines, QChar separator);
+  // The next row and the line it starts on; false at the end.
+  bool next(CsvRow& row, int& line);
+  // The lines so far that held a quote read as a character, ascending.
+  const std::vector<int>& strayQuoteLines() const { return strayQuoteLines_; }
+
+ private:
+  bool has(qsizetype i);  // pulls lines until text_ reaches i; false past the end
+  int lineAt(qsizetype i) const;
+  void dropRead();
+  qsizetype quotedCell(qsizetype open);
+  qsizetype strayOpening(qsizetype open, qsizetype stop);
+  void strayQuote(qsizetype at);
+  void endCell();
+
+  LineSource& lines_;
+  QChar separator_;
+  QString text_;                                    // the lines not yet read through
+  std::vector<std::pair<qsizetype, int>> starts_;   // where each of them starts, its number
+  qsizetype at_ = 0, literalBefore_ = 0;
+  CsvRow row_;
+  QString cell_;
+  bool cellStarted_ = false;
+  std::vector<int> strayQuoteLines_;
+};
 
 // The separator a file uses, and where its header starts: a first line "sep=;" (as a
 // spreadsheet writes it) names it and is no part of the data; else the header line's most

@@ -3,6 +3,7 @@
 
 #include "contacts/AddressLines.h"
 #include "contacts/HomeCountry.h"
+#include "exchange/HeaderNameTable.h"
 #include "exchange/ImportLayouts.h"
 
 #include <QRegularExpression>
@@ -17,6 +18,29 @@ constexpr std::array<const char*, 6> kAddressParts = {"Street", "Extended Addres
 constexpr std::array<ContactField, 6> kAddressPartFields = {FStreet, SStreet, City, State, Zip, Country};
 
 bool same(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+// A caption as names are compared: blanks around it ignored, composed (a file written on a
+// Mac may decompose "é"), case folded.
+QString nameKey(const QString& caption) {
+  return caption.simplified().normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+struct NameKey {
+  int role;
+  QString key;
+  bool dayFirst = false;
+};
+
+const std::vector<NameKey>& nameKeys() {
+  static const std::vector<NameKey> keys = [] {
+    std::vector<NameKey> out;
+    for (const HeaderName& h : kHeaderNames) out.push_back({h.role, nameKey(QString::fromUtf8(h.name)), h.dayFirst});
+    // This program's own export reads back whatever its columns, last of the names.
+    for (const ContactFieldInfo& info : kContactFieldTable) out.push_back({info.field, nameKey(info.exported)});
+    return out;
+  }();
+  return keys;
+}
 
 // Google puts several values in one cell, separated by " ::: "; the first is the main one.
 QString firstValue(const QString& cell) { return cell.section(" ::: ", 0, 0); }
@@ -37,6 +61,16 @@ QString categoriesOf(const QString& cell, bool googleLabels) {
   return kept.join(u';');
 }
 
+// A day-first date (10.04.1980, 10/04/1980, 10.04.) as YYYY-MM-DD or --MM-DD, for the
+// cleaning to read; any other text as it is.
+QString dayFirstAsIso(const QString& date) {
+  static const QRegularExpression dmy(R"(^\s*(\d{1,2})[./-](\d{1,2})(?:[./-](\d{4}))?\.?\s*$)");
+  const QRegularExpressionMatch m = dmy.match(date);
+  if (!m.hasMatch()) return date;
+  const QString year = m.captured(3).isEmpty() ? QString("-") : m.captured(3);
+  return year + "-" + m.captured(2).rightJustified(2, u'0') + "-" + m.captured(1).rightJustified(2, u'0');
+}
+
 template <class T>
 T& groupAt(std::vector<T>& groups, int number) {
   if (int(groups.size()) < number) groups.resize(number);
@@ -48,25 +82,30 @@ T& groupAt(std::vector<T>& groups, int number) {
 NamedColumns::NamedColumns(const CsvRow& header) : header_(header) {
   static const QRegularExpression grouped(R"(^(E-?mail|Phone|Address) (\d{1,3}) - (.+)$)",
                                           QRegularExpression::CaseInsensitiveOption);
-  auto take = [&](ContactField field, const char* name) {
-    for (int i = 0; name && i < header.size(); ++i)
-      if (same(header[i], name) && std::find(columns_[field].begin(), columns_[field].end(), i) == columns_[field].end())
-        columns_[field].push_back(i);
-  };
-  for (const FieldNames& names : kFieldNames)
-    for (const char* name : names.names) take(names.field, name);
-  // This program's own export reads back whatever its columns, last of the names.
-  for (const ContactFieldInfo& info : kContactFieldTable) take(info.field, info.exported);
-  for (const char* name : kFullNameNames)
-    for (int i = 0; i < header.size(); ++i)
-      if (same(header[i], name)) fullName_.push_back(i);
-  for (const char* name : kOrganisationNames)
-    for (int i = 0; i < header.size(); ++i)
-      if (same(header[i], name)) organisation_.push_back(i);
+  std::vector<QString> captions;
+  for (const QString& caption : header) captions.push_back(nameKey(caption));
+  std::array<std::vector<int>, kHeaderRoleCount> byRole;
+  for (const NameKey& name : nameKeys())
+    for (int i = 0; i < int(captions.size()); ++i)
+      if (captions[i] == name.key && std::find(byRole[name.role].begin(), byRole[name.role].end(), i) == byRole[name.role].end())
+      {
+        byRole[name.role].push_back(i);
+        if (name.dayFirst) dayFirst_.push_back(i);
+      }
+  std::copy(byRole.begin(), byRole.begin() + kContactFieldCount, columns_.begin());
+  fullName_ = byRole[FullName];
+  organisation_ = byRole[Organisation];
+  auto first = [&](int role) { return byRole[role].empty() ? -1 : byRole[role].front(); };
+  birthYear_ = first(BirthYear);
+  birthMonth_ = first(BirthMonth);
+  birthDay_ = first(BirthDay);
+  // German names Outlook's birthday and Thunderbird's birth day alike: beside a birth month
+  // column it is the day.
+  if (birthMonth_ >= 0 && birthDay_ >= 0)
+    std::erase(columns_[Birthdate], birthDay_);
+  else
+    birthYear_ = birthMonth_ = birthDay_ = -1;
   for (int i = 0; i < header.size(); ++i) {
-    if (same(header[i], "Birth Year")) birthYear_ = i;
-    if (same(header[i], "Birth Month")) birthMonth_ = i;
-    if (same(header[i], "Birth Day")) birthDay_ = i;
     const QRegularExpressionMatch m = grouped.match(header[i].trimmed());
     if (!m.hasMatch() || m.captured(2).toInt() < 1) continue;
     const QString kind = m.captured(1).toLower();
@@ -104,6 +143,8 @@ ContactFields NamedColumns::read(const CsvRow& line, unsigned fields) const {
                  : field == Notes  ? value
                                    : firstValue(value);
       if (field == MiddleInit) f[field] = f[field].trimmed().left(1);
+      if (field == Birthdate && std::find(dayFirst_.begin(), dayFirst_.end(), column) != dayFirst_.end())
+        f[field] = dayFirstAsIso(f[field]);
       break;
     }
   }
@@ -122,13 +163,18 @@ ContactFields NamedColumns::read(const CsvRow& line, unsigned fields) const {
     for (int column : organisation_)
       if (f[LName].trimmed().isEmpty() && f[FName].trimmed().isEmpty()) f[LName] = cell(line, column).simplified();
   }
-  if ((fields & bit(Birthdate)) && f[Birthdate].isEmpty() && birthYear_ >= 0 && birthMonth_ >= 0 && birthDay_ >= 0) {
-    const QString y = cell(line, birthYear_).trimmed(), m = cell(line, birthMonth_).trimmed(),
-                  d = cell(line, birthDay_).trimmed();
-    if (!y.isEmpty() && !m.isEmpty() && !d.isEmpty())
-      f[Birthdate] = y.rightJustified(4, u'0') + "-" + m.rightJustified(2, u'0') + "-" + d.rightJustified(2, u'0');
-  }
+  if ((fields & bit(Birthdate)) && f[Birthdate].isEmpty()) f[Birthdate] = birthdateOf(line);
   return f;
+}
+
+// YYYY-MM-DD, or --MM-DD when the year is left empty (a birthday whose year is not known).
+QString NamedColumns::birthdateOf(const CsvRow& line) const {
+  if (birthMonth_ < 0) return {};
+  const QString y = cell(line, birthYear_).trimmed(), m = cell(line, birthMonth_).trimmed(),
+                d = cell(line, birthDay_).trimmed();
+  if (m.isEmpty() || d.isEmpty()) return {};
+  return (y.isEmpty() ? QString("-") : y.rightJustified(4, u'0')) + "-" + m.rightJustified(2, u'0') + "-" +
+         d.rightJustified(2, u'0');
 }
 
 void NamedColumns::readGroups(const CsvRow& line, ContactFields& f, unsigned fields) const {

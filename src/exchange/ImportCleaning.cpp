@@ -2,6 +2,7 @@
 #include "exchange/ImportCleaning.h"
 
 #include "contacts/CodePage.h"
+#include "contacts/PostalWords.h"
 #include "contacts/PhoneTidy.h"
 #include "contacts/StateCodes.h"
 #include "core/Text.h"
@@ -10,6 +11,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace importing {
@@ -37,11 +40,66 @@ bool matchesPattern(const QString& s, QStringView pattern) {
   return true;
 }
 
-QString stripPhonePunctuation(QString phone) {
-  phone.remove(u'+');
-  phone.remove(u'(');
-  phone.remove(u')');
-  return phone;
+bool isWord(QStringView word, std::string_view w) {
+  return word.compare(QLatin1String(w.data(), qsizetype(w.size())), Qt::CaseInsensitive) == 0;
+}
+
+template <std::size_t N>
+bool oneOf(QStringView word, const std::string_view (&words)[N]) {
+  return std::any_of(std::begin(words), std::end(words), [&](std::string_view w) { return isWord(word, w); });
+}
+
+// A unit ("Apt 21F", "Suite 1600", "#5") at the end of a street line: where it starts, after
+// the house number and at least one word of the street; -1 for none.
+qsizetype unitAt(const QStringList& words) {
+  for (qsizetype i = 2; i + 1 <= words.size(); ++i) {
+    const QString bare = QString(words[i]).remove(u'.');
+    const bool more = i + 1 < words.size();
+    if ((bare.startsWith(u'#') && bare.size() > 1) || (more && oneOf(bare, kUnitWords) && !oneOf(words[i + 1], kStreetSuffixes)))
+      return i;
+  }
+  return -1;
+}
+
+// The words of the postal table, from the end of the text towards its start, until it fits:
+// "North Little Rock" is "N Little Rock" before it is cut.
+QString postalShortened(const QString& text, qsizetype width) {
+  QStringList words = text.split(u' ');
+  qsizetype size = text.size();
+  for (qsizetype i = words.size(); i-- > 0 && size > width;) {
+    const bool comma = words[i].endsWith(u',');
+    const QStringView bare = comma ? QStringView(words[i]).chopped(1) : QStringView(words[i]);
+    const auto a = std::find_if(std::begin(kStandardAbbreviations), std::end(kStandardAbbreviations),
+                                [&](const StandardAbbreviation& s) { return isWord(bare, s.word); });
+    if (a == std::end(kStandardAbbreviations)) continue;
+    QString shortWord = QLatin1String(a->abbreviation.data(), qsizetype(a->abbreviation.size()));
+    if (bare.size() > 1 && bare.toString() == bare.toString().toUpper()) shortWord = shortWord.toUpper();
+    size -= words[i].size();
+    words[i] = shortWord + (comma ? QStringLiteral(",") : QString());
+    size += words[i].size();
+  }
+  return words.join(u' ');
+}
+
+// A street too long for its field gives its unit to an empty Street 2: nothing is lost.
+void moveUnitToStreet2(ContactFields& f) {
+  if (f[FStreet].size() <= fieldInfo(FStreet).width || !text::trim(f[SStreet]).isEmpty()) return;
+  const QStringList words = f[FStreet].simplified().split(u' ');
+  const qsizetype unit = unitAt(words);
+  if (unit < 0) return;
+  QString street = words.mid(0, unit).join(u' ');
+  while (street.endsWith(u',')) street.chop(1);
+  f[FStreet] = street;
+  f[SStreet] = words.mid(unit).join(u' ');
+}
+
+// "555-555-0100 x102" as the number and "x102"; the extension empty when there is none.
+std::pair<QString, QString> withoutExtension(const QString& phone) {
+  static const QRegularExpression ext(QStringLiteral("^(.*\\d)\\s*(?:x|ext\\.?)\\s*(\\d+)$"),
+                                      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = ext.match(phone.trimmed());
+  if (!m.hasMatch()) return {phone, {}};
+  return {m.captured(1), "x" + m.captured(2)};
 }
 
 }  // namespace
@@ -73,10 +131,21 @@ void fitToRecord(ContactFields& f, FitNotes* notes) {
       f[phone].clear();
       continue;
     }
-    const QString tidy = tidiedPhone(f[phone]);
     const bool tested = phone != WPhone;  // the own export's layout drops such home and cell phones
-    if (tidy.size() > fieldInfo(phone).width || (tested && !phoneLooksValid(tidy))) moveToNotes(what, f[phone]);
-    else f[phone] = tidy;
+    const int width = fieldInfo(phone).width;
+    const auto fits = [&](const QString& tidy) { return tidy.size() <= width && (!tested || phoneLooksValid(tidy)); };
+    if (const QString whole = tidiedPhone(f[phone]); fits(whole)) {
+      f[phone] = whole;
+      continue;
+    }
+    // An extension the field has no room for goes to Notes, the number stays a phone.
+    auto [number, extension] = withoutExtension(f[phone]);
+    if (extension.isEmpty() || !fits(tidiedPhone(number))) {
+      moveToNotes(what, f[phone]);
+      continue;
+    }
+    f[phone] = tidiedPhone(number);
+    moveToNotes(QString(what) + " extension", extension);
   }
   if (text::trim(f[State]).size() > fieldInfo(State).width) {
     const QString code = stateCodeForName(text::trim(f[State]));
@@ -92,16 +161,31 @@ void fitToRecord(ContactFields& f, FitNotes* notes) {
     const QString local = email.section(u'@', 0, 0);
     f[LName] = local.isEmpty() ? email : local;
   }
+  moveUnitToStreet2(f);
   for (int i = 0; i < kContactFieldCount; ++i) {
     const int width = fieldInfo(ContactField(i)).width;
     if (f[i].size() <= width) continue;
     const QString before = f[i];
+    if (i == FStreet || i == SStreet || i == City) f[i] = postalShortened(f[i], width);
     f[i] = f[i].left(width);
     if (notes && f[i].trimmed() != before.trimmed()) notes->shortened.push_back({ContactField(i), before.trimmed(), f[i].trimmed()});
   }
 }
 
+// A month and day without a year, stored with year 0000: "--12-25" and "--1225" (ISO and
+// vCard), "12/25" and "12-25" (US), one-digit month or day too. Empty for anything else.
+static QString yearlessBirthdate(const QString& date) {
+  static const QRegularExpression iso(R"(^\s*--(\d{2})-?(\d{2})\s*$)");
+  static const QRegularExpression us(R"(^\s*(\d{1,2})[/-](\d{1,2})\s*$)");
+  if (date.size() > 9 || date.isEmpty()) return {};  // a date with its year, or none: no matching to do
+  QRegularExpressionMatch m = iso.match(date);
+  if (!m.hasMatch()) m = us.match(date);
+  if (!m.hasMatch()) return {};
+  return "0000" + m.captured(1).rightJustified(2, u'0') + m.captured(2).rightJustified(2, u'0');
+}
+
 QString birthdateFromUsForm(const QString& date, QChar separator) {
+  if (const QString yearless = yearlessBirthdate(date); !yearless.isEmpty()) return yearless;
   QString d = date;
   const QString sep(separator);
   if (matchesPattern(d, QString("#" + sep + "#" + sep + "####")))
@@ -117,6 +201,13 @@ QString birthdateFromAnyForm(const QString& date) {
   static const QRegularExpression iso(R"(^\s*(\d{4})-?(\d{2})-?(\d{2})(?:[T ].*)?\s*$)");
   const QRegularExpressionMatch m = iso.match(date);
   if (m.hasMatch()) return m.captured(1) + m.captured(2) + m.captured(3);
+  if (const QString yearless = yearlessBirthdate(date); !yearless.isEmpty()) return yearless;
+  // Dates with dots put the day first wherever they are written (10.04.1980).
+  if (date.contains(u'.')) {
+    static const QRegularExpression dotted(R"(^\s*(\d{1,2})\.(\d{1,2})\.(\d{4})\s*$)");
+    if (const QRegularExpressionMatch d = dotted.match(date); d.hasMatch())
+      return d.captured(3) + d.captured(2).rightJustified(2, u'0') + d.captured(1).rightJustified(2, u'0');
+  }
   const QString trimmed = date.trimmed();
   return birthdateFromUsForm(trimmed, trimmed.contains(u'/') ? u'/' : u'-');
 }
@@ -127,6 +218,9 @@ bool stateLooksValid(const QString& state) { return !state.contains(u'#') && !ha
 bool zipLooksValid(const QString& zip) { return allDigits(text::left(zip, 5)); }
 bool countryLooksValid(const QString& country) { return !country.contains(u'#') && !hasDigit(country); }
 bool centuryLooksValid(const QString& birthdate) {
+  // Year 0000: a month and day whose year is not known; 29 February is such a day.
+  if (birthdate.size() == 8 && birthdate.startsWith("0000"))
+    return allDigits(birthdate) && QDate::fromString("2000" + birthdate.mid(4), "yyyyMMdd").isValid();
   const QString century = text::left(birthdate, 2);
   if (century != "19" && century != "20") return false;
   // Text that only starts like a year ("1919", "19xx-1") is no birthdate either.
@@ -147,9 +241,9 @@ void clean(ContactFields& f, std::span<const Clean> steps, unsigned phonesTested
         // Blanks after it (control characters become blanks) do not make a code a region.
         if (text::trim(f[State]).size() <= 2) f[State] = codepage::upperCased(text::trim(f[State]));
         break;
-      case Clean::StripPhonePunctuation:
-        f[HPhone] = stripPhonePunctuation(f[HPhone]);
-        f[CPhone] = stripPhonePunctuation(f[CPhone]);
+      case Clean::TidyPhones:
+        f[HPhone] = tidiedPhone(f[HPhone]);
+        f[CPhone] = tidiedPhone(f[CPhone]);
         break;
       case Clean::PhoneTest:
         for (ContactField phone : {HPhone, CPhone, WPhone})

@@ -33,15 +33,20 @@ struct FitNotes {
 // After the cleaning, the values made to fit the record without losing any silently: phones
 // tidied as Add Contact tidies them; a phone still too long (or a home or cell phone not
 // ending in four digits, which this program's own export would not take back) and a region
-// longer than a state code that names no state go into Notes ("Work phone: ..."); a contact
-// without a name takes the part of its e-mail before "@" as last name; then every value is
-// cut to its field's width, the cuts noted.
+// longer than a state code that names no state go into Notes ("Work phone: ...", and an
+// extension as "Work phone extension: x102"); a contact without a name takes the part of its
+// e-mail before "@" as last name. A street too long for its field gives a unit at its end
+// to an empty Street 2; a street or city still too long is shortened with the postal words
+// (Boulevard to Blvd, Northwest to NW, Suite to Ste, Saint to St); only then is every value
+// cut to its field's width, and what changed noted.
 void fitToRecord(ContactFields& fields, FitNotes* notes = nullptr);
 
-// M/D/YYYY, M/DD/YYYY, MM/D/YYYY and MM/DD/YYYY (or with "-") to YYYYMMDD. Other text is
-// rearranged the same way and left for the century test to drop.
+// M/D/YYYY, M/DD/YYYY, MM/D/YYYY and MM/DD/YYYY (or with "-") to YYYYMMDD; a month and day
+// without a year (12/25, --12-25, --1225) to 0000MMDD. Other text is rearranged the same way
+// and left for the century test to drop.
 QString birthdateFromUsForm(const QString& date, QChar separator);
-// The above, and ISO dates (YYYY-MM-DD, YYYYMMDD, with or without a time after them).
+// The above, ISO dates (YYYY-MM-DD, YYYYMMDD, with or without a time after them) and dates
+// with dots, day first (10.04.1980).
 QString birthdateFromAnyForm(const QString& date);
 
 bool phoneLooksValid(const QString& phone);  // its last four characters are digits
@@ -49,7 +54,7 @@ bool cityLooksValid(const QString& city);    // no digit
 bool stateLooksValid(const QString& state);  // no "#" or digit
 bool zipLooksValid(const QString& zip);      // its first five characters are digits
 bool countryLooksValid(const QString& country);
-bool centuryLooksValid(const QString& birthdate);  // YYYYMMDD of a real day, year 19.. or 20..
+bool centuryLooksValid(const QString& birthdate);  // YYYYMMDD of a real day, year 19.., 20.. or 0000
 
 
 // Runs the steps in order over the fields; phonesTested names the phones the phone test sees.

@@ -28,17 +28,17 @@ enum class LinePrep {
 // Cleaning steps, run in the order a layout lists them.
 enum class Clean {
   None,
-  BirthdateSlash,    // M/D/YYYY and MM/DD/YYYY to YYYYMMDD
+  BirthdateSlash,    // M/D/YYYY and MM/DD/YYYY to YYYYMMDD; a day without a year to 0000MMDD
   BirthdateDash,     // the same with "-" (this program's own export)
-  BirthdateAnyForm,  // also ISO dates (1976-07-04, 19760704): modern exports and vCards
+  BirthdateAnyForm,  // also ISO dates (1976-07-04, 19760704, --07-04): modern exports and vCards
   StateUpper,        // a state of at most two characters
-  StripPhonePunctuation,  // "+", "(" and ")" out of the home and cell phones
+  TidyPhones,        // the home and cell phones tidied as a typed phone is
   PhoneTest,         // a phone not ending in four digits is dropped (the layout says which)
   HomeFromWork,      // no home phone: the work phone serves as both
   ShortStreetEmpty,  // a street 1 under 6 characters is dropped
   CityTest, StateTest, ZipTest, CountryTest,
   StateName,         // a state, territory or province written out becomes its code
-  CenturyTest        // a birthdate not in the 1900s or 2000s (or no real day) is dropped
+  CenturyTest        // a birthdate not in the 1900s or 2000s nor of year 0000 (or no real day) is dropped
 };
 
 // One mapping row: field = cell i when header cell i (for i in first..last) equals the caption.
@@ -124,7 +124,7 @@ inline constexpr std::array<ImportLayout, 5> kImportLayouts = {{
      kPhoneFields, bit(SStreet) | bit(Notes), 0},
     {2, {"Primary Phone", "Web Page"}, {}, HeaderPrep::First21Cells, LinePrep::First21Cells,
      {"Primary Phone", "Web Page"}, true, {2, 14}, kOutlookColumns,
-     {Clean::BirthdateSlash, Clean::StripPhonePunctuation, Clean::PhoneTest, Clean::CenturyTest},
+     {Clean::BirthdateSlash, Clean::TidyPhones, Clean::PhoneTest, Clean::CenturyTest},
      bit(HPhone) | bit(CPhone),
      bit(Category) | bit(WPhone) | bit(FStreet) | bit(City) | bit(SStreet) | bit(Notes) | bit(State) | bit(Zip) |
          bit(Country),

@@ -107,29 +107,52 @@ bool blankLine(const CsvRow& line) {
   return std::all_of(line.begin(), line.end(), [](const QString& c) { return c.trimmed().isEmpty(); });
 }
 
-std::optional<ContactFields> readByName(const ReadingPlan& plan, const CsvRow& line, TextOf textOf) {
-  if (line == plan.rawHeader) return std::nullopt;  // a header repeated further down
+std::optional<ContactFields> readByName(const ReadingPlan& plan, const CsvRow& line, TextOf textOf, QString* why) {
+  if (line == plan.rawHeader) {  // a header repeated further down
+    *why = "the header line again";
+    return std::nullopt;
+  }
   ContactFields f = importedTexts(plan.byName->read(line), textOf);
   clean(f, kByNameCleaning, 0);
   return f;
 }
 
-// The cells of a line as the layout reads them, or nothing when the layout skips it.
-std::optional<CsvRow> preparedLine(const ReadingPlan& plan, const CsvRow& line) {
+QString quotedList(std::span<const char* const> texts, const char* joint) {
+  QStringList quoted;
+  for (const char* t : texts)
+    if (t) quoted << QString("\"%1\"").arg(QLatin1String(t));
+  return quoted.join(joint);
+}
+
+// The cells of a line as the layout reads them, or nothing (and why) when the layout skips it.
+std::optional<CsvRow> preparedLine(const ReadingPlan& plan, const CsvRow& line, QString* why) {
   const ImportLayout& layout = *plan.layout;
   const QString text = cellText(line);
+  const QString rule = QString("layout %1 skips ").arg(layout.number);
   const bool skip = layout.skipNeedsAll ? holdsAll(text, layout.skipWhenLineHas) : holdsAny(text, layout.skipWhenLineHas);
-  if (skip) return std::nullopt;
+  if (skip) {
+    *why = rule + "a line holding " + quotedList(layout.skipWhenLineHas, layout.skipNeedsAll ? " and " : " or ");
+    return std::nullopt;
+  }
   CsvRow cells = line;
   if (layout.line == LinePrep::First21Cells) cells = cells.mid(0, 21);
   if (layout.line == LinePrep::EndAfterEmailCell) {
     // Whatever the address's ending (.com or .de), the line ends after the e-mail's own cell.
     cells = cells.mid(0, plan.emailCell + 1);
     while (cells.size() < plan.emailCell + 1) cells << QString();
-    if (cellAt(cells, plan.emailCell).trimmed().isEmpty()) return std::nullopt;
+    if (cellAt(cells, plan.emailCell).trimmed().isEmpty()) {
+      *why = rule + QString("a line without an e-mail address (cell %1)").arg(plan.emailCell + 1);
+      return std::nullopt;
+    }
   }
   for (int required : layout.cellsRequired)
-    if (required >= 0 && cellAt(cells, required).isEmpty()) return std::nullopt;
+    if (required >= 0 && cellAt(cells, required).isEmpty()) {
+      const QString caption = cellAt(plan.header, required);
+      *why = rule + QString("a line whose cell %1%2 is empty")
+                        .arg(required + 1)
+                        .arg(caption.isEmpty() ? QString() : QString(" (\"%1\")").arg(caption));
+      return std::nullopt;
+    }
   return cells;
 }
 
@@ -162,11 +185,15 @@ ReadingPlan recognise(const CsvRow& header) {
 }
 
 // The cleaned fields of a line, each cell's text taken by textOf, before any fitting.
-static std::optional<ContactFields> readCleaned(const ReadingPlan& plan, const CsvRow& line, TextOf textOf) {
-  if (blankLine(line)) return std::nullopt;
-  if (plan.kind == Recognition::ByName) return readByName(plan, line, textOf);
+static std::optional<ContactFields> readCleaned(const ReadingPlan& plan, const CsvRow& line, TextOf textOf,
+                                                QString* why) {
+  if (blankLine(line)) {
+    *why = "no value in it";
+    return std::nullopt;
+  }
+  if (plan.kind == Recognition::ByName) return readByName(plan, line, textOf, why);
   if (plan.kind != Recognition::Layout) return std::nullopt;
-  const std::optional<CsvRow> cells = preparedLine(plan, line);
+  const std::optional<CsvRow> cells = preparedLine(plan, line, why);
   if (!cells) return std::nullopt;
   const ImportLayout& layout = *plan.layout;
   ContactFields f;
@@ -191,14 +218,16 @@ static std::optional<ContactFields> readCleaned(const ReadingPlan& plan, const C
   return f;
 }
 
-std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& line, FitNotes* notes) {
-  std::optional<ContactFields> f = readCleaned(plan, line, importedText);
+std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& line, FitNotes* notes, QString* skipped) {
+  QString unused;
+  std::optional<ContactFields> f = readCleaned(plan, line, importedText, skipped ? skipped : &unused);
   if (f) fitToRecord(*f, notes);
   return f;
 }
 
 std::optional<ContactFields> readLineWhole(const ReadingPlan& plan, const CsvRow& line) {
-  return readCleaned(plan, line, flatText);
+  QString unused;
+  return readCleaned(plan, line, flatText, &unused);
 }
 
 }  // namespace importing

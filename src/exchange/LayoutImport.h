@@ -35,9 +35,11 @@ struct ReadingPlan {
 // offers no names.
 ReadingPlan recognise(const CsvRow& header);
 
-// The cleaned fields of one data line, or nothing when the line is skipped; notes, when
-// given, learns what fitting the values into a record changed.
-std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& line, FitNotes* notes = nullptr);
+// The cleaned fields of one data line, or nothing when the line is skipped (and skipped,
+// when given, says why: "layout 5 skips a line whose cell 1 (\"Name\") is empty"); notes,
+// when given, learns what fitting the values into a record changed.
+std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& line, FitNotes* notes = nullptr,
+                                      QString* skipped = nullptr);
 // The cleaned fields of a line as they are, before any fitting into a record: every value
 // whole, in every character (a file listed or printed as it is).
 std::optional<ContactFields> readLineWhole(const ReadingPlan& plan, const CsvRow& line);

@@ -6,6 +6,8 @@
 
 #include <QStringDecoder>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <optional>
 
@@ -16,49 +18,11 @@ struct Property {
   QString name;          // upper case, group removed
   QStringList types;     // lower case: TYPE values and 2.1's bare parameters
   bool preferred = false;
-  bool uriValue = false;  // VALUE=uri (4.0): a phone as tel:+1-555-...
   QString value;         // decoded from quoted-printable, escapes still in place
 };
 
 bool isQuotedPrintable(const QString& params) {
   return params.contains("QUOTED-PRINTABLE", Qt::CaseInsensitive);
-}
-
-// Physical lines joined into logical ones: a line starting with a blank continues the one
-// before (the blank dropped); a quoted-printable value ending in "=" continues on the next line.
-struct LogicalLine {
-  QString text;
-  int line;  // the physical line it starts on, from 1
-};
-
-std::vector<LogicalLine> unfold(QStringView text) {
-  std::vector<LogicalLine> lines;
-  QString current;
-  int currentLine = 1, physical = 0;
-  bool softBreak = false;
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  while (i < n) {
-    ++physical;
-    qsizetype end = i;
-    while (end < n && text[end] != u'\r' && text[end] != u'\n') ++end;
-    const QStringView line = text.mid(i, end - i);
-    i = end < n && text[end] == u'\r' && end + 1 < n && text[end + 1] == u'\n' ? end + 2 : end + 1;
-    if (softBreak) {
-      current += line;
-    } else if (!line.isEmpty() && (line[0] == u' ' || line[0] == u'\t') && !current.isEmpty()) {
-      current += line.mid(1);
-    } else {
-      if (!current.isEmpty()) lines.push_back({current, currentLine});
-      current = line.toString();
-      currentLine = physical;
-    }
-    const qsizetype colon = current.indexOf(u':');
-    softBreak = colon > 0 && isQuotedPrintable(current.left(colon)) && current.endsWith(u'=');
-    if (softBreak) current.chop(1);
-  }
-  if (!current.isEmpty()) lines.push_back({current, currentLine});
-  return lines;
 }
 
 QByteArray fromQuotedPrintable(const QString& value) {
@@ -141,7 +105,6 @@ Property parseLine(const QString& line) {
       for (const QString& t : val.split(u',')) p.types << t.trimmed().toLower();
     else if (key == "CHARSET") charset = val.trimmed();
     else if (key == "PREF") p.preferred = true;
-    else if (key == "VALUE") p.uriValue = val.trimmed().compare("uri", Qt::CaseInsensitive) == 0;
   }
   if (p.types.contains("pref")) p.preferred = true;
   const QString raw = line.mid(colon + 1);
@@ -150,6 +113,26 @@ Property parseLine(const QString& line) {
 }
 
 QString component(const QStringList& parts, int i) { return i < parts.size() ? unescape(parts[i]) : QString(); }
+
+// A phone as a number: a tel: URI's scheme and parameters dropped (its "ext" kept), and
+// what follows a pause or wait ("p", "w", ",", ";") read as the extension, as " x102".
+QString phoneNumberOf(QString value) {
+  QString extension;
+  if (value.startsWith(u"tel:", Qt::CaseInsensitive)) {
+    const QStringList parts = value.mid(4).split(u';');
+    value = parts[0];
+    for (const QString& param : parts.mid(1))
+      if (param.startsWith(u"ext=", Qt::CaseInsensitive)) extension = param.mid(4).trimmed();
+  }
+  static const QRegularExpression dial(QStringLiteral("^(.*\\d)\\s*[pw,;][pw,;]*\\s*([\\d#*]+)$"));
+  if (const QRegularExpressionMatch m = dial.match(value); m.hasMatch() && extension.isEmpty()) {
+    value = m.captured(1);
+    extension = m.captured(2);
+  }
+  return extension.isEmpty() ? value : value + " x" + extension;
+}
+
+}  // namespace
 
 class CardBuilder {
  public:
@@ -207,7 +190,7 @@ void CardBuilder::take(const Property& p) {
     f[Category] = words.join(u';');
     note("CATEGORIES");
   } else if (p.name == "NOTE") {
-    f[Notes] = unescape(p.value);
+    f[Notes] = f[Notes].isEmpty() ? unescape(p.value) : f[Notes] + u'\n' + unescape(p.value);
     note("NOTE");
   }
 }
@@ -235,8 +218,7 @@ void CardBuilder::takeAddress(const Property& p) {
 }
 
 void CardBuilder::takePhone(const Property& p) {
-  QString number = text::trim(unescape(p.value));
-  if (p.uriValue && number.startsWith("tel:", Qt::CaseInsensitive)) number = number.mid(4);
+  const QString number = phoneNumberOf(text::trim(unescape(p.value)));
   if (number.isEmpty() || p.types.contains("fax") || p.types.contains("pager")) return;
   std::optional<ContactField> field;
   if (p.types.contains("cell")) field = CPhone;
@@ -272,31 +254,109 @@ Card CardBuilder::finish() {
   return card_;
 }
 
+namespace {
+
+bool isCardEdge(const Property& p, const char* name) {
+  return p.name == name && p.value.trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
+}
+
+bool softBreakAfter(const QString& text) {
+  const qsizetype colon = text.indexOf(u':');
+  return colon > 0 && isQuotedPrintable(text.left(colon)) && text.endsWith(u'=');
+}
+
 }  // namespace
 
-bool looksLikeVCard(QStringView text) {
-  return text.trimmed().startsWith(u"BEGIN:VCARD", Qt::CaseInsensitive);
+CardReader::CardReader(LineSource& lines) : lines_(lines) {}
+CardReader::~CardReader() = default;
+
+bool CardReader::pull(TextLine& line) {
+  if (!ahead_) return lines_.next(line);
+  line = std::move(*ahead_);
+  ahead_.reset();
+  return true;
+}
+
+// Physical lines joined into one logical line: a line starting with a blank continues the
+// one before (the blank dropped); a quoted-printable value ending in "=" continues on the
+// next line. Empty lines are passed over.
+bool CardReader::nextLogical(QString& text, int& number) {
+  TextLine l;
+  do {
+    if (!pull(l)) return false;
+  } while (l.text.isEmpty());
+  text = std::move(l.text);
+  number = l.number;
+  for (;;) {
+    const bool soft = softBreakAfter(text);
+    if (soft) text.chop(1);
+    if (!pull(l)) return true;
+    if (soft) text += l.text;
+    else if (!l.text.isEmpty() && (l.text[0] == u' ' || l.text[0] == u'\t')) text += QStringView(l.text).mid(1);
+    else {
+      ahead_ = std::move(l);
+      return true;
+    }
+  }
+}
+
+void CardReader::finishInnermost() {
+  done_.push_back(open_.back()->finish());
+  open_.pop_back();
+}
+
+void CardReader::readLine(const QString& text, int number) {
+  const Property p = parseLine(text);
+  // An assistant's card inside a contact's is nesting enough; deeper is no address book's.
+  constexpr std::size_t kDeepestNesting = 8;
+  if (isCardEdge(p, "BEGIN") && open_.size() == kDeepestNesting) {
+    skipped_.push_back({number, "a card nested deeper than 8 cards"});
+  } else if (isCardEdge(p, "BEGIN")) {
+    open_.push_back(std::make_unique<CardBuilder>(number));
+  } else if (isCardEdge(p, "END") && !open_.empty()) {
+    finishInnermost();
+  } else if (open_.empty()) {
+    if (!text.trimmed().isEmpty()) skipped_.push_back({number, "outside any card"});
+  } else if (p.name.isEmpty()) {
+    skipped_.push_back({number, "unreadable: no property name and value"});
+  } else if (p.name == "AGENT" && p.value.contains(u"END:VCARD", Qt::CaseInsensitive)) {
+    // A card written whole into the value (3.0): its own contact.
+    const QString inner = unescape(p.value);
+    StringLines innerLines(inner);
+    CardReader agent(innerLines);
+    Card card;
+    while (agent.next(card)) {
+      card.line = number;
+      done_.push_back(std::move(card));
+    }
+  } else {
+    open_.back()->take(p);
+  }
+}
+
+bool CardReader::next(Card& card) {
+  QString text;
+  int number = 0;
+  while (done_.empty()) {
+    if (nextLogical(text, number)) {
+      readLine(text, number);
+      continue;
+    }
+    // A card the file ends inside is read as far as it goes.
+    while (!open_.empty()) finishInnermost();
+    if (done_.empty()) return false;
+  }
+  card = std::move(done_.front());
+  done_.pop_front();
+  return true;
 }
 
 std::vector<Card> readCards(QStringView text) {
+  StringLines lines(text);
+  CardReader reader(lines);
   std::vector<Card> cards;
-  std::optional<CardBuilder> card;
-  int nested = 0;  // a 2.1 AGENT card inside a card is not a contact of its own
-  for (const LogicalLine& line : unfold(text)) {
-    const Property p = parseLine(line.text);
-    if (p.name == "BEGIN" && p.value.trimmed().compare("VCARD", Qt::CaseInsensitive) == 0) {
-      if (card) ++nested;
-      else card.emplace(line.line);
-    } else if (p.name == "END" && p.value.trimmed().compare("VCARD", Qt::CaseInsensitive) == 0) {
-      if (nested) --nested;
-      else if (card) {
-        cards.push_back(card->finish());
-        card.reset();
-      }
-    } else if (card && !nested) {
-      card->take(p);
-    }
-  }
+  Card card;
+  while (reader.next(card)) cards.push_back(std::move(card));
   return cards;
 }
 

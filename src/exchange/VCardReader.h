@@ -5,8 +5,14 @@
 // character set their CHARSET parameter names. Each card gives the fields of one contact.
 #include "contacts/ContactFields.h"
 
+#include "exchange/TextLines.h"
+
 #include <QStringList>
 #include <QStringView>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace vcard {
@@ -18,12 +24,42 @@ struct Card {
   int line = 0;             // the line of its BEGIN, from 1
 };
 
-// True when the text (after leading blanks) starts with BEGIN:VCARD.
-bool looksLikeVCard(QStringView text);
+// A line no card was read from, and why.
+struct SkippedLine {
+  int line;
+  QString reason;
+};
+
+class CardBuilder;
+
+// The cards of a file one at a time, each as soon as its END is read (a card nested inside
+// another, as a 2.1 AGENT is written, comes before the card around it). Holds only the cards
+// still open.
+class CardReader {
+ public:
+  explicit CardReader(LineSource& lines);
+  ~CardReader();
+  bool next(Card& card);  // false at the end
+  // The lines passed over so far: text outside any card, lines that are no property.
+  std::vector<SkippedLine> takeSkipped() { return std::exchange(skipped_, {}); }
+
+ private:
+  bool pull(TextLine& line);
+  bool nextLogical(QString& text, int& number);
+  void readLine(const QString& text, int number);
+  void finishInnermost();
+
+  LineSource& lines_;
+  std::optional<TextLine> ahead_;
+  std::vector<std::unique_ptr<CardBuilder>> open_;
+  std::deque<Card> done_;
+  std::vector<SkippedLine> skipped_;
+};
 
 // Reads N (FN, else ORG, when N names nobody), ADR (the home address first), TEL (home, cell, work),
-// EMAIL (a preferred one first), BDAY, CATEGORIES and NOTE of every card. Values lose only
-// the spaces around them, as records do: a no-break space is a character like any other.
+// EMAIL (a preferred one first), BDAY, CATEGORIES and NOTE (every one, a line break between) of
+// every card, nested cards included. Values lose only the spaces around them, as records do:
+// a no-break space is a character like any other.
 std::vector<Card> readCards(QStringView text);
 
 }  // namespace vcard

@@ -63,6 +63,10 @@ QByteArray cardOf(const ContactFields& f) {
   // MM/DD/YYYY -> YYYY-MM-DD, only for a real day: a stored birthdate may be anything.
   if (const QDate day = QDate::fromString(f[Birthdate], "MM/dd/yyyy"); day.isValid())
     line("BDAY:" + day.toString("yyyy-MM-dd"));
+  // A day without its year (MM/DD), as vCards write one.
+  else if (const QDate noYear = QDate::fromString(f[Birthdate] + "/2000", "MM/dd/yyyy");
+           f[Birthdate].size() == 5 && noYear.isValid())
+    line("BDAY:--" + noYear.toString("MMdd"));
   if (!f[Category].isEmpty()) {
     QStringList words;
     for (const QString& w : f[Category].split(u';')) words << escaped(w);

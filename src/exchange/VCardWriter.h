@@ -8,7 +8,8 @@
 
 namespace vcard {
 
-// fields as every reader shows a record (birthdate MM/DD/YYYY or empty).
+// fields as every reader shows a record (birthdate MM/DD/YYYY, MM/DD or empty); a birthday
+// without its year is written BDAY:--MMDD.
 QByteArray cardOf(const ContactFields& fields);
 
 }  // namespace vcard

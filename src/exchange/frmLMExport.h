@@ -2,7 +2,7 @@
 #pragma once
 // The Export Contacts window: every contact of the open file into a .csv, .txt or .vcf file
 // in the Zentrova folder. Modeless; the main window is hidden while it shows.
-#include "contacts/ContactWindowWidget.h"
+#include "windows/ContactWindow.h"
 
 namespace Ui { class frmLMExport; }
 

@@ -2,7 +2,7 @@
 #pragma once
 // The Import Contacts window: choose a CSV or vCard file, import it into the open contact
 // file, see how many contacts came in. Modeless; the main window is hidden while it shows.
-#include "contacts/ContactWindowWidget.h"
+#include "windows/ContactWindow.h"
 
 namespace Ui { class frmLMImport; }
 

@@ -7,7 +7,7 @@
 #include "core/Platform.h"
 #include "core/Text.h"
 #include "printing/FontMetrics.h"
-#include "printing/LabelLineFit.h"
+#include "printing/BlockFit.h"
 #include "printing/PrintFailure.h"
 #include "printing/PrintSurface.h"
 
@@ -17,36 +17,44 @@ const QString kCourier = "Courier New";
 constexpr double kLabelPoints = 10;
 constexpr int kLinesPerLabel = 3;
 
-using LabelLines = QStringList;
+// A label's lines, and the line of street 2 when it stands on its own below street 1.
+struct LabelBlock {
+  QStringList lines;
+  int street2 = -1;
+};
 
-// The labels of one row of the sheet, line by line, each line at its label's column. A row
-// whose blocks are longer than three lines is set in the size that fits its longest block
-// into the label's height, and the size of the sheet comes back after it.
-void printRow(PrintSurface& s, const LabelSheet& sheet, int firstIndex, const std::vector<LabelLines>& row,
-              double sheetPoints) {
-  qsizetype lines = kLinesPerLabel;
-  for (const LabelLines& label : row) lines = std::max(lines, label.size());
-  const double points = lines == kLinesPerLabel
-                            ? sheetPoints
-                            : pointsForLines(sheet, int(lines), fontMetrics(kCourier).lineHeightEm, sheetPoints);
-  if (points != sheetPoints) s.setFontSize(points);
+LabelBlock labelBlockOf(const Contact& r, const QString& homeCountry) {
+  const std::array<QString, kLinesPerLabel> lines = listLabelLines(r);
+  const postal::PostalAddress address = postal::postalAddressOf(r, {lines[0]});
+  if (postal::withinUnitedStates(address, homeCountry)) return {QStringList(lines.begin(), lines.end())};
+  const postal::AddressBlock block = postal::addressBlock(address, homeCountry);
+  LabelBlock out{block.texts()};
+  for (size_t i = 1; i < block.lines.size(); ++i)
+    if (block.lines[i].part == 'A' && block.lines[i - 1].part == 'A') out.street2 = int(i);
+  return out;
+}
+
+// The room a label's block has: the label less the text margins on every side, less a column
+// for the grid the first column stands on.
+FittedBlock fitToListLabel(const LabelBlock& block, const QRectF& label, double points) {
   const double advance = fontMetrics(kCourier).advanceEm * points;
-  const double block = textBlockHeightPt(int(lines), fontMetrics(kCourier).lineHeightEm * points, points);
-  const QRectF first = sheet.label(firstIndex);
+  const double width = label.width() - 2 * kTextMarginLeftPt - advance;
+  const double height = label.height() - 2 * kTextMarginTopPt;
+  return fitBlock(block.lines, width, height, points, block.street2);
+}
+
+// One label's block, in its own size, from its own label's rectangle: centred in the label's
+// height, never above its top margin.
+void printLabel(PrintSurface& s, const QRectF& label, const FittedBlock& block, double sheetPoints) {
+  const FontMetrics& m = fontMetrics(kCourier);
+  s.setFontSize(block.points);
+  const double advance = m.advanceEm * block.points;
+  const double height = textBlockHeightPt(int(block.lines.size()), m.lineHeightEm * block.points, block.points);
   s.setCurrentX(0);
-  s.setCurrentY(twipsForLineTop(std::max(first.top() + kTextMarginTopPt, first.top() + (first.height() - block) / 2)));
-  for (int n = 0; n < lines; ++n) {
-    PrintLine line;
-    for (size_t k = 0; k < row.size(); ++k) {
-      const QRectF label = sheet.label(firstIndex + int(k));
-      const int column = firstColumnInside(label.left(), advance);
-      const FittedLine fitted = fitToLabel(row[k].value(n), columnXPt(column, advance), label.right(), points);
-      line.push_back(PrintItem::tab(column));
-      line.push_back(fitted.points == points ? PrintItem::str(fitted.text) : PrintItem::str(fitted.text, fitted.points));
-    }
-    s.printLine(line);
-  }
-  if (points != sheetPoints) s.setFontSize(sheetPoints);
+  s.setCurrentY(twipsForLineTop(std::max(label.top() + kTextMarginTopPt, label.top() + (label.height() - height) / 2)));
+  const int column = firstColumnInside(label.left(), advance);
+  for (const QString& text : block.lines) s.printLine({PrintItem::tab(column), PrintItem::str(text)});
+  if (block.points != sheetPoints) s.setFontSize(sheetPoints);
 }
 
 // One copy. False when the user cancelled in the progress dialog.
@@ -58,15 +66,10 @@ bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactSource& 
   s.setPaperSize(sheet.paperSize);
   const size_t count = records.size();
   const size_t perSheet = size_t(sheet.count());
-  std::vector<LabelLines> row;
   for (size_t i = 0; i < count; ++i) {
-    row.push_back(listLabelBlock(source.contact(records[i]), homeCountry));
+    const QRectF label = sheet.label(int(i % perSheet));
+    printLabel(s, label, fitToListLabel(labelBlockOf(source.contact(records[i]), homeCountry), label, points), points);
     const bool last = i + 1 == count;
-    const int onSheet = int(i % perSheet);
-    if (int(row.size()) == sheet.columns || last) {
-      printRow(s, sheet, onSheet + 1 - int(row.size()), row, points);
-      row.clear();
-    }
     if ((i + 1) % perSheet == 0) {
       if (!progress.step(++sheetsDone)) return false;
       // A full sheet: the next label starts a new one; after the last label no empty sheet follows.
@@ -87,21 +90,36 @@ std::array<QString, kLinesPerLabel> listLabelLines(const Contact& c) {
           field(FStreet) + " " + field(SStreet), field(City) + ", " + field(State) + "  " + field(Zip)};
 }
 
-QStringList listLabelBlock(const Contact& c, const QString& homeCountry) {
-  const std::array<QString, kLinesPerLabel> lines = listLabelLines(c);
-  const postal::PostalAddress address = postal::postalAddressOf(c, {lines[0]});
-  if (postal::withinUnitedStates(address, homeCountry)) return QStringList(lines.begin(), lines.end());
-  return postal::addressBlock(address, homeCountry).texts();
+QStringList listLabelBlock(const Contact& r, const QString& homeCountry) {
+  return labelBlockOf(r, homeCountry).lines;
+}
+
+QString shortenedLabelsText(const std::vector<ShortenedLabel>& shortened) {
+  QStringList lines;
+  for (const ShortenedLabel& label : shortened)
+    for (const QString& line : label.lines) lines << QStringLiteral("Label %1: %2").arg(label.position).arg(line);
+  return lines.join(u'\n');
 }
 
 JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactSource& source,
-                          const std::vector<int>& records, const LabelSheet& sheet, const QString& homeCountry) {
+                          const std::vector<int>& records, const LabelSheet& sheet, const QString& homeCountry,
+                          ListLabelWarnings* warnings) {
   if (records.empty()) {
     platform.messageBox(kEmptyListMessage, mb::OK, kEmptyListTitle);
     return JobResult::Refused;
   }
   PrintSurface& surface = device.surface();
   return runPrintJob(platform, surface, [&] {
+    if (warnings) {
+      // Every label fitted before anything prints, so that a strict job writes nothing.
+      const double points = pointsForLines(sheet, kLinesPerLabel, fontMetrics(kCourier).lineHeightEm, kLabelPoints);
+      for (size_t i = 0; i < records.size(); ++i) {
+        const FittedBlock block = fitToListLabel(labelBlockOf(source.contact(records[i]), homeCountry),
+                                                 sheet.label(int(i % size_t(sheet.count()))), points);
+        if (!block.shortened.isEmpty()) warnings->shortened.push_back({int(i) + 1, block.shortened});
+      }
+      if (warnings->strict && !warnings->shortened.empty()) return JobResult::Refused;
+    }
     surface.setFontName(kCourier);
     surface.setFontSize(kLabelPoints);
     PrintDialogRequest dialog;

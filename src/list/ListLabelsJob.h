@@ -3,7 +3,8 @@
 // Print labels of the contact list: one label per listed contact, in list order, across then
 // down the chosen sheet from its first label, each copy a document. A label holds its
 // contact's address block: three lines within the United States, as many as the destination's
-// post wants for mail abroad.
+// post wants for mail abroad, each block placed in its own label and fitted to it
+// (printing/BlockFit.h).
 #include "printing/JobResult.h"
 #include "printing/SheetCatalogue.h"
 
@@ -19,6 +20,9 @@ class PrintDevice;
 
 inline const QString kEmptyListMessage = "Empty list, no labels to print.";
 inline const QString kEmptyListTitle = "No contacts found";
+inline const QString kShortenedLabelsTitle = "Labels shortened";
+inline const QString kShortenedLabelsMessage =
+    "These lines were too long for their labels even at 6 points and were shortened:\n\n";
 
 // "John Q Smith", "12 Oak St " (street 1, a blank, street 2), "Springfield, IL  62704".
 std::array<QString, 3> listLabelLines(const Contact& contact);
@@ -27,6 +31,23 @@ std::array<QString, 3> listLabelLines(const Contact& contact);
 // address there, else every line of the destination's address block (contacts/AddressBlock.h).
 QStringList listLabelBlock(const Contact& contact, const QString& homeCountry);
 
+// A label whose block did not fit whole even at 6 points: its place in the list (from 1) and
+// each line shortened, whole.
+struct ShortenedLabel {
+  int position;
+  QStringList lines;
+};
+
+// What a list-labels job says besides printing: every label shortened. With `strict`, a
+// shortening refuses the job before anything is printed.
+struct ListLabelWarnings {
+  bool strict = false;
+  std::vector<ShortenedLabel> shortened;
+};
+
+// "Label 3 (Ann Lee): 1600 Pennsylvania Avenue NW Apt 1204" for each, one a line.
+QString shortenedLabelsText(const std::vector<ShortenedLabel>& shortened);
+
 // Prints a label for each contact number (the list's entries in order), every value whole. An empty list is
 // refused with its message; a record that cannot be read fails the job (the document is
 // killed, the printer message shown); Cancel in the progress dialog kills the document and
@@ -34,4 +55,4 @@ QStringList listLabelBlock(const Contact& contact, const QString& homeCountry);
 JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactSource& source,
                           const std::vector<int>& records,
                           const LabelSheet& sheet = sheetOrDefault(kDefaultLabelSheet, kDefaultLabelSheet),
-                          const QString& homeCountry = QStringLiteral("US"));
+                          const QString& homeCountry = QStringLiteral("US"), ListLabelWarnings* warnings = nullptr);

@@ -218,7 +218,12 @@ void frmViewAll::cmdPrintLabels_Click() {
     records.reserve(model_->entries().size());
     for (const ListEntry& e : model_->entries()) records.push_back(e.record);
     auto device = platform_.printDevice();
-    printListLabels(platform_, *device, session_.source(), records, savedLabelSheet(), postal::savedHomeCountry());
+    ListLabelWarnings warnings;
+    const JobResult result = printListLabels(platform_, *device, session_.source(), records, savedLabelSheet(),
+                                             postal::savedHomeCountry(), &warnings);
+    if (result == JobResult::Printed && !warnings.shortened.empty())
+      platform_.messageBox(kShortenedLabelsMessage + shortenedLabelsText(warnings.shortened), mb::OK | mb::Information,
+                           kShortenedLabelsTitle);
     ui->cmdViewAllClose->setFocus();
   });
 }

@@ -4,7 +4,7 @@
 // optionally only those whose chosen field contains a search text. From it the user opens a
 // contact (double-click), prints the contacts report and a label for every listed contact,
 // and cuts, copies and pastes rows through the clipboard.
-#include "contacts/ContactWindowWidget.h"
+#include "windows/ContactWindow.h"
 #include "list/ListRows.h"
 
 class ContactListModel;

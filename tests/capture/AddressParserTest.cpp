@@ -73,6 +73,46 @@ TEST(AddressParser, ReadsAddressesAsPeopleTypeThem) {
   }
 }
 
+// Blocks from abroad: read in the shape of the country the last line names, or of the home
+// country when it names none. Parts as Add Contact gets them, before fitting to the .DAT widths.
+TEST(AddressParser, ReadsBlocksInTheirCountrysShape) {
+  struct Foreign {
+    const char* home;
+    std::array<QString, 5> lines;
+    const char* parts;  // street 1|street 2|city|state|zip|country
+  };
+  const Foreign cases[] = {
+      {"US", {"Klaus Müller", "Hauptstraße 5", "10115 Berlin", "GERMANY"}, "Hauptstraße 5||Berlin||10115|GERMANY"},
+      {"US", {"Marie Dubois", "12 rue de la Paix", "75008 PARIS", "France"}, "12 rue de la Paix||PARIS||75008|France"},
+      {"US", {"Luca Rossi", "Via Roma 10", "10121 Torino TO", "IT"}, "Via Roma 10||Torino|TO|10121|IT"},
+      {"US", {"Jane Doe", "Flat 3, 12 High St", "LONDON", "W11 2EU", "United Kingdom"},
+       "Flat 3, 12 High St||LONDON||W11 2EU|United Kingdom"},
+      {"US", {"Jean Tremblay", "100 Queen St W", "Toronto, ON M5H 2N2", "Canada"},
+       "100 Queen St W||Toronto|ON|M5H 2N2|Canada"},
+      {"US", {"Jean Tremblay", "100 Queen St W", "TORONTO ON  M5H 2N2", "CANADA"},
+       "100 Queen St W||TORONTO|ON|M5H 2N2|CANADA"},
+      {"US", {"Seán Murphy", "12 Main Street", "Dublin 2", "D02 X285", "Ireland"},
+       "12 Main Street||Dublin 2||D02 X285|Ireland"},
+      {"US", {"Ann Lee", "c/o Acme", "1 George St", "SYDNEY NSW 2000", "AUSTRALIA"},
+       "1 George St|c/o Acme|SYDNEY|NSW|2000|AUSTRALIA"},
+      // No country named: the home country's shape.
+      {"DE", {"Klaus Müller", "Hauptstraße 5", "10115 Berlin"}, "Hauptstraße 5||Berlin||10115|"},
+      // A line in no known shape above the country is the town.
+      {"US", {"Klaus Müller", "Hauptstraße 5", "Berlin", "Deutschland"}, "Hauptstraße 5||Berlin|||Deutschland"},
+      // From the United States a state is no country, and a US block reads as it always has.
+      {"US", {"Ann Lee", "9 Elm Rd", "Atlanta", "Georgia"}, "9 Elm Rd|Georgia|Atlanta|||"},
+      {"US", {"Ann Lee", "123 Main St Apt 2", "Springfield, IL 62701", "USA"}, "123 Main St|Apt 2|Springfield|IL|62701|USA"},
+      {"DE", {"Ann Lee", "123 Main St Apt 2", "Springfield, IL 62701", "USA"}, "123 Main St|Apt 2|Springfield|IL|62701|USA"},
+  };
+  for (const Foreign& c : cases) {
+    const capture::ParsedAddress parsed = capture::parseTypedAddress(c.lines, c.home);
+    QStringList parts;
+    for (int f = FStreet; f <= Country; ++f) parts << parsed.fields[f];
+    EXPECT_EQ(parts.join(u'|').toStdString(), c.parts) << c.lines[1].toStdString();
+    EXPECT_EQ(parsed.fields[LName].isEmpty(), false);
+  }
+}
+
 TEST(AddressParser, AllLinesEmptyGiveAnEmptyContact) {
   const capture::ParsedAddress p = capture::parseTypedAddress({});
   EXPECT_FALSE(p.refused);
@@ -81,14 +121,14 @@ TEST(AddressParser, AllLinesEmptyGiveAnEmptyContact) {
 
 TEST(AddressParser, LineOneWithoutABlankIsRefusedWithABeepAndNoWindow) {
   FakePlatform fake;
-  EXPECT_FALSE(capture::addressForNewContact({"Smith", "123 Main st Apt 5", "", "", ""}, fake));
+  EXPECT_FALSE(capture::addressForNewContact({"Smith", "123 Main st Apt 5", "", "", ""}, "US", fake));
   EXPECT_EQ(fake.events, (QStringList{"beep", "message:Incorrect entry"}));
   ASSERT_EQ(fake.messages.size(), 1u);
   EXPECT_EQ(fake.messages[0].text, "Line 1 must contain a space.");
   EXPECT_EQ(fake.messages[0].flags, mb::OK);
 
   fake.events.clear();
-  const auto parts = capture::addressForNewContact({"", "123 Main st", "", "", ""}, fake);
+  const auto parts = capture::addressForNewContact({"", "123 Main st", "", "", ""}, "US", fake);
   ASSERT_TRUE(parts);
   EXPECT_EQ(parts->fields[FStreet], "123 Main st");
   EXPECT_TRUE(fake.events.isEmpty());

@@ -36,10 +36,11 @@ using ReminderCommands = Birthdays;
 TEST_F(BirthdayWindow, OneToFifteenDaysAheadAreAnnounced) {
   makeFile({recordBytes("Today", "X", "03/01/1970"), recordBytes("One", "X", "03/02/1970"),
             recordBytes("Ten", "X", "03/10/1980"), recordBytes("Fifteen", "X", "03/16/1990"),
-            recordBytes("Sixteen", "X", "03/17/1990"), recordBytes("Past", "X", "02/27/1990")});
+            recordBytes("Sixteen", "X", "03/17/1990"), recordBytes("Past", "X", "02/27/1990"),
+            recordBytes("Noyear", "X", "03/04")});
   EXPECT_EQ(announced(QDate(2026, 3, 1)),
-            QStringList({"One X has a birthday coming up on 03/02", "Ten X has a birthday coming up on 03/10",
-                         "Fifteen X has a birthday coming up on 03/16"}));
+            QStringList({"One X has a birthday coming up on 03/02", "Noyear X has a birthday coming up on 03/04",
+                         "Ten X has a birthday coming up on 03/10", "Fifteen X has a birthday coming up on 03/16"}));
 }
 
 TEST_F(BirthdayWindow, LateDecemberSeesEarlyJanuary) {

@@ -102,6 +102,12 @@ TEST(RecordRoundTrip, BirthdateShownOnlyWhenItsLeadingNumberExceedsOne) {
   EXPECT_EQ(r.fields()[Birthdate], "");
   r.setMember(memberOf(Birthdate), "00000000");
   EXPECT_EQ(r.fields()[Birthdate], "");
+  // Year 0000: a birthday whose year is not known, typed and shown as MM/DD.
+  r.setMember(memberOf(Birthdate), "00000410");
+  EXPECT_EQ(r.fields()[Birthdate], "04/10");
+  ContactFields f;
+  f[Birthdate] = "12/25";
+  EXPECT_EQ(ContactRecord::fromFields(f, true).member(memberOf(Birthdate)), "00001225");
 }
 
 TEST(RecordEncoding, TextIsStoredAsWindows1252OneBytePerCharacter) {

@@ -18,13 +18,14 @@ TEST(ShownDates, UsFormsUnderEnUsTheLocalesShortDateElsewhere) {
     const char* form;         // caption of the birthdate box
     const char* birthdate;    // 10 April 1980 in the box
     const char* example;      // the end of the format message
+    const char* noYear;       // 10 April, its year not known
   };
   const Case cases[] = {
-      {"en_US", "12/07/2026", "12/7/26", "12/07", "Mon 12/07", "MM/DD/YYYY", "04/10/1980", "04/10/1980"},
-      {"C", "12/07/2026", "7 Dec 2026", "12/07", "Mon 12/07", "MM/DD/YYYY", "04/10/1980", "04/10/1980"},
-      {"de_DE", "07.12.26", "07.12.26", "07.12", "Mo. 07.12", "DD.MM.YYYY", "10.04.1980", "10.04.1980"},
-      {"en_GB", "07/12/2026", "07/12/2026", "07/12", "Mon 07/12", "DD/MM/YYYY", "10/04/1980", "10/04/1980"},
-      {"ja_JP", "2026/12/07", "2026/12/07", "12/07", "月 12/07", "YYYY/MM/DD", "1980/04/10", "1980/04/10"},
+      {"en_US", "12/07/2026", "12/7/26", "12/07", "Mon 12/07", "MM/DD/YYYY", "04/10/1980", "04/10/1980", "04/10"},
+      {"C", "12/07/2026", "7 Dec 2026", "12/07", "Mon 12/07", "MM/DD/YYYY", "04/10/1980", "04/10/1980", "04/10"},
+      {"de_DE", "07.12.26", "07.12.26", "07.12", "Mo. 07.12", "DD.MM.YYYY", "10.04.1980", "10.04.1980", "10.04"},
+      {"en_GB", "07/12/2026", "07/12/2026", "07/12", "Mon 07/12", "DD/MM/YYYY", "10/04/1980", "10/04/1980", "10/04"},
+      {"ja_JP", "2026/12/07", "2026/12/07", "12/07", "月 12/07", "YYYY/MM/DD", "1980/04/10", "1980/04/10", "04/10"},
   };
   const QDate day(2026, 12, 7);
   for (const Case& c : cases) {
@@ -40,6 +41,8 @@ TEST(ShownDates, UsFormsUnderEnUsTheLocalesShortDateElsewhere) {
     EXPECT_EQ(shown::birthdateLength(), 10);
     EXPECT_EQ(shown::birthdateShown("04/10/1980"), c.birthdate);
     EXPECT_EQ(shown::birthdateTyped(c.birthdate), "04/10/1980");
+    EXPECT_EQ(shown::birthdateShown("04/10"), c.noYear);
+    EXPECT_EQ(shown::birthdateTyped(c.noYear), "04/10");
     EXPECT_EQ(shown::birthdateShown("ab/cd/1980"), "ab/cd/1980");  // not a date: left for the checks
     EXPECT_EQ(shown::birthdateTyped("10.4.1980"), "10.4.1980");
     EXPECT_EQ(shown::birthdateFormatMessage(),
@@ -59,6 +62,9 @@ TEST(ShownDates, UsFormsUnderEnUsTheLocalesShortDateElsewhere) {
       EXPECT_FALSE(box.match("04/10/1980").hasMatch());
     }
     EXPECT_FALSE(box.match(birthdate + "1").hasMatch());
+    if (birthdate.endsWith(".1980")) {
+      EXPECT_EQ(shown::birthdateTyped("10.04."), "04/10");  // as day and month are written there
+    }
     EXPECT_FALSE(box.match("١٠.٠٤.١٩٨٠").hasMatch());  // digits of another script are not stored
   }
 }

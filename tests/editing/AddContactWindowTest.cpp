@@ -12,12 +12,7 @@ namespace {
 
 class AddContact : public ContactWindowFixture {
  protected:
-  frmNewContact* open() {
-    main->ui->cmdAddContact->click();
-    frmNewContact* w = window<frmNewContact>();
-    if (w) activate(w);
-    return w;
-  }
+  frmNewContact* open() { return openWith<frmNewContact>([this] { main->ui->cmdAddContact->click(); }); }
   static QLineEdit* field(frmNewContact* w, int f) { return w->fields().at(f); }
 };
 

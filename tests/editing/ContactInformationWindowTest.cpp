@@ -11,12 +11,7 @@ namespace {
 
 class ContactInformation : public ContactWindowFixture {
  protected:
-  frmEdDelViewContact* open() {
-    main->ui->cmdFindContact->click();
-    frmEdDelViewContact* w = window<frmEdDelViewContact>();
-    if (w) activate(w);
-    return w;
-  }
+  frmEdDelViewContact* open() { return openWith<frmEdDelViewContact>([this] { main->ui->cmdFindContact->click(); }); }
   // Picks the find-list entry with this text, as a click on it does.
   void choose(frmEdDelViewContact* w, const QString& text) {
     const int index = w->ui->cboFindContact->findText(text);

@@ -53,6 +53,16 @@ class ContactWindowFixture : public MainWindowFixture {
     QApplication::processEvents();
   }
 
+  // The window `action` (a button's click or a menu command of the main window) opens, made
+  // the active window as the user finds it; null when none opened.
+  template <class W, class Action>
+  W* openWith(Action action) {
+    action();
+    W* w = window<W>();
+    if (w) activate(w);
+    return w;
+  }
+
   // What both contact windows show of their sixteen fields: each caption beside its box,
   // the hints, Tab walking the fields in order, and buttons wide enough for their captions.
   static void expectFieldForm(QWidget* w, ContactFieldWidgets& fields, const QString& notesHint) {

@@ -130,6 +130,20 @@ TEST(FieldChecks, PhonesAreTidiedBeforeTheirLengthIsTested) {
   EXPECT_EQ(longer[WPhone], "1555-555-12345");  // the tidying stays visible
 }
 
+// One tidy for every phone, typed or imported: a number outside North America keeps its "+".
+TEST(PhoneTidy, InternationalNumbersKeepTheirPlus) {
+  const struct {
+    const char* typed;
+    const char* stored;
+  } cases[] = {
+      {"(555) 555-1234", "555-555-1234"},       {"(555) 123-4567", "555-123-4567"},
+      {"+1 (555) 555-1234", "1555-555-1234"},   {"+44 20 7946 0958", "+442079460958"},
+      {"+44 (0)20 7946 0958", "+442079460958"}, {" +49 (30) 12345", "+4930-12345"},
+      {"+ (1) 555 0100", "1-5550100"},          {"555+0100", "5550100"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(tidyPhone(c.typed), c.stored) << c.typed;
+}
+
 TEST(FieldChecks, CellPhoneLimitAndCommas) {
   ContactFields f = withLastName();
   f[CPhone] = "555,555,1234";
@@ -207,6 +221,15 @@ TEST(FieldChecks, BirthdateThatNamesNoDayIsRefusedAsSuch) {
   ContactFields leap = withLastName();
   leap[Birthdate] = "02/29/1980";
   EXPECT_EQ(failureText(leap), "");
+  // Without a year: a day of some year, 29 February too.
+  for (const QString date : {"02/29", "12/25"}) {
+    ContactFields f = withLastName();
+    f[Birthdate] = date;
+    EXPECT_EQ(failureText(f), "") << date.toStdString();
+  }
+  ContactFields noDay = withLastName();
+  noDay[Birthdate] = "02/30";
+  EXPECT_EQ(failureText(noDay), "Birthdate 02/30 is not a real date.");
 }
 
 TEST(FieldChecks, CleaningOfEarlierFieldsStaysWhenALaterOneFails) {

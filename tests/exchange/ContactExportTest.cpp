@@ -110,6 +110,7 @@ TEST(VCardExport, BirthdayOnlyForARealDayAndAlwaysADisplayName) {
       {"07/04/1976", "Lee", "", "BDAY:1976-07-04\r\n", "FN:Lee\r\n"},
       {"02/31/1976", "", "a@x.de", nullptr, "FN:a@x.de\r\n"},
       {"7/-4/1976", "", "", nullptr, "FN:-\r\n"},
+      {"12/25", "Lee", "", "BDAY:--1225\r\n", "FN:Lee\r\n"},  // no year known
   };
   for (const auto& c : cases) {
     ContactFields f;
@@ -130,12 +131,14 @@ TEST_F(ContactExport, ExportThenImportIntoAnEmptyFileGivesTheSameRecords) {
   odd[Notes] = "He said \"hi\", then left";
   odd[Category] = "Golf; Tennis,Squash";
   odd[FName] = QString::fromUtf8("Zoë");
+  odd[Birthdate] = "12/25";  // no year known: --1225 in both kinds of file
   const QByteArray original = ContactRecord::fromFields(everything(), true).bytes() +
                               ContactRecord::fromFields(odd, true).bytes() + recordWith(FName, "Xu") +
                               recordWith(LName, "Only");
   for (ExportFormat format : {ExportFormat::Csv, ExportFormat::VCard}) {
     openData(original);
     const QString exported = exportAs(format).path;
+    EXPECT_TRUE(fileBytes(exported).contains("--1225"));
     session.close();
     openData();
     const ImportResult r = importContacts(session, fake, exported);

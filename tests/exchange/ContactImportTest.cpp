@@ -76,74 +76,6 @@ TEST_F(ContactImport, EncodingsAndLineEndsOfModernExportsAreRead) {
   }
 }
 
-TEST_F(ContactImport, VCardsOfEveryVersionAreImported) {
-  openData();
-  const QByteArray cards =
-      "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Bront=C3=AB;Zo=C3=AB;;;\r\n"
-      "TEL;CELL;VOICE:555-9876\r\nEMAIL;INTERNET:zoe@example.de\r\nEND:VCARD\r\n"
-      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;Marie;;\r\nFN:Ann Lee\r\n"
-      "ADR;TYPE=WORK:;;1 Office Park;Des Moines;IA;50309;USA\r\n"
-      "ADR;TYPE=HOME:;Apt 4;12 Oak Street;Ames;ia;50010;USA\r\nBDAY:1976-07-04\r\n"
-      "CATEGORIES:Golf,Christmas\r\nNOTE:Likes tea\\, not coffee\r\nEND:VCARD\r\n"
-      "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Bo Ray\r\nTEL;VALUE=uri;TYPE=\"voice,home\":tel:+1-555-555-1234\r\n"
-      "BDAY:19800410\r\nEND:VCARD\r\n";
-  const ImportResult r = run(input("phone.vcf", cards));
-  EXPECT_EQ(r.imported, 3);
-  EXPECT_EQ(r.format, "vCard");
-  EXPECT_EQ(fieldsOf(1)[FName], QString::fromUtf8("Zoë"));
-  EXPECT_EQ(fieldsOf(1)[CPhone], "555-9876");
-  const ContactFields ann = fieldsOf(2);
-  EXPECT_EQ(ann[MiddleInit], "M");
-  EXPECT_EQ(ann[FStreet], "12 Oak Street");
-  EXPECT_EQ(ann[SStreet], "Apt 4");
-  EXPECT_EQ(ann[State], "IA");
-  EXPECT_EQ(ann[Birthdate], "07/04/1976");
-  EXPECT_EQ(ann[Category], "Golf;Christmas");
-  EXPECT_EQ(ann[Notes], "Likes tea, not coffee");
-  EXPECT_EQ(fieldsOf(3)[LName], "Ray");
-  EXPECT_EQ(fieldsOf(3)[HPhone], "1-555-555-1234");
-  EXPECT_EQ(fieldsOf(3)[Birthdate], "04/10/1980");
-  EXPECT_EQ(run(input("phone.vcf", cards)).imported, 0);
-}
-
-TEST_F(ContactImport, FilesFromRealProgramsLoseNothing) {
-  const QString own = kOwnExport + "\r\n";
-  const QString card = "BEGIN:VCARD\r\nVERSION:3.0\r\n%1END:VCARD\r\n";
-  const struct {
-    const char* name;
-    QString text;
-    int records, n;
-    QString stored;  // record n's sixteen fields, joined by "|"
-  } cases[] = {
-      {"quote.csv", own + "A1,,L1,,,,,,,,,,a1@x.com,,,\r\nB2,,\"M2,,,,,,,,,,b2@x.com,,,\r\nC3,,L3,,,,,,,,,,c3@x.com,,,\r\n"
-                          "D4,,L4,,,,,,,,,,d4@x.com,,,\r\n",
-       4, 2, "B2||\"M2||||||||||b2@x.com|||"},
-      {"phones.csv", own + "Ann,,Lee,,,,,,,+1 (212) 204-34456,(905) 555-1234,+44 (0)20 7946 0958,,,,Tea\r\n", 1, 1,
-       "Ann||Lee|||||||1212-204-34456|905-555-1234|||||Tea; Work phone: +44 (0)20 7946 0958"},
-      {"abroad.vcf", card.arg("N:Ode;Cy;;;\r\nADR;TYPE=HOME:;;1 Palm Way;29 Palms;Greater London;NW1 6XE;UK\r\n"), 1, 1,
-       "Cy||Ode|1 Palm Way||29 Palms||NW1 6XE|UK|||||||Region: Greater London"},
-      {"yahoo.csv", kYahoo + "\r\n" + lineFor(kYahoo, {{"First", "Ann"}, {"Last", "Lee"}, {"Home Country", "Canada"}}),
-       1, 1, "Ann||Lee||||||Canada|||||||"},
-      {"region.vcf", card.arg("N:Roy;Al;;;\r\nADR:;;1 Bay St;Toronto;Ontario;M5J 2N8;Canada\r\n"), 1, 1,
-       "Al||Roy|1 Bay St||Toronto|ON|M5J 2N8|Canada|||||||"},
-      {"semicolons.csv", QString::fromUtf8("sep=;\r\nFirst Name;Last Name;Primary Email;Home City\r\nZoë;Brontë;z@x.de;Haworth\r\n"),
-       1, 1, QString::fromUtf8("Zoë||Brontë|||Haworth|||||||z@x.de|||")},
-      {"google.csv", "Given Name,Family Name,Group Membership\r\nAnn,Lee,* My Contacts ::: Friends\r\n", 1, 1,
-       "Ann||Lee||||||||||||Friends|"},
-      {"own.txt", QString(own).replace(',', '|') + "Bo|Q|Ray|1 Elm St||Ames|IA|50010|USA|||||07-04-1976|Golf|\r\n", 1, 1,
-       "Bo|Q|Ray|1 Elm St||Ames|IA|50010|USA|||||07/04/1976|Golf|"},
-      {"noname.vcf", card.arg("EMAIL:help.desk@acme.example\r\n"), 1, 1, "||help.desk||||||||||help.desk@acme.example|||"},
-  };
-  for (const auto& c : cases) {
-    openData();
-    run(input(c.name, c.text.toUtf8()));
-    EXPECT_EQ(records(), c.records) << c.name;
-    const ContactFields f = fieldsOf(c.n);
-    EXPECT_EQ(QStringList(f.begin(), f.end()).join(u'|').toStdString(), c.stored.toStdString()) << c.name;
-    session.close();
-  }
-}
-
 TEST_F(ContactImport, TheReportNamesDuplicatesShortenedAndMovedValuesAndStrayQuotes) {
   openData(recordBytes("Ann", "Lee", {}));
   const ImportResult r = run(input("in.csv", lines({kOwnExport, "Ann,,Lee,,,,,,,,,,,,,",
@@ -156,6 +88,65 @@ TEST_F(ContactImport, TheReportNamesDuplicatesShortenedAndMovedValuesAndStrayQuo
                                "Values shortened to fit: 1\n"
                                "  line 3: Last Name \"Bartholomew-Fitzgerald\" stored as \"Bartholomew-Fitz\"\n\n"
                                "Lines with a quote never closed, read as written: 1\n  line 4");
+}
+
+// Every line no contact came from is in the report, with its number and why.
+TEST_F(ContactImport, EveryLineNotImportedIsNamedWithItsReason) {
+  const QString card = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:%1;;;\r\nEND:VCARD\r\n";
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    int imported;
+    QString report;
+  } cases[] = {
+      {"semicolons.csv", "Name;First;Last;Email;Phone\r\n;;Lee;lee@example.com;555\r\nAnn Lee;Ann;Lee;ann@x.com;5\r\n", 1,
+       "Lines not imported: 1\n  line 2: layout 5 skips a line whose cell 1 (\"Name\") is empty"},
+      {"encoding.vcf", "ENCODING:UTF-8\r\n" + card.arg("Lee;Ann").toUtf8() + card.arg("Ray;Bo").toUtf8(), 2,
+       "Lines not imported: 1\n  line 1: outside any card"},
+      {"yahoo.csv", (kYahoo + "\r\n" + lineFor(kYahoo, {{"First", "Yahoo! Phone"}, {"Last", "Lee"}})).toUtf8(), 0,
+       "Lines not imported: 1\n  line 2: layout 1 skips a line holding \"Yahoo! Phone\""},
+      {"own.csv", lines({kOwnExport, ",,,,,,,,,,,,,,,", QString(70000, 'x'), "Bo,,Ray,,,,,,,,,,,,,", "Ann,,Lee,,,,,,,,,,,,,"}),
+       1,
+       "Lines skipped as duplicates: 1\n  line 5: Ann Lee, like Ann Lee (record 1)\n\n"
+       "Lines not imported: 2\n  line 2: no value in it\n  line 3: longer than 64 KB, not read"},
+  };
+  for (const auto& c : cases) {
+    openData(c.name == QString("own.csv") ? recordBytes("Ann", "Lee", {}) : QByteArray());
+    const ImportResult r = run(input(c.name, c.bytes));
+    EXPECT_EQ(r.imported, c.imported) << c.name;
+    EXPECT_EQ(importReportText(r).toStdString(), c.report.toStdString()) << c.name;
+    session.close();
+  }
+}
+
+// A phone's long address comes into the record shortened the postal way, its unit in
+// Street 2, and the report says what was shortened.
+TEST_F(ContactImport, AnAddressTooLongForTheRecordIsShortenedBeforeItIsCut) {
+  openData();
+  const ImportResult r = run(input(
+      "phone.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\n"
+                   "ADR;TYPE=HOME:;;120 Riverside Boulevard, Apt 21F;North Little Rock;AR;72114;\r\nEND:VCARD\r\n"
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ray;Bo;;;\r\n"
+                   "ADR;TYPE=HOME:;Suite 1600;1600 Northwest Pennsylvania Avenue;Rancho Santa Margarita;CA;;\r\n"
+                   "END:VCARD\r\n"));
+  EXPECT_EQ(recordOf(data(), 1).mid(31, 64), "120 Riverside Boulevard       |Apt 21F        |N Little Rock   |");
+  EXPECT_EQ(recordOf(data(), 2).mid(31, 64), "1600 NW Pennsylvania Ave      |Suite 1600     |Rancho Santa Mar|");
+  EXPECT_EQ(importReportText(r).toStdString(),
+            "Values shortened to fit: 3\n"
+            "  line 1: City \"North Little Rock\" stored as \"N Little Rock\"\n"
+            "  line 6: Street Address \"1600 Northwest Pennsylvania Avenue\" stored as \"1600 NW Pennsylvania Ave\"\n"
+            "  line 6: City \"Rancho Santa Margarita\" stored as \"Rancho Santa Mar\"");
+}
+
+// The window names the first ten of a list; the report file names every one.
+TEST_F(ContactImport, TheWindowNamesTenDuplicatesAndTheReportFileEveryOne) {
+  openData(recordBytes("Ann", "Lee", {}));
+  QStringList l = {kOwnExport};
+  for (int i = 0; i < 12; ++i) l << "Ann,,Lee,,,,,,,,,,,,,";
+  const ImportResult r = run(input("again.csv", lines({l.join("\r\n")})));
+  EXPECT_EQ(r.report.duplicates, 12);
+  EXPECT_TRUE(completionText(r).endsWith("  line 11: Ann Lee, like Ann Lee (record 1)\n  ... and 2 more"));
+  EXPECT_TRUE(importReportText(r).endsWith("  line 13: Ann Lee, like Ann Lee (record 1)"));
 }
 
 TEST(ImportReport, ControlCharactersInNamesAndValuesAreShownEscaped) {

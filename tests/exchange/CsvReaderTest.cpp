@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The import's reading of text: quoted cells, the three line ends, and the encodings modern
-// and older exporters write.
+// The import's reading of text: quoted cells and the three line ends.
 #include "exchange/CsvReader.h"
-#include "exchange/TextDecoding.h"
 
-#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +25,10 @@ TEST(CsvReader, QuotedCellsHoldCommasDoubledQuotesAndLineBreaks) {
       {"\"never closed,x\r\ny", {{"\"never closed", "x"}, {"y"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(rows(c.text), c.expected) << c.text;
+  // A quote still open 64 KB on is a character: a file is never held waiting for its close.
+  const QString x(70000, 'x');
+  EXPECT_EQ(readCsv(QString("\"open\r\n%1\r\nclose\",y").arg(x)),
+            (std::vector<QStringList>{{"\"open"}, {x}, {"close\"", "y"}}));
 }
 
 TEST(CsvReader, CrLfLfAndCrEachEndALine) {
@@ -51,25 +52,4 @@ TEST(CsvReader, CellTextShowsCellBoundariesOnlyAsCommas) {
   EXPECT_TRUE(text.contains("Last Name,Birthdate"));
   EXPECT_EQ(splitCellText(text), row);
   EXPECT_EQ(cellText({"Name", "E-mail Address"}), "Name,E-mail Address");
-}
-
-TEST(TextDecoding, MarksUtf8AndWindows1252AreRecognised) {
-  const QString zoe = QString::fromUtf8("Zoë,Brontë");
-  QStringEncoder le(QStringEncoder::Utf16LE), be(QStringEncoder::Utf16BE);
-  const struct {
-    QByteArray bytes;
-    TextEncoding encoding;
-  } cases[] = {
-      {zoe.toUtf8(), TextEncoding::Utf8},
-      {"\xEF\xBB\xBF" + zoe.toUtf8(), TextEncoding::Utf8},
-      {"\xFF\xFE" + QByteArray(le.encode(zoe)), TextEncoding::Utf16LE},
-      {"\xFE\xFF" + QByteArray(be.encode(zoe)), TextEncoding::Utf16BE},
-      {QByteArray("Zo\xEB,Bront\xEB"), TextEncoding::Windows1252},
-  };
-  for (const auto& c : cases) {
-    const DecodedText d = decodeImportText(c.bytes);
-    EXPECT_EQ(d.text, zoe) << c.bytes.toHex().toStdString();
-    EXPECT_EQ(d.encoding, c.encoding);
-  }
-  EXPECT_EQ(decodeImportText("\x93quoted\x94 \x80").text, QString::fromUtf8("“quoted” €"));
 }

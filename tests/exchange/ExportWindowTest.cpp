@@ -13,12 +13,7 @@ namespace {
 
 class ExportWindow : public ContactWindowFixture {
  protected:
-  frmLMExport* open() {
-    main->ui->mnuExport->trigger();
-    frmLMExport* w = window<frmLMExport>();
-    if (w) activate(w);
-    return w;
-  }
+  frmLMExport* open() { return openWith<frmLMExport>([this] { main->ui->mnuExport->trigger(); }); }
   QString exported(const QString& name) const { return QDir(home.path()).filePath(name); }
 };
 

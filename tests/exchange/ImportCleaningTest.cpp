@@ -28,9 +28,17 @@ TEST(ImportCleaning, BirthdatesBecomeYearMonthDay) {
     clean(f, std::array{Clean::BirthdateDash, Clean::CenturyTest}, 0);
     EXPECT_EQ(f[Birthdate], "") << s;
   }
-  for (const char* s : {"1976-07-04", "19760704", "1976-07-04T00:00:00Z", "07/04/1976", "7-4-1976"})
+  for (const char* s : {"1976-07-04", "19760704", "1976-07-04T00:00:00Z", "07/04/1976", "7-4-1976", "4.7.1976"})
     EXPECT_EQ(birthdateFromAnyForm(s), "19760704") << s;
-  EXPECT_FALSE(centuryLooksValid(birthdateFromAnyForm("--0704")));
+  // A month and day without a year is kept with year 0000, which the century test lets pass.
+  for (const char* s : {"--07-04", "--0704", "7/4", "07-04"}) {
+    EXPECT_EQ(birthdateFromAnyForm(s), "00000704") << s;
+    EXPECT_TRUE(centuryLooksValid(birthdateFromAnyForm(s))) << s;
+  }
+  EXPECT_EQ(birthdateFromUsForm("--0229", u'-'), "00000229");
+  EXPECT_TRUE(centuryLooksValid("00000229"));
+  EXPECT_FALSE(centuryLooksValid("00000230"));
+  EXPECT_FALSE(centuryLooksValid("0000ab01"));
 }
 
 TEST(ImportCleaning, TestsDropValuesThatCannotBeWhatTheirColumnSays) {
@@ -78,4 +86,56 @@ TEST(ImportCleaning, ValuesAreWhatARecordCanHold) {
   EXPECT_EQ(importedText(QString::fromUtf8("Łukasz")), "Lukasz");  // the transliteration every writer uses
   EXPECT_EQ(importedText(QString::fromUtf8("中")), "?");
   EXPECT_EQ(codepage::upperCased(QString::fromUtf8("ÿµ")), QString::fromUtf8("Ÿµ"));
+}
+
+// Before a value is cut to its field, a unit moves to an empty Street 2 and the postal words
+// shorten streets and cities; only what still does not fit is cut, and each change is noted.
+TEST(ImportCleaning, AddressesAreShortenedThePostalWayBeforeTheyAreCut) {
+  const struct {
+    const char *street, *street2, *city;
+    const char *storedStreet, *storedStreet2, *storedCity;
+    int shortened;
+  } cases[] = {
+      {"120 Riverside Boulevard, Apt 21F", "", "Ames", "120 Riverside Boulevard", "Apt 21F", "Ames", 0},
+      {"2200 Northwest Lovejoy Street Suite 1600", "", "Ames", "2200 Northwest Lovejoy Street", "Suite 1600", "Ames", 0},
+      {"120 Riverside Boulevard, Apt 21F", "c/o Lee", "Ames", "120 Riverside Blvd, Apt 21F", "c/o Lee", "Ames", 1},
+      {"1600 Northwest Pennsylvania Avenue", "Apartment 1402-B", "North Little Rock", "1600 NW Pennsylvania Ave",
+       "Apt 1402-B", "N Little Rock", 3},
+      {"12 Oak St", "", "Saint Clair Shores", "12 Oak St", "", "St Clair Shores", 1},
+      {"12 Oak St", "", "Fort Mitchell Heights", "12 Oak St", "", "Ft Mitchell Hts", 1},
+      {"12 Oak St", "", "Mount Pleasant", "12 Oak St", "", "Mount Pleasant", 0},  // fits: left whole
+      {"12 Oak St", "", "Rancho Santa Margarita", "12 Oak St", "", "Rancho Santa Mar", 1},
+  };
+  for (const auto& c : cases) {
+    ContactFields f;
+    f[LName] = "Lee";
+    f[FStreet] = c.street;
+    f[SStreet] = c.street2;
+    f[City] = c.city;
+    FitNotes notes;
+    fitToRecord(f, &notes);
+    EXPECT_EQ(f[FStreet], c.storedStreet) << c.street;
+    EXPECT_EQ(f[SStreet], c.storedStreet2) << c.street;
+    EXPECT_EQ(f[City], c.storedCity) << c.city;
+    EXPECT_EQ(int(notes.shortened.size()), c.shortened) << c.street << " " << c.city;
+  }
+}
+
+TEST(ImportCleaning, AnExtensionWithoutRoomGoesToNotesAndTheNumberStays) {
+  const struct {
+    ContactField field;
+    const char *phone, *stored, *notes;
+  } cases[] = {
+      {CPhone, "555-555-0100 x102", "555-555-0100", "Cell phone extension: x102"},
+      {WPhone, "555-0000 x12", "555-0000x12", ""},  // it fits whole
+      {HPhone, "555-555-0100 ext. 7", "555-555-0100", "Home phone extension: x7"},
+  };
+  for (const auto& c : cases) {
+    ContactFields f;
+    f[LName] = "Lee";
+    f[c.field] = c.phone;
+    fitToRecord(f);
+    EXPECT_EQ(f[c.field], c.stored) << c.phone;
+    EXPECT_EQ(f[Notes], c.notes) << c.phone;
+  }
 }

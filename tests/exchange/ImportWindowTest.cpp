@@ -10,12 +10,7 @@ namespace {
 
 class ImportWindow : public ContactWindowFixture {
  protected:
-  frmLMImport* open() {
-    main->ui->mnuImport->trigger();
-    frmLMImport* w = window<frmLMImport>();
-    if (w) activate(w);
-    return w;
-  }
+  frmLMImport* open() { return openWith<frmLMImport>([this] { main->ui->mnuImport->trigger(); }); }
   QString csv(const QString& name, const QByteArray& bytes) {
     writeBytes(dir.filePath(name), bytes);
     return dir.filePath(name);

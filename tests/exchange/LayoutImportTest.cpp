@@ -78,28 +78,6 @@ TEST(LayoutImport, YahooTakesItsColumnsAndKeepsAQuotedCommaInItsCell) {
   EXPECT_EQ((*shortLine)[LName], "Ray");
 }
 
-TEST(LayoutImport, GoogleOutlookCsvNeedsALastNameAndAnEmailAndFillsTheAddressByName) {
-  const Read r = readOne(kGoogleOutlookCsv,
-                         lineFor(kGoogleOutlookCsv, {{"First Name", "Ann"}, {"Middle Name", "Marie"},
-                                                     {"Last Name", "Lee"}, {"E-mail Address", "ann@example.com"},
-                                                     {"Home Phone", "+1 (515) 555-1234"}, {"Birthday", "1976-07-04"},
-                                                     {"Home Street", "12 Oak Street"}, {"Home City", "Ames"},
-                                                     {"Home State", "IA"}, {"Home Postal Code", "50010"},
-                                                     {"Business Phone", "515-555-0000"}}));
-  ASSERT_TRUE(r.fields);
-  const ContactFields& f = *r.fields;
-  EXPECT_EQ(f[MiddleInit], "M");
-  EXPECT_EQ(f[HPhone], "1515555-1234");  // tidied as Add Contact tidies a typed phone
-  EXPECT_EQ(f[Birthdate], "19760704");  // the layout drops an ISO date; the birthday column by name does not
-  EXPECT_EQ(f[FStreet], "12 Oak Street");
-  EXPECT_EQ(f[City], "Ames");
-  EXPECT_EQ(f[Zip], "50010");
-  EXPECT_EQ(f[WPhone], "515-555-0000");
-  EXPECT_TRUE(r.plan.columnsUsed.contains("Home Street"));
-  EXPECT_FALSE(readLine(r.plan, row(lineFor(kGoogleOutlookCsv, {{"First Name", "No"}, {"Last Name", "Mail"}}))));
-  EXPECT_FALSE(readLine(r.plan, row(lineFor(kGoogleOutlookCsv, {{"First Name", "No"}, {"E-mail Address", "x@y.com"}}))));
-}
-
 TEST(LayoutImport, AddressListsEndTheLineAfterTheEmailWhateverItsDomain) {
   for (const char* email : {"ann@example.de", "ann@example.com", "ann@example.co.uk"}) {
     const Read r = readOne(kOutlookExpressChosen, QString("Ann,Lee,Marie,%1,555-1234,Ames").arg(email));
@@ -131,65 +109,6 @@ TEST(LayoutImport, OwnExportIsReadBackFieldForField) {
                                   "Likes tea, not coffee"};
   EXPECT_EQ(*r.fields, expected);
   EXPECT_EQ(r.plan.columnsUsed.size(), 16);
-}
-
-TEST(LayoutImport, ModernExportsAreTakenByHeaderName) {
-  const Read outlook = readOne(kOutlookCom, lineFor(kOutlookCom, {{"First Name", "Ann"}, {"Last Name", "Lee"},
-                                                                  {"E-mail Address", "ann@example.com"},
-                                                                  {"Mobile Phone", "555-9876"},
-                                                                  {"Home Street", "12 Oak Street"},
-                                                                  {"Home City", "Ames"}, {"Home State", "IA"},
-                                                                  {"Home Postal Code", "50010"},
-                                                                  {"Birthday", "7/4/1976"}, {"Notes", "Tea"}}));
-  ASSERT_TRUE(outlook.fields);
-  EXPECT_EQ((*outlook.fields)[Email], "ann@example.com");
-  EXPECT_EQ((*outlook.fields)[CPhone], "555-9876");
-  EXPECT_EQ((*outlook.fields)[Zip], "50010");
-  EXPECT_EQ((*outlook.fields)[Birthdate], "19760704");
-  EXPECT_EQ((*outlook.fields)[Notes], "Tea");
-
-  const Read google = readOne(
-      kGoogleCsv, lineFor(kGoogleCsv, {{"First Name", "Zoë"}, {"Last Name", "Brontë"}, {"Birthday", "1976-07-04"},
-                                       {"Labels", "* myContacts ::: Friends ::: Golf"},
-                                       {"E-mail 1 - Label", "* Home"},
-                                       {"E-mail 1 - Value", "zoe@example.com ::: zb@example.org"},
-                                       {"Phone 1 - Label", "Mobile"}, {"Phone 1 - Value", "555-9876"},
-                                       {"Phone 2 - Label", "Home"}, {"Phone 2 - Value", "555-1234"},
-                                       {"Address 1 - Label", "Work"}, {"Address 1 - Street", "1 Office Park"},
-                                       {"Address 1 - City", "Des Moines"}, {"Address 2 - Label", "Home"},
-                                       {"Address 2 - Street", "12 Oak Street"}, {"Address 2 - City", "Ames"},
-                                       {"Address 2 - Region", "IA"}, {"Address 2 - Postal Code", "50010"},
-                                       {"Address 2 - Country", "US"}}));
-  ASSERT_TRUE(google.fields);
-  const ContactFields& g = *google.fields;
-  EXPECT_EQ(g[FName], QString::fromUtf8("Zoë"));
-  EXPECT_EQ(g[Email], "zoe@example.com");
-  EXPECT_EQ(g[CPhone], "555-9876");
-  EXPECT_EQ(g[HPhone], "555-1234");
-  EXPECT_EQ(g[FStreet], "12 Oak Street");  // the home address, though listed second
-  EXPECT_EQ(g[City], "Ames");
-  EXPECT_EQ(g[Country], "US");
-  EXPECT_EQ(g[Category], "Friends;Golf");
-  EXPECT_EQ(g[Birthdate], "19760704");
-
-  const Read bird = readOne(kThunderbird, lineFor(kThunderbird, {{"First Name", "Ann"}, {"Last Name", "Lee"},
-                                                                 {"Primary Email", "ann@example.com"},
-                                                                 {"Mobile Number", "555-9876"},
-                                                                 {"Home ZipCode", "50010"}, {"Birth Year", "1976"},
-                                                                 {"Birth Month", "7"}, {"Birth Day", "4"}}));
-  ASSERT_TRUE(bird.fields);
-  EXPECT_EQ((*bird.fields)[Email], "ann@example.com");
-  EXPECT_EQ((*bird.fields)[CPhone], "555-9876");
-  EXPECT_EQ((*bird.fields)[Zip], "50010");
-  EXPECT_EQ((*bird.fields)[Birthdate], "19760704");
-  EXPECT_TRUE(bird.plan.columnsUsed.contains("Primary Email"));
-
-  // A full name alone is split at its last space; a blank line is skipped.
-  const Read full = readOne("Name,E-mail Address", "Mary Ann Lee,mary@example.com");
-  ASSERT_TRUE(full.fields);
-  EXPECT_EQ((*full.fields)[FName], "Mary Ann");
-  EXPECT_EQ((*full.fields)[LName], "Lee");
-  EXPECT_FALSE(readLine(full.plan, row(",")));
 }
 
 TEST(LayoutImport, AHeaderThatCannotBeReadStopsOrEndsQuietly) {

@@ -10,6 +10,7 @@
 #include "support/PdfWords.h"
 #include "support/PublishedSheets.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ void expectEveryWordOnItsOwnLabel(const PublishedSheet& p, int contacts, const s
     const QRectF box(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax));
     int placed = -1;
     for (int i = 0; i < perSheet; ++i)
-      if (withinMargins(p.label(i)).contains(box)) placed = i;
+      if (withinBlockMargins(p.label(i)).contains(box)) placed = i;
     ASSERT_GE(placed, 0) << "page " << w.page + 1 << ": \"" << w.text.toStdString() << "\" at " << w.xMin << ","
                          << w.yMin << "-" << w.xMax << "," << w.yMax << " lies outside every label";
     found[size_t(w.page * perSheet + placed)] << w.text;
@@ -81,6 +82,28 @@ void expectEveryWordOnItsOwnLabel(const PublishedSheet& p, int contacts, const s
 TEST(ListLabelsPdf, SheetAfterSheetEveryLabelHoldsItsContact) {
   expectEveryWordOnItsOwnLabel(kPublished5160, 31, {30, 1});
   expectEveryWordOnItsOwnLabel(kPublishedL7160, 30, {21, 9});
+  // The smallest labels: every line broken onto spare lines and set smaller, nothing lost.
+  expectEveryWordOnItsOwnLabel(kPublishedL7651, 65, {65});
+}
+
+TEST(ListLabelsPdf, AShortenedLabelIsNamedAndStrictPrintsNothing) {
+  QTemporaryDir dir;
+  ContactRecord r = fullWidth(1);
+  r.setMember(memberOf(FStreet), QString(30, u'W'));  // one word, wider than the label at 6 points
+  writeBytes(dir.filePath("a.DAT"), fullWidth(2).bytes() + r.bytes());
+  const auto file = ContactFile::openForReading(dir.filePath("a.DAT"));
+  for (const bool strict : {false, true}) {
+    FakePlatform fake;
+    const QString pdf = dir.filePath(strict ? "strict.pdf" : "labels.pdf");
+    fake.printToPdf(pdf);
+    ListLabelWarnings warnings{strict};
+    auto device = fake.printDevice();
+    const JobResult result = printListLabels(fake, *device, *file, {1, 2}, *findSheet("L7651"), "US", &warnings);
+    EXPECT_EQ(result, strict ? JobResult::Refused : JobResult::Printed);
+    EXPECT_EQ(shortenedLabelsText(warnings.shortened), "Label 2: " + QString(30, u'W') + " Apartment 1234B");
+    device.reset();
+    EXPECT_EQ(QFileInfo::exists(pdf), !strict);
+  }
 }
 
 namespace {

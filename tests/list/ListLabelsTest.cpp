@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Labels for the listed contacts on the recording surface: the three lines, rows across the
-// sheet, a new sheet when one is full, copies, and lines too long for their label.
+// Labels for the listed contacts on the recording surface: the three lines, each label from its
+// own rectangle across then down the sheet, a new sheet when one is full, copies, and lines too
+// long for their label.
 #include "contacts/ContactFile.h"
 #include "printing/LabelLineFit.h"
 #include "list/ListLabelsJob.h"
@@ -94,15 +95,15 @@ TEST_F(Labels, RowsAcrossTheSheetEachCopyADocumentAFullSheetEndsItsPage) {
   ASSERT_EQ(print(5, 2), JobResult::Printed);
   EXPECT_EQ(fake.printDialogs.at(0).flags, 0x80000);
   ASSERT_EQ(fake.surface.finishedDocuments(), 2);
-  for (int doc : {0, 1}) EXPECT_EQ(nameLines(0, doc), (QStringList{"2=C1 35=C2 68=C3", "2=C4 35=C5"}));
+  for (int doc : {0, 1}) EXPECT_EQ(nameLines(0, doc), (QStringList{"2=C1", "35=C2", "68=C3", "2=C4", "35=C5"}));
   EXPECT_EQ(fake.surface.documents()[0].orientation, paper::Portrait);
 
   fake.surface = RecordingSurface();
   ASSERT_EQ(print(61), JobResult::Printed);
   ASSERT_EQ(fake.surface.documents()[0].pages.size(), 3u);
-  EXPECT_EQ(nameLines(0).size(), 10u);
-  EXPECT_EQ(nameLines(0).last(), "2=C28 35=C29 68=C30");
-  EXPECT_EQ(nameLines(1).first(), "2=C31 35=C32 68=C33");
+  EXPECT_EQ(nameLines(0).size(), 30u);
+  EXPECT_EQ(nameLines(0).last(), "68=C30");
+  EXPECT_EQ(nameLines(1).first(), "2=C31");
   EXPECT_EQ(nameLines(2), (QStringList{"2=C61"}));
   EXPECT_EQ(fake.progresses.back().total, 3);
   EXPECT_EQ(fake.progresses.back().lastStep, 3);
@@ -111,9 +112,9 @@ TEST_F(Labels, RowsAcrossTheSheetEachCopyADocumentAFullSheetEndsItsPage) {
   EXPECT_EQ(fake.surface.documents()[0].pages.size(), 1u);  // no empty sheet after a full one
 }
 
-TEST_F(Labels, ListOrderDecidesAndALongLineIsSetSmallerOnItsLabel) {
+TEST_F(Labels, ListOrderDecidesAndALongLineBreaksOntoASpareLine) {
   ASSERT_EQ(print(3, 1, {3, 1, 2}), JobResult::Printed);
-  EXPECT_EQ(nameLines(0), (QStringList{"2=C3 35=C1 68=C2"}));
+  EXPECT_EQ(nameLines(0), (QStringList{"2=C3", "35=C1", "68=C2"}));
   fake.surface = RecordingSurface();
   ContactRecord longStreet = contact("Long", "", QString(15, u'A'));
   longStreet.setMember(memberOf(FStreet), QString(30, u'S'));
@@ -122,11 +123,14 @@ TEST_F(Labels, ListOrderDecidesAndALongLineIsSetSmallerOnItsLabel) {
   fake.answerPrint(1);
   auto device = fake.printDevice();
   ASSERT_EQ(printListLabels(fake, *device, *b, {1}), JobResult::Printed);
-  const PrintedLine& line = page(0).lines.at(1);
-  const PrintedRun& street = line.runs.at(0);
-  EXPECT_EQ(street.text, QString(30, u'S') + " " + QString(15, u'A'));
-  EXPECT_EQ(street.fontSize, 6.5);
-  EXPECT_EQ(line.fontSize, 10);  // the line itself keeps its size and height
+  // Street 1 and street 2 on lines of their own, the block a half point smaller.
+  QStringList texts;
+  for (const PrintedLine& l : page(0).lines)
+    if (!l.runs.empty()) {
+      texts << l.runs.at(0).text;
+      EXPECT_EQ(l.fontSize, 9.5);
+    }
+  EXPECT_EQ(texts, (QStringList{"Long Smith", QString(30, u'S'), QString(15, u'A'), "Springfield, IL  62704"}));
 }
 
 TEST_F(Labels, EmptyListPastedEntryAndCancel) {

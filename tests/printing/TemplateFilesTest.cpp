@@ -4,6 +4,9 @@
 #include "printing/SheetCatalogue.h"
 #include "printing/TemplateFiles.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 TEST(TemplateFiles, LengthsInEveryUnitTheFilesUse) {
@@ -59,7 +62,16 @@ TEST(TemplateFiles, TheSystemsProductsJoinTheCatalogueAfterTheBuiltIns) {
   const auto& all = labelSheets();
   ASSERT_GT(all.size(), builtInSheets().size());
   for (size_t i = 0; i < builtInSheets().size(); ++i) EXPECT_EQ(all[i].name, builtInSheets()[i].name);
-  EXPECT_EQ(findSheet("avery 5160"), findSheet("5160"));  // the built-in record wins
-  ASSERT_NE(findSheet("Avery 5163"), nullptr);  // the files' own spelling of a built-in is not added
-  EXPECT_EQ(findSheet("Avery 5163")->widthPt, findSheet("5163")->widthPt);
+  // The files hold products the built-ins already are, under their own spelling ("Avery 5160");
+  // the catalogue keeps only the built-in record of each, and each file product once.
+  QSet<QString> builtIn, seen;
+  for (const LabelSheet& b : builtInSheets()) builtIn << b.name.toLower() << (b.brand + ' ' + b.name).toLower();
+  const std::vector<LabelSheet> read = readTemplateFolders(templateFolders());
+  EXPECT_TRUE(std::any_of(read.begin(), read.end(), [&](const LabelSheet& s) { return builtIn.contains(s.name.toLower()); }));
+  for (size_t i = builtInSheets().size(); i < all.size(); ++i) {
+    const QString name = all[i].name.toLower();
+    EXPECT_FALSE(builtIn.contains(name)) << all[i].name.toStdString();
+    EXPECT_FALSE(seen.contains(name)) << all[i].name.toStdString();
+    seen << name;
+  }
 }

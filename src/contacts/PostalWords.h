@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The postal words a typed address is read and shortened with, all matched as whole words
-// in any letter case:
+// The postal words a typed address is read and shortened with (and an imported address
+// shortened before it is cut to a record's widths), all matched as whole words in any letter
+// case:
 // - the street suffixes, which end a street's name (what follows them, other than a
 //   direction or a route number, is the second street line);
 // - the unit words, which begin the second street line;

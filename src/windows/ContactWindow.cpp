@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "contacts/ContactWindowWidget.h"
+#include "windows/ContactWindow.h"
 
 #include "contacts/ContactSession.h"
 #include "core/MainWindowLink.h"
