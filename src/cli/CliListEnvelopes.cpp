@@ -33,7 +33,7 @@ int cliListEnvelopes(const QStringList& args, QTextStream& /*out*/, QTextStream&
     if (request.returnAddress.isEmpty())
       return report.refuse("--return-address: no return address is saved (Settings window)");
   }
-  return runOnContactList(report, *command, [&](const ContactFile& file, const std::vector<ListEntry>& rows) {
+  return runOnContactList(report, *command, [&](const ContactSource& source, const std::vector<ListEntry>& rows) {
     CliPlatform platform(err);
     platform.setOutput(*pdf);
     platform.setShowProgress(command->args.has("--progress"));
@@ -41,6 +41,6 @@ int cliListEnvelopes(const QStringList& args, QTextStream& /*out*/, QTextStream&
     records.reserve(rows.size());
     for (const ListEntry& row : rows) records.push_back(row.record);
     auto device = platform.printDevice();
-    return exitCodeOf(printListEnvelopes(platform, *device, file, records, request));
+    return exitCodeOf(printListEnvelopes(platform, *device, source, records, request));
   });
 }

@@ -29,7 +29,7 @@ int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& er
   if (!sheet) return kExitRefused;
   const auto start = readNumber(command->args, "--start", 1, sheet->count(), 1, report);
   if (!start) return kExitRefused;
-  return runOnContactList(report, *command, [&](const ContactFile& file, const std::vector<ListEntry>& rows) {
+  return runOnContactList(report, *command, [&](const ContactSource& source, const std::vector<ListEntry>& rows) {
     CliPlatform platform(err);
     platform.setOutput(*pdf);
     platform.setShowProgress(command->args.has("--progress"));
@@ -39,7 +39,7 @@ int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& er
     auto device = platform.printDevice();
     ListLabelWarnings warnings{command->args.has("--strict")};
     const int code =
-        exitCodeOf(printListLabels(platform, *device, file, records, *sheet, postal::savedHomeCountry(), &warnings,
+        exitCodeOf(printListLabels(platform, *device, source, records, *sheet, postal::savedHomeCountry(), &warnings,
                                                    *start));
     // Each line that lost characters, then how many labels; with --strict nothing was printed.
     for (const ShortenedLabel& label : warnings.shortened)

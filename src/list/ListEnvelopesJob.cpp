@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list/ListEnvelopesJob.h"
 
-#include "contacts/ContactFile.h"
+#include "contacts/ContactSource.h"
 #include "core/AppError.h"
 #include "core/Platform.h"
 #include "list/ListLabelsJob.h"
@@ -34,7 +34,7 @@ void printBlock(PrintSurface& s, const QStringList& lines, const QRectF& room, d
 
 }  // namespace
 
-JobResult printListEnvelopes(Platform& platform, PrintDevice& device, const ContactFile& file,
+JobResult printListEnvelopes(Platform& platform, PrintDevice& device, const ContactSource& source,
                              const std::vector<int>& records, const ListEnvelopeRequest& request) {
   if (records.empty()) {
     platform.messageBox(kEmptyEnvelopeListMessage, mb::OK, kEmptyListTitle);
@@ -63,7 +63,7 @@ JobResult printListEnvelopes(Platform& platform, PrintDevice& device, const Cont
         if (i > 0) s.newPage();
         if (!request.returnAddress.isEmpty())
           printBlock(s, request.returnAddress, returnArea, kEnvelopeReturnPoints, 0);
-        printBlock(s, listLabelBlock(file.read(records[i]), request.homeCountry), area, kEnvelopeAddressPoints,
+        printBlock(s, listLabelBlock(source.contact(records[i]), request.homeCountry), area, kEnvelopeAddressPoints,
                    raisePt);
         if (!progress->step(++done)) {
           s.killDoc();

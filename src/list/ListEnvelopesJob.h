@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <vector>
 
-class ContactFile;
+class ContactSource;
 class Platform;
 class PrintDevice;
 
@@ -28,5 +28,5 @@ inline constexpr double kEnvelopeReturnPoints = 9;
 
 // Prints an envelope for each record number. An empty list is refused with its message; a
 // record that cannot be read fails the job; Cancel in the progress dialog kills the document.
-JobResult printListEnvelopes(Platform& platform, PrintDevice& device, const ContactFile& file,
+JobResult printListEnvelopes(Platform& platform, PrintDevice& device, const ContactSource& source,
                              const std::vector<int>& records, const ListEnvelopeRequest& request);

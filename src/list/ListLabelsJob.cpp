@@ -2,7 +2,8 @@
 #include "list/ListLabelsJob.h"
 
 #include "contacts/ContactAddress.h"
-#include "contacts/ContactFile.h"
+#include "contacts/ContactSource.h"
+#include "core/AppError.h"
 #include "core/Platform.h"
 #include "core/Text.h"
 #include "printing/FontMetrics.h"
@@ -24,9 +25,9 @@ struct LabelBlock {
   int street2 = -1;
 };
 
-LabelBlock labelBlockOf(const ContactRecord& r, const QString& homeCountry) {
+LabelBlock labelBlockOf(const Contact& r, const QString& homeCountry) {
   const std::array<QString, kLinesPerLabel> lines = listLabelLines(r);
-  const postal::PostalAddress address = postal::postalAddressOf(r.fields(), {lines[0]});
+  const postal::PostalAddress address = postal::postalAddressOf(r, {lines[0]});
   if (postal::withinUnitedStates(address, homeCountry)) return {QStringList(lines.begin(), lines.end())};
   const postal::AddressBlock block = postal::addressBlock(address, homeCountry);
   LabelBlock out{block.texts()};
@@ -59,7 +60,7 @@ void printLabel(PrintSurface& s, const QRectF& label, const FittedBlock& block, 
 }
 
 // One copy. False when the user cancelled in the progress dialog.
-bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactFile& file, const std::vector<int>& records,
+bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactSource& source, const std::vector<int>& records,
                  const QString& homeCountry, int skipped, Progress& progress, int& sheetsDone) {
   const double points = pointsForLines(sheet, kLinesPerLabel, fontMetrics(kCourier).lineHeightEm, kLabelPoints);
   s.setFontName(kCourier);
@@ -70,7 +71,7 @@ bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactFile& fi
   const size_t perSheet = size_t(sheet.count());
   for (size_t i = size_t(skipped); i < count; ++i) {
     const QRectF label = sheet.label(int(i % perSheet));
-    printLabel(s, label, fitToListLabel(labelBlockOf(file.read(records[i - size_t(skipped)]), homeCountry), label, points), points);
+    printLabel(s, label, fitToListLabel(labelBlockOf(source.contact(records[i - size_t(skipped)]), homeCountry), label, points), points);
     const bool last = i + 1 == count;
     if ((i + 1) % perSheet == 0) {
       if (!progress.step(++sheetsDone)) return false;
@@ -85,15 +86,14 @@ bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactFile& fi
 
 }  // namespace
 
-std::array<QString, kLinesPerLabel> listLabelLines(const ContactRecord& r) {
-  auto field = [&](Member m) { return text::trim(r.member(m)); };
-  const QString mi = field(memberOf(MiddleInit));
-  return {field(memberOf(FName)) + (mi.isEmpty() ? QString(" ") : " " + mi + " ") + field(memberOf(LName)),
-          field(memberOf(FStreet)) + " " + field(memberOf(SStreet)),
-          field(memberOf(City)) + ", " + field(memberOf(State)) + "  " + field(memberOf(Zip))};
+std::array<QString, kLinesPerLabel> listLabelLines(const Contact& c) {
+  auto field = [&](ContactField f) { return text::trim(c[f]); };
+  const QString mi = field(MiddleInit);
+  return {field(FName) + (mi.isEmpty() ? QString(" ") : " " + mi + " ") + field(LName),
+          field(FStreet) + " " + field(SStreet), field(City) + ", " + field(State) + "  " + field(Zip)};
 }
 
-QStringList listLabelBlock(const ContactRecord& r, const QString& homeCountry) {
+QStringList listLabelBlock(const Contact& r, const QString& homeCountry) {
   return labelBlockOf(r, homeCountry).lines;
 }
 
@@ -104,7 +104,7 @@ QString shortenedLabelsText(const std::vector<ShortenedLabel>& shortened) {
   return lines.join(u'\n');
 }
 
-JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactFile& file,
+JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactSource& source,
                           const std::vector<int>& records, const LabelSheet& sheet, const QString& homeCountry,
                           ListLabelWarnings* warnings, int firstPosition) {
   if (records.empty()) {
@@ -118,7 +118,7 @@ JobResult printListLabels(Platform& platform, PrintDevice& device, const Contact
       // Every label fitted before anything prints, so that a strict job writes nothing.
       const double points = pointsForLines(sheet, kLinesPerLabel, fontMetrics(kCourier).lineHeightEm, kLabelPoints);
       for (size_t i = 0; i < records.size(); ++i) {
-        const FittedBlock block = fitToListLabel(labelBlockOf(file.read(records[i]), homeCountry),
+        const FittedBlock block = fitToListLabel(labelBlockOf(source.contact(records[i]), homeCountry),
                                                  sheet.label(int((i + size_t(skipped)) % size_t(sheet.count()))), points);
         if (!block.shortened.isEmpty()) warnings->shortened.push_back({int(i) + 1, block.shortened});
       }
@@ -136,7 +136,7 @@ JobResult printListLabels(Platform& platform, PrintDevice& device, const Contact
     const auto progress = platform.progress("Printing labels", sheets * answer.copies);
     int sheetsDone = 0;
     for (int copy = 1; copy <= answer.copies; ++copy) {
-      if (!printSheets(surface, sheet, file, records, homeCountry, skipped, *progress, sheetsDone)) {
+      if (!printSheets(surface, sheet, source, records, homeCountry, skipped, *progress, sheetsDone)) {
         surface.killDoc();
         // Cancel keeps nothing: ending the job this way puts no PDF file in place.
         throw AppError{Err::Cancelled};

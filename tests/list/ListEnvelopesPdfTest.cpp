@@ -84,7 +84,7 @@ TEST(ListEnvelopesPdf, OnePagePerContactBlockInItsAreaReturnAddressTopLeft) {
           top = std::min(top, box.top());
         }
       }
-      EXPECT_EQ(inArea, wordsOf(listLabelBlock(contacts[page], "US")));
+      EXPECT_EQ(inArea, wordsOf(listLabelBlock(contacts[page].contact(), "US")));
       // Sorted: the reader takes a wide gap in a line for a column break.
       QStringList expectedReturn = wordsOf(returnAddress);
       returned.sort();
