@@ -52,8 +52,8 @@ frmBirthdays::frmBirthdays(const std::vector<birthdays::ComingBirthday>& coming,
   lstBirthdays->setMinimumSize(width, rowHeight * (rows + 1) + 8);
 }
 
-frmBirthdays* openComingBirthdays(const ContactFile& file, const QDate& today, QWidget* parent) {
-  const auto coming = birthdays::comingBirthdays(file, today);
+frmBirthdays* openComingBirthdays(const ContactSource& source, const QDate& today, QWidget* parent) {
+  const auto coming = birthdays::comingBirthdays(source, today);
   if (coming.empty()) return nullptr;
   auto* window = new frmBirthdays(coming, parent);
   window->adjustSize();

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-class ContactFile;
+class ContactSource;
 class QTreeWidget;
 
 class frmBirthdays : public QDialog {
@@ -20,4 +20,4 @@ class frmBirthdays : public QDialog {
 };
 
 // Shows the window over `parent` when a birthday is coming, else nothing (nullptr).
-frmBirthdays* openComingBirthdays(const ContactFile& file, const QDate& today, QWidget* parent);
+frmBirthdays* openComingBirthdays(const ContactSource& source, const QDate& today, QWidget* parent);

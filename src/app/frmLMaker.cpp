@@ -14,6 +14,7 @@
 #include "contacts/BirthdayCheck.h"
 #include "windows/ContactWindow.h"
 #include "contacts/DataFileCommands.h"
+#include "exchange/AddressBooks.h"
 #include "contacts/HomeCountry.h"
 #include "core/ErrorBox.h"
 #include "core/Platform.h"
@@ -78,6 +79,11 @@ frmLMaker::frmLMaker(Platform& platform, QWidget* parent)
   barcodeMode->setFont(bold);
   statusBar()->addWidget(barcodeMode);
   barcodeMode->hide();
+  // Why Add, Save and Delete are off while a read-only address book is open.
+  auto* readOnly = new QLabel(this);
+  readOnly->setObjectName("lblReadOnly");
+  statusBar()->addWidget(readOnly);
+  readOnly->hide();
   // The status line keeps the room of one line, so a message (a look-up that found nothing to
   // open it) shows even when no mode is on.
   statusBar()->setMinimumHeight(barcodeMode->sizeHint().height() + 4);
@@ -333,8 +339,8 @@ void frmLMaker::mnuFileNew_Click() {
 
 void frmLMaker::mnuFileOpen_Click() {
   fileGuard_([&] {
-    if (datafile::mnuFileOpen_Click(session_, platform_, programFolder()))
-      openComingBirthdays(session_.contacts(), platform_.today(), this);
+    if (datafile::mnuFileOpen_Click(session_, platform_, programFolder(), openAddressBook))
+      openComingBirthdays(session_.source(), platform_.today(), this);
   });
 }
 

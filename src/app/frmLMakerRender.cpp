@@ -99,15 +99,21 @@ void frmLMaker::render() {
 
 void frmLMaker::renderContactState() {
   const ContactSession& s = session_;
-  // The contact commands come alive once a data file is open.
-  for (QWidget* w : {static_cast<QWidget*>(ui->cmdAddContact), static_cast<QWidget*>(ui->cmdFindContact)})
-    w->setEnabled(s.isOpen());
+  // The contact commands come alive once a data file is open; those that change it only
+  // when it can be changed (a vCard or CSV file is read only), and the status line says why.
+  const bool writable = s.isOpen() && !s.isReadOnly();
+  ui->cmdFindContact->setEnabled(s.isOpen());
+  ui->cmdAddContact->setEnabled(writable);
   // Close too: with no file there is nothing to close.
-  for (QAction* a : {ui->mnuAdd, ui->mnuEdit, ui->mnuFind, ui->mnuDelete, ui->mnuSrchContacts, ui->mnuImport,
-                     ui->mnuExport, ui->mnuViewOne, ui->mnuViewAll, ui->mnuFileClose})
+  for (QAction* a : {ui->mnuEdit, ui->mnuFind, ui->mnuSrchContacts, ui->mnuViewOne, ui->mnuViewAll, ui->mnuFileClose})
     a->setEnabled(s.isOpen());
-  ui->mnuFileBdayOn->setEnabled(s.bdayOnEnabled());
-  ui->mnuFileBdayOff->setEnabled(s.bdayOffEnabled());
+  for (QAction* a : {ui->mnuAdd, ui->mnuDelete, ui->mnuImport, ui->mnuExport}) a->setEnabled(writable);
+  ui->mnuFileBdayOn->setEnabled(writable && s.bdayOnEnabled());
+  ui->mnuFileBdayOff->setEnabled(writable && s.bdayOffEnabled());
+  if (auto* readOnly = findChild<QLabel*>("lblReadOnly")) {
+    readOnly->setText(s.readOnlyReason());
+    readOnly->setVisible(s.isReadOnly());
+  }
   setWindowTitle(datafile::captionOf(s));
   setTextIfChanged(ui->txtFileNam, s.path());
   setTextIfChanged(ui->txtFileTitle, s.title());

@@ -24,9 +24,9 @@ int cliBirthdays(const QStringList& args, QTextStream& out, QTextStream& err) {
     today = QDate::fromString(*given, Qt::ISODate);
     if (!today.isValid()) return report.refuse("--today takes a date as YYYY-MM-DD, not \"" + *given + "\"");
   }
-  return runOnContactFile(report, a.positional()[0], [&](const ContactFile& file) {
+  return runOnAddressBook(report, a.positional()[0], [&](const ContactSource& source) {
     // What the window lists, in its order: soonest first.
-    for (const birthdays::ComingBirthday& b : birthdays::comingBirthdays(file, today))
+    for (const birthdays::ComingBirthday& b : birthdays::comingBirthdays(source, today))
       out << text::escapedControls(b.text) << "\n";
     return kExitOk;
   });

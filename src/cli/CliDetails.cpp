@@ -26,13 +26,13 @@ int cliDetails(const QStringList& args, QTextStream& /*out*/, QTextStream& err) 
   const QString record = *a.value("--record");
   const QString path = a.positional()[0];
 
-  return runOnContactFile(report, path, [&](const ContactFile& file) {
-    const int count = file.recordCount();
+  return runOnAddressBook(report, path, [&](const ContactSource& file) {
+    const int count = file.count();
     const auto n = parseInt(record, 1, count);
     if (!n) return report.refuse(path, QString("there is no record %1; the file holds %2").arg(record).arg(count));
     CliPlatform platform(err);
     platform.setOutput(*pdf);
-    const DetailPrintRequest request{file.read(*n).fields(), reportDate(platform.today()), std::nullopt,
+    const DetailPrintRequest request{file.contact(*n).fields, reportDate(platform.today()), std::nullopt,
                                      postal::savedHomeCountry()};
     auto device = platform.printDevice();
     return exitCodeOf(printContactDetails(platform, *device, request));

@@ -15,7 +15,7 @@ int cliList(const QStringList& args, QTextStream& out, QTextStream& err) {
   const CliReporter report("list", err);
   const auto command = readListCommand(args, kOptions, report);
   if (!command) return kExitRefused;
-  return runOnContactList(report, *command, [&](const ContactFile&, const std::vector<ListEntry>& rows) {
+  return runOnContactList(report, *command, [&](const ContactSource&, const std::vector<ListEntry>& rows) {
     for (const ListEntry& row : rows) out << text::escapedControls(row.text, true) << "\n";
     out << "Contacts Found = " << rows.size() << Qt::endl;
     return kExitOk;

@@ -26,7 +26,7 @@ int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& er
   const auto pdf = command ? readPdfOutput(command->args, report) : std::nullopt;
   const LabelSheet* sheet = pdf ? readSheetOption(report, command->args, savedLabelSheet().name) : nullptr;
   if (!sheet) return kExitRefused;
-  return runOnContactList(report, *command, [&](const ContactFile& file, const std::vector<ListEntry>& rows) {
+  return runOnContactList(report, *command, [&](const ContactSource& source, const std::vector<ListEntry>& rows) {
     CliPlatform platform(err);
     platform.setOutput(*pdf);
     platform.setShowProgress(command->args.has("--progress"));
@@ -36,7 +36,7 @@ int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& er
     auto device = platform.printDevice();
     ListLabelWarnings warnings{command->args.has("--strict")};
     const int code =
-        exitCodeOf(printListLabels(platform, *device, file, records, *sheet, postal::savedHomeCountry(), &warnings));
+        exitCodeOf(printListLabels(platform, *device, source, records, *sheet, postal::savedHomeCountry(), &warnings));
     // Each line that lost characters, then how many labels; with --strict nothing was printed.
     for (const ShortenedLabel& label : warnings.shortened)
       for (const QString& line : label.lines)

@@ -3,10 +3,7 @@
 
 #include "cli/CliReporter.h"
 #include "cli/CommandLine.h"
-#include "contacts/ContactFile.h"
-#include "exchange/ContactImport.h"
-
-#include <QFileInfo>
+#include "contacts/ContactSource.h"
 
 namespace {
 
@@ -53,20 +50,10 @@ std::optional<ListCommand> readListCommand(const QStringList& args, std::span<co
 }
 
 int runOnContactList(const CliReporter& report, const ListCommand& c,
-                     const std::function<int(const ContactFile&, const std::vector<ListEntry>&)>& body) {
-  const QString path = c.args.positional()[0];
-  const auto withList = [&](const ContactFile& file) {
-    const LoadedList list = loadContactList(file, c.criteria);
+                     const std::function<int(const ContactSource&, const std::vector<ListEntry>&)>& body) {
+  return runOnAddressBook(report, c.args.positional()[0], [&](const ContactSource& source) {
+    const LoadedList list = loadContactList(source, c.criteria);
     if (list.failure) std::rethrow_exception(list.failure);  // said by the reporter
-    return body(file, list.entries);
-  };
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix != "csv" && suffix != "vcf") return runOnContactFile(report, path, withList);
-  // A phone's or webmail's export listed as it is: read as the import reads it, into memory,
-  // so the list, report and labels see a contact file like any other and nothing is written.
-  return report.guarded(path, [&] {
-    // The records read go as soon as they are in the file, before the list is made of them.
-    const auto file = ContactFile::inMemory(path, contactsOfFile(path));
-    return withList(*file);
+    return body(source, list.entries);
   });
 }

@@ -9,7 +9,7 @@
 #include <optional>
 
 class CliReporter;
-class ContactFile;
+class ContactSource;
 
 struct ListCommand {
   CliArgs args;           // the options and the data file
@@ -21,7 +21,7 @@ struct ListCommand {
 std::optional<ListCommand> readListCommand(const QStringList& args, std::span<const CliOption> options,
                                            const CliReporter& report);
 
-// Opens the data file read-only (a .csv or .vcf file: read as the import reads it) and loads
-// the list; body gets the file and the rows. Whatever fails is said on `report`.
+// Opens the address book read-only (a contact file, or a vCard or CSV file, every value whole)
+// and loads the list; body gets the source and the rows. Whatever fails is said on `report`.
 int runOnContactList(const CliReporter& report, const ListCommand& c,
-                     const std::function<int(const ContactFile&, const std::vector<ListEntry>&)>& body);
+                     const std::function<int(const ContactSource&, const std::vector<ListEntry>&)>& body);

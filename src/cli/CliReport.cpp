@@ -20,7 +20,7 @@ int cliReport(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
   const auto command = readListCommand(args, kOptions, report);
   const auto pdf = command ? readPdfOutput(command->args, report) : std::nullopt;
   if (!pdf) return kExitRefused;
-  return runOnContactList(report, *command, [&](const ContactFile&, const std::vector<ListEntry>& rows) {
+  return runOnContactList(report, *command, [&](const ContactSource&, const std::vector<ListEntry>& rows) {
     CliPlatform platform(err);
     platform.setOutput(*pdf);
     platform.setShowProgress(command->args.has("--progress"));

@@ -9,8 +9,8 @@
 
 namespace {
 
-void printRecord(const ContactFile& file, int n, QTextStream& out) {
-  const ContactFields fields = file.read(n).fields();
+void printRecord(const ContactSource& source, int n, QTextStream& out) {
+  const ContactFields fields = source.contact(n).fields;
   out << "Record " << n << "\n";
   for (const ContactFieldInfo& f : kContactFieldTable)
     out << "  " << QString(f.member).leftJustified(10) << " " << text::escapedControls(f.field == Birthdate ? shown::birthdateShown(fields[f.field]) : fields[f.field]) << "\n";
@@ -23,8 +23,8 @@ int cliShow(const QStringList& args, QTextStream& out, QTextStream& err) {
   const CliArgs a(args, {{}, 1, 2, "needs a contact file and at most one record number", 1});
   if (!a.ok()) return report.refuse(a.error());
   const QStringList& words = a.positional();
-  return runOnContactFile(report, words[0], [&](const ContactFile& file) {
-    const int count = file.recordCount();
+  return runOnAddressBook(report, words[0], [&](const ContactSource& file) {
+    const int count = file.count();
     if (words.size() == 1) {
       for (int n = 1; n <= count; ++n) printRecord(file, n, out);
       return kExitOk;

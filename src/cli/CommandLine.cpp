@@ -15,15 +15,15 @@ const CliCommand kCommands[] = {
      "  paper and L7160 where A4 is. A line too long for its label is set smaller.",
      cliLabels},
     {"birthdays", "list the birthday reminders opening a contact file would show",
-     "zentrova birthdays FILE.DAT [--today YYYY-MM-DD]\n"
+     "zentrova birthdays FILE.DAT|CONTACTS.vcf|CONTACTS.csv [--today YYYY-MM-DD]\n"
      "  One line per contact whose birthday is 1 to 15 days ahead (reminders on for the contact).",
      cliBirthdays},
     {"show", "print contacts of a contact file field by field",
-     "zentrova show FILE.DAT [N]\n"
+     "zentrova show FILE.DAT|CONTACTS.vcf|CONTACTS.csv [N]\n"
      "  Record N (numbered from 1), or every record, as its sixteen named fields.",
      cliShow},
     {"details", "print the detail page of one contact of a data file",
-     "zentrova details FILE.DAT --record N --pdf OUT.pdf|--printer NAME [--copies N]\n"
+     "zentrova details FILE.DAT|CONTACTS.vcf|CONTACTS.csv --record N --pdf OUT.pdf|--printer NAME [--copies N]\n"
      "  N is the contact's record number in the file, from 1. Each copy is one page.",
      cliDetails},
     {"envelope", "print typed lines on an envelope",
@@ -52,7 +52,7 @@ const CliCommand kCommands[] = {
      "  One row per contact, in the window's order, its seven fields separated by TAB, then\n"
      "  \"Contacts Found = N\". FIELD is one of first, last, city, state, zip, email, category; the\n"
      "  search lists the contacts whose field contains TEXT (letter case ignored, except for zip).\n"
-     "  A .csv or .vcf file is read as import reads it, into memory; nothing is written.",
+     "  A vCard or CSV file is read as it is, every value whole, and nothing is written to it.",
      cliList},
     {"report", "print the contacts report of the listed contacts",
      "zentrova report FILE.DAT|CONTACTS.csv|CONTACTS.vcf [--search FIELD TEXT] [--sort first|last] [--copies N] [--progress] --pdf OUT.pdf|--printer NAME\n"
@@ -94,7 +94,11 @@ void printHelp(QTextStream& out) {
   for (const auto& c : kCommands)
     out << "  zentrova " << QString(c.name).leftJustified(15) << " " << c.summary << "\n";
   out << "  zentrova " << QString("--version").leftJustified(15) << " print the version\n";
-  out << "\nzentrova COMMAND --help explains a command. A word that begins with -- is an option (an unknown\n"
+  out << "\nlist, report, list-labels, birthdays, show and details take a contacts file (.DAT), a vCard file\n"
+         "or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file, another\n"
+         "header line a CSV file); vCard and CSV files are read only, every value whole. import and\n"
+         "export take a contacts file.\n"
+         "\nzentrova COMMAND --help explains a command. A word that begins with -- is an option (an unknown\n"
          "one is refused); after a lone -- every word is a file or a line, also one that begins with --.\n"
          "The print commands write a PDF file (--pdf) or print to a print queue (--printer), moved and\n"
          "stretched as that printer's alignment in the Settings window says; an unknown queue is refused.\n"

@@ -6,6 +6,7 @@
 #include <functional>
 
 class ContactFile;
+class ContactSource;
 class CliReporter;
 
 #include "printing/JobResult.h"
@@ -42,6 +43,9 @@ int cliDetails(const QStringList& args, QTextStream& out, QTextStream& err);
 // not a contact file (exit 2) or cannot be read (exit 1) is said by `report`.
 int runOnContactFile(const CliReporter& report, const QString& path,
                      const std::function<int(const ContactFile&)>& body);
+// The same for an address book of any kind (a contact file, a vCard or a CSV file).
+int runOnAddressBook(const CliReporter& report, const QString& path,
+                     const std::function<int(const ContactSource&)>& body);
 int cliEnvelope(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliBarcode(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliReturnLabels(const QStringList& args, QTextStream& out, QTextStream& err);

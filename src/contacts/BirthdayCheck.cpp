@@ -22,12 +22,11 @@ int twoDigits(const QString& s) {
   return (s[0].unicode() - u'0') * 10 + (s[1].unicode() - u'0');
 }
 
-// Month and day of a stored YYYYMMDD birthdate (spaces anywhere ignored), if they can form
-// a date in some year.
-std::optional<MonthDay> monthDayOf(const ContactRecord& record) {
-  const QString stored = text::trim(record.member(memberOf(Birthdate))).remove(u' ');
-  if (stored.isEmpty()) return std::nullopt;
-  const MonthDay md{twoDigits(text::mid(stored, 5, 2)), twoDigits(text::mid(stored, 7, 2))};
+// Month and day of a MM/DD/YYYY birthdate, if they can form a date in some year.
+std::optional<MonthDay> monthDayOf(const Contact& contact) {
+  const QString shown = text::trim(contact[Birthdate]);
+  if (shown.isEmpty()) return std::nullopt;
+  const MonthDay md{twoDigits(text::left(shown, 2)), twoDigits(text::mid(shown, 4, 2))};
   if (md.month < 1 || md.month > 12 || md.day < 1 || md.day > QDate(2000, md.month, 1).daysInMonth())
     return std::nullopt;
   return md;
@@ -48,8 +47,8 @@ void switchReminders(ContactSession& session, Platform& platform, bool on) {
 
 }  // namespace
 
-std::optional<QDate> upcomingBirthday(const ContactRecord& record, const QDate& today) {
-  const auto md = monthDayOf(record);
+std::optional<QDate> upcomingBirthday(const Contact& contact, const QDate& today) {
+  const auto md = monthDayOf(contact);
   if (!md) return std::nullopt;
   // Looking into next year too, so late December sees early January.
   QDate next = birthdayIn(today.year(), *md);
@@ -59,19 +58,19 @@ std::optional<QDate> upcomingBirthday(const ContactRecord& record, const QDate& 
   return next;
 }
 
-QString announcementText(const ContactRecord& record, const QDate& birthday) {
-  return text::trim(record.member(memberOf(FName))) + " " + text::trim(record.member(memberOf(LName))) +
+QString announcementText(const Contact& contact, const QDate& birthday) {
+  return text::trim(contact[FName]) + " " + text::trim(contact[LName]) +
          " has a birthday coming up on " + shown::monthDay(birthday);
 }
 
-std::vector<ComingBirthday> comingBirthdays(const ContactFile& file, const QDate& today) {
+std::vector<ComingBirthday> comingBirthdays(const ContactSource& source, const QDate& today) {
   std::vector<ComingBirthday> coming;
-  const int count = file.recordCount();
+  const int count = source.count();
   for (int n = 1; n <= count; ++n) {
-    const ContactRecord r = file.read(n);
-    if (r.reminderFlag() != u'1') continue;
+    const Contact r = source.contact(n);
+    if (!r.reminderOn) continue;
     if (const auto birthday = upcomingBirthday(r, today))
-      coming.push_back({text::trim(r.member(memberOf(FName))) + " " + text::trim(r.member(memberOf(LName))),
+      coming.push_back({text::trim(r[FName]) + " " + text::trim(r[LName]),
                         *birthday, int(today.daysTo(*birthday)), announcementText(r, *birthday)});
   }
   std::stable_sort(coming.begin(), coming.end(),
@@ -79,9 +78,9 @@ std::vector<ComingBirthday> comingBirthdays(const ContactFile& file, const QDate
   return coming;
 }
 
-ReminderItems reminderItemsOf(const ContactFile& file) {
-  if (file.recordCount() == 0) return {false, false};
-  const bool on = file.read(1).reminderFlag() == u'1';
+ReminderItems reminderItemsOf(const ContactSource& source) {
+  if (source.count() == 0) return {false, false};
+  const bool on = source.contact(1).reminderOn;
   return {!on, on};
 }
 

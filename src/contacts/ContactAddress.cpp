@@ -23,4 +23,8 @@ PostalAddress postalAddressOf(const ContactFields& f, const QStringList& nameLin
   return a;
 }
 
+PostalAddress postalAddressOf(const Contact& c, const QStringList& nameLines) {
+  return postalAddressOf(c.fields, nameLines);
+}
+
 }  // namespace postal

@@ -4,12 +4,15 @@
 // holds two characters, so an import keeps a longer region in Notes ("Region: New South
 // Wales"); the block reads it back from there.
 #include "contacts/AddressBlock.h"
+#include "contacts/Contact.h"
 #include "contacts/ContactFields.h"
 
 namespace postal {
 
 // The fields (trimmed as they are) with the name lines the printing place writes.
 PostalAddress postalAddressOf(const ContactFields& fields, const QStringList& nameLines);
+// The same of a contact, its values whole.
+PostalAddress postalAddressOf(const Contact& contact, const QStringList& nameLines);
 
 // "Region: New South Wales" among the notes (as "; " joins them), or nothing.
 QString regionFromNotes(const QString& notes);

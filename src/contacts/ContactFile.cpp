@@ -85,24 +85,6 @@ std::unique_ptr<ContactFile> ContactFile::openForReading(const QString& path) {
   return f;
 }
 
-std::unique_ptr<ContactFile> ContactFile::inMemory(const QString& name, const std::vector<ContactRecord>& records) {
-  const int fd = ::memfd_create("zentrova-contacts", MFD_CLOEXEC);
-  if (fd < 0) throw files::errorFor(errno);
-  std::unique_ptr<ContactFile> f(new ContactFile(name, fd, false));
-  // A block at a time: a second copy of every record would double what a long list costs.
-  QByteArray block;
-  qint64 at = 0;
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    block += records[i].bytes();
-    if (block.size() >= kBlockBytes || i + 1 == records.size()) {
-      files::writeAt(fd, block.constData(), block.size(), at);
-      at += block.size();
-      block.truncate(0);
-    }
-  }
-  return f;
-}
-
 qint64 ContactFile::size() const {
   struct stat s {};
   if (::fstat(fd_, &s) != 0) throw files::errorFor(errno);

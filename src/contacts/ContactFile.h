@@ -5,6 +5,7 @@
 #include "core/AppError.h"
 #include "core/InputFiles.h"
 #include "contacts/ContactRecord.h"
+#include "contacts/ContactSource.h"
 
 #include <QByteArray>
 #include <functional>
@@ -24,7 +25,7 @@ struct ContactFileRefused : AppError {
       : AppError(code, std::move(text)), title(std::move(boxTitle)) {}
 };
 
-class ContactFile {
+class ContactFile : public ContactSource {
  public:
   // Opens for reading and writing, creating a missing file empty. Holds the system's lock
   // on the file itself while open, so a second copy of the program (or this one, through
@@ -35,10 +36,7 @@ class ContactFile {
   // a crash interrupted is undone first where the file may be written; where it may not (a
   // read-only disk, no rights, in use), the file reads as it will be once it is undone.
   static std::unique_ptr<ContactFile> openForReading(const QString& path);
-  // Records held in memory only (an anonymous file the system keeps in RAM), read like any
-  // contact file and never written: the contacts of a CSV or vCard file listed as they are.
-  static std::unique_ptr<ContactFile> inMemory(const QString& name, const std::vector<ContactRecord>& records);
-  ~ContactFile();
+  ~ContactFile() override;
   ContactFile(const ContactFile&) = delete;
   ContactFile& operator=(const ContactFile&) = delete;
 
@@ -46,6 +44,10 @@ class ContactFile {
   int recordCount() const;
   // 1-based; Err::BadRecordNumber for a number outside 1..count.
   ContactRecord read(int n) const;
+
+  // The records as contacts: recordCount() and read(n).contact().
+  int count() const override { return recordCount(); }
+  Contact contact(int n) const override { return read(n).contact(); }
 
   // Every change below is all or nothing, made in place under a rollback journal (see
   // RollbackJournal.h): a crash, a full disk or a killed program leaves the old content or
@@ -90,7 +92,7 @@ class ContactFile {
   };
   const std::vector<Note>& openingNotes() const { return notes_; }
 
-  QString path() const { return path_; }
+  QString path() const override { return path_; }
   // The path still names the file this handle has open (not removed, renamed or replaced
   // since it was opened). Changes refuse to go anywhere else.
   bool stillAtPath() const;

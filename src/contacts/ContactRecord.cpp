@@ -9,31 +9,6 @@
 
 #include <cstring>
 
-namespace {
-
-// "MM/DD/YYYY" -> "YYYYMMDD"; a birthday without its year, "MM/DD", -> "0000MMDD"; an empty
-// entry stays empty.
-QString storedBirthdate(const QString& entered) {
-  if (entered.isEmpty()) return {};
-  if (entered.size() == 5 && entered[2] == u'/') return "0000" + text::left(entered, 2) + text::mid(entered, 4, 2);
-  return text::mid(entered, 7, 4) + text::left(entered, 2) + text::mid(entered, 4, 2);
-}
-
-// "0000MMDD" naming a day of some year (29 February too): a birthday whose year is not known.
-bool yearUnknown(const QString& stored) {
-  if (stored.size() != 8 || !stored.startsWith(QLatin1String("0000"))) return false;
-  return QDate::fromString("2000" + stored.mid(4), "yyyyMMdd").isValid();
-}
-
-// "YYYYMMDD" -> "MM/DD/YYYY", shown only when the leading number is greater than 1;
-// "0000MMDD" -> "MM/DD".
-QString shownBirthdate(const QString& stored) {
-  if (yearUnknown(stored)) return text::mid(stored, 5, 2) + "/" + text::mid(stored, 7, 2);
-  if (text::val(stored) <= 1) return {};
-  return text::mid(stored, 5, 2) + "/" + text::mid(stored, 7, 2) + "/" + text::left(stored, 4);
-}
-
-}  // namespace
 
 ContactRecord::ContactRecord() : bytes_(kRecordLength, ' ') {
   for (int offset : kSeparatorOffsets) bytes_[offset] = '|';
@@ -60,6 +35,17 @@ QString ContactRecord::writtenText(ContactField field, const QString& entered) {
   return value;
 }
 
+ContactRecord ContactRecord::fromContact(const Contact& c, std::vector<Shortened>* shortened) {
+  const ContactRecord r = fromFields(c.fields, c.reminderOn);
+  if (!shortened) return r;
+  const ContactFields stored = r.fields();
+  for (const ContactFieldInfo& info : kContactFieldTable) {
+    const QString wanted = text::trim(writtenText(info.field, c[info.field]));
+    if (wanted != stored[info.field]) shortened->push_back({info.field, wanted, stored[info.field]});
+  }
+  return r;
+}
+
 ContactRecord ContactRecord::fromBytes(const QByteArray& bytes400) {
   if (bytes400.size() != kRecordLength) throw AppError{Err::BadRecordLength};
   ContactRecord r{Unfilled{}};
@@ -80,6 +66,14 @@ ContactFields ContactRecord::fields() const {
                                              : codepage::fromCp1252(begin, end - begin);
   }
   return f;
+}
+
+Contact ContactRecord::contact() const {
+  Contact c;
+  c.fields = fields();
+  c.reminderOn = reminderFlag() == u'1';
+  c.markedDeleted = isMarkedDeleted();
+  return c;
 }
 
 QString ContactRecord::member(Member m) const {

@@ -3,10 +3,12 @@
 // One contact as the 400-byte fixed-width record of a contact file: sixteen text fields,
 // each followed by "|", then the birthday-reminder flag and CR LF. The layout is shared
 // with every existing contact file, so it never changes.
+#include "contacts/Contact.h"
 #include "contacts/ContactFields.h"
 
 #include <QByteArray>
 #include <QChar>
+#include <vector>
 
 // A member of the record, by its place in the layout: each field's text and its "|" (memberOf,
 // separatorOf), then the reminder flag and CR LF.
@@ -91,12 +93,23 @@ class ContactRecord {
   // The text fromFields stores for a field before the code page has its say: composed
   // (NFC), trimmed and upper-cased by the writer's rules (a birthdate still as typed).
   static QString writtenText(ContactField field, const QString& entered);
+  // A value the record cannot hold as it is: cut to its width, or a character the code page
+  // lacks. `before` as the writer would store it, `after` as stored.
+  struct Shortened {
+    ContactField field;
+    QString before, after;
+  };
+  // The contact as a record (fromFields with its reminder flag); what did not fit is added to
+  // `shortened` when given. Name prefix, suffix and organisation have no place in a record.
+  static ContactRecord fromContact(const Contact& contact, std::vector<Shortened>* shortened = nullptr);
   // Exactly 400 bytes; anything else throws AppError.
   static ContactRecord fromBytes(const QByteArray& bytes400);
 
   // The reader's rules: every field trimmed; the birthdate shown as MM/DD/YYYY only when its
   // leading number is greater than 1, else empty; year 0000 shown as MM/DD (no year known).
   ContactFields fields() const;
+  // The fields, the reminder flag and the deletion mark as a contact.
+  Contact contact() const;
 
   // Raw fixed-width text of one member.
   QString member(Member m) const;

@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contacts/ContactSession.h"
 
+const ContactSource& ContactSession::source() const {
+  if (!source_) throw AppError{Err::BadFileNumber};
+  return *source_;
+}
+
 ContactFile& ContactSession::contacts() {
-  if (!file_) throw AppError{Err::BadFileNumber};
+  if (!source_) throw AppError{Err::BadFileNumber};
+  if (!file_) throw AppError{Err::PathFileAccess, source_->readOnlyReason()};
   return *file_;
 }
 
-void ContactSession::adopt(std::unique_ptr<ContactFile> file, const QString& path, const QString& title,
+void ContactSession::adopt(std::unique_ptr<ContactSource> source, const QString& path, const QString& title,
                            bool bdayOnEnabled, bool bdayOffEnabled) {
   // Without a new file the open one stays, under the name just chosen for it.
-  if (file) {
-    file_ = std::move(file);
+  if (source) {
+    source_ = std::move(source);
+    file_ = dynamic_cast<ContactFile*>(source_.get());
     setCurrentRecord(0);
   }
   path_ = path;
@@ -27,7 +34,8 @@ void ContactSession::setCurrentRecord(int n) {
 }
 
 void ContactSession::close() {
-  file_.reset();
+  file_ = nullptr;
+  source_.reset();
   path_.clear();
   title_.clear();
   setCurrentRecord(0);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The open contact file and the program-wide values every window shares. Every change to the
-// file or to its reminder state goes through here and is announced by `changed`, so each
+// The open address book (a contact file, or a vCard or CSV file read only) and the
+// program-wide values every window shares. Every change to the file or to its reminder
+// state goes through here and is announced by `changed`, so each
 // window redraws itself from the session instead of being told by the window that acted.
 #include "contacts/ContactFile.h"
 
@@ -20,12 +21,19 @@ class ContactSession : public QObject {
   // Announced by currentRecordChanged when it differs.
   void setCurrentRecord(int n);
 
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return source_ != nullptr; }
   QString path() const { return path_; }    // txtFileNam
   QString title() const { return title_; }  // txtFileTitle
-  // The open file; AppError 52 "Bad file name or number" when none is open.
+  // The open address book; AppError 52 "Bad file name or number" when none is open.
+  const ContactSource& source() const;
+  // The open contact file, to be changed; AppError 52 when none is open, AppError 75 with
+  // readOnlyReason() when the open address book is not one.
   ContactFile& contacts();
-  const ContactFile* file() const { return file_.get(); }
+  // The open contact file, nullptr when none (or a read-only address book) is open.
+  const ContactFile* file() const { return file_; }
+  // Why the open address book cannot be changed: shown where Add, Save and Delete are off.
+  QString readOnlyReason() const { return source_ ? source_->readOnlyReason() : QString(); }
+  bool isReadOnly() const { return !readOnlyReason().isEmpty(); }
 
   // The two reminder menu items; which one is enabled is the reminder state of the file.
   bool bdayOnEnabled() const { return bdayOnEnabled_; }
@@ -33,8 +41,9 @@ class ContactSession : public QObject {
   // What record writers store in ReminderFlag.
   bool reminderOn() const { return !bdayOnEnabled_; }
 
-  // Takes over a freshly opened file (the previous one is let go first) and its reminder items.
-  void adopt(std::unique_ptr<ContactFile> file, const QString& path, const QString& title, bool bdayOnEnabled,
+  // Takes over a freshly opened address book (the previous one is let go first) and its
+  // reminder items.
+  void adopt(std::unique_ptr<ContactSource> source, const QString& path, const QString& title, bool bdayOnEnabled,
              bool bdayOffEnabled);
   // Back to the no-file state.
   void close();
@@ -55,7 +64,8 @@ class ContactSession : public QObject {
  private:
   void noteReminderWritten(bool on);
 
-  std::unique_ptr<ContactFile> file_;
+  std::unique_ptr<ContactSource> source_;
+  ContactFile* file_ = nullptr;  // the source, when it is a contact file
   QString path_, title_;
   bool bdayOnEnabled_ = false, bdayOffEnabled_ = false;
   int currentRecord_ = 0;

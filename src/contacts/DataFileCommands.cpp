@@ -43,31 +43,33 @@ QString withDataExtension(const QString& chosen) {
   return chosen + ".DAT";
 }
 
-bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const QString& programFolder) {
+bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const QString& programFolder,
+                   const SourceOpener& open) {
   QString chosen;
   {
     const UninstallerFileHidden hidden(programFolder);
-    chosen = platform.openFileDialog(
-        {kind == Kind::New ? "New contacts file" : "Open contacts file", programFolder, kFilter, kind == Kind::New ? "Create" : ""});
+    chosen = platform.openFileDialog({kind == Kind::New ? "New contacts file" : "Open contacts file", programFolder,
+                                      open ? kOpenFilter : kFilter, kind == Kind::New ? "Create" : ""});
   }
   if (chosen.isEmpty()) return false;
   chosen = withDataExtension(chosen);
 
   // The file already open is kept, unless it has been deleted or replaced meanwhile: then the
   // name stands for a new file, and our own lock must go before it can be opened.
-  if (session.isOpen() && sameFile(session.path(), chosen) && !session.file()->stillAtPath()) session.close();
+  if (session.isOpen() && sameFile(session.path(), chosen) && session.file() && !session.file()->stillAtPath())
+    session.close();
   // The new file is opened before the old one is let go, so a refusal keeps the old one.
-  std::unique_ptr<ContactFile> opened;
+  std::unique_ptr<ContactSource> opened;
   if (!(session.isOpen() && sameFile(session.path(), chosen))) {
     try {
-      opened = ContactFile::open(chosen);
+      opened = open ? open(chosen) : ContactFile::open(chosen);
     } catch (const ContactFileRefused& refused) {
       platform.messageBox(refused.description, mb::OK + mb::Exclamation, refused.title);
       return false;
     }
-    filereview::reviewOpenedFile(*opened, platform);
+    if (auto* file = dynamic_cast<ContactFile*>(opened.get())) filereview::reviewOpenedFile(*file, platform);
   }
-  const ContactFile& file = opened ? *opened : session.contacts();
+  const ContactSource& file = opened ? *opened : session.source();
   const ReminderItems items = kind == Kind::New ? ReminderItems{false, true} : birthdays::reminderItemsOf(file);
   // The windows show the new caption and commands (the session says so); the main window
   // then lists the coming birthdays.
@@ -84,11 +86,12 @@ QString captionOf(const ContactSession& session) {
 }
 
 bool mnuFileNew_Click(ContactSession& session, Platform& platform, const QString& programFolder) {
-  return chooseAndOpen(Kind::New, session, platform, programFolder);
+  return chooseAndOpen(Kind::New, session, platform, programFolder, {});
 }
 
-bool mnuFileOpen_Click(ContactSession& session, Platform& platform, const QString& programFolder) {
-  return chooseAndOpen(Kind::Open, session, platform, programFolder);
+bool mnuFileOpen_Click(ContactSession& session, Platform& platform, const QString& programFolder,
+                       const SourceOpener& open) {
+  return chooseAndOpen(Kind::Open, session, platform, programFolder, open);
 }
 
 void mnuFileClose_Click(ContactSession& session) { session.close(); }

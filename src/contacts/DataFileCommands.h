@@ -3,13 +3,23 @@
 // File > New, Open and Close of the main window, as plain functions over the session.
 // Run-time failures are thrown (AppError); the window applies its Retry/Cancel rule.
 #include <QString>
+#include <functional>
+#include <memory>
 
 class Platform;
 class ContactSession;
+class ContactSource;
 
 namespace datafile {
 
 inline const QString kFilter = "Data Files (*.DAT)|*.DAT";
+// File > Open also takes the address books of other programs, read only.
+inline const QString kOpenFilter =
+    "Contact Files (*.DAT;*.vcf;*.csv)|*.DAT;*.vcf;*.csv|Data Files (*.DAT)|*.DAT|vCard Files (*.vcf)|*.vcf|"
+    "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*";
+
+// Opens the address book a path names, whatever its kind; throws as ContactFile::open does.
+using SourceOpener = std::function<std::unique_ptr<ContactSource>(const QString& path)>;
 
 // The name without its folder, every ".DAT" removed (case-sensitive): Friends.DAT -> Friends.
 QString fileTitleOf(const QString& path);
@@ -22,7 +32,9 @@ QString captionOf(const ContactSession& session);
 // birthdays::comingBirthdays). Cancelling, or a file that is refused (not a contact file,
 // open elsewhere), keeps the open file. Returns true when a file was opened.
 bool mnuFileNew_Click(ContactSession& session, Platform& platform, const QString& programFolder);
-bool mnuFileOpen_Click(ContactSession& session, Platform& platform, const QString& programFolder);
+// Open takes what `open` opens (without it, contact files only).
+bool mnuFileOpen_Click(ContactSession& session, Platform& platform, const QString& programFolder,
+                       const SourceOpener& open = {});
 
 void mnuFileClose_Click(ContactSession& session);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/ContactBrowsing.h"
 
-#include "contacts/ContactFile.h"
+#include "contacts/ContactSource.h"
 #include "core/NameOrder.h"
 
 #include <QStringList>
@@ -15,11 +15,11 @@ QString findEntryText(const ContactFields& f) {
   return parts.join(u' ');
 }
 
-std::vector<FindEntry> findListEntries(const ContactFile& file) {
+std::vector<FindEntry> findListEntries(const ContactSource& source) {
   std::vector<FindEntry> entries;
-  const int count = file.recordCount();
+  const int count = source.count();
   entries.reserve(count);
-  for (int n = 1; n <= count; ++n) entries.push_back({findEntryText(file.read(n).fields()), n});
+  for (int n = 1; n <= count; ++n) entries.push_back({findEntryText(source.contact(n).fields), n});
   text::sortByName(entries, [](const FindEntry& e) -> const QString& { return e.text; });
   return entries;
 }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-class ContactFile;
+class ContactSource;
 #include "contacts/ContactFields.h"
 
 struct FindEntry {
@@ -17,7 +17,7 @@ QString findEntryText(const ContactFields& fields);
 
 // One entry per record, in name order (the user's language, case ignored); equal texts keep
 // file order.
-std::vector<FindEntry> findListEntries(const ContactFile& file);
+std::vector<FindEntry> findListEntries(const ContactSource& source);
 
 enum class Arrow { First, Previous, Next, Last };
 

@@ -22,7 +22,7 @@ ContactFieldWidgets::ContactFieldWidgets(QWidget* window, Platform& platform)
   for (int i = 0; i < kContactFieldCount; ++i) {
     edits_[i] = place->findChild<QLineEdit*>(QString::fromLatin1(kContactFieldTable[i].control));
     if (!edits_[i]) throw AppError{Err::Internal, QString("Form lacks %1").arg(kContactFieldTable[i].control)};
-    edits_[i]->setMaxLength(typedWidth(static_cast<ContactField>(i)));
+    // No box limits what is typed: Save's checks say what is too long, by the field's rule.
     connect(edits_[i], &QLineEdit::inputRejected, this, [&platform] { platform.beep(); });
     edits_[i]->installEventFilter(this);
   }

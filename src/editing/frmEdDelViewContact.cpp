@@ -42,7 +42,7 @@ frmEdDelViewContact::~frmEdDelViewContact() { delete ui; }
 void frmEdDelViewContact::Form_Load() {
   showInPlaceOfMainWindow("Contact Information");
   loadedPath_ = session().path();
-  loadedFile_ = session().file();
+  loadedFile_ = session().isOpen() ? &session().source() : nullptr;
   guard_([&] {
     fillFindList();
     ui->cboFindContact->setFocus();
@@ -52,21 +52,24 @@ void frmEdDelViewContact::Form_Load() {
 }
 
 bool frmEdDelViewContact::showsOpenFile() {
-  return session().isOpen() && session().file() == loadedFile_ && session().path() == loadedPath_;
+  return session().isOpen() && &session().source() == loadedFile_ && session().path() == loadedPath_;
 }
 
 void frmEdDelViewContact::fillFindList() {
   QComboBox* list = ui->cboFindContact;
   list->clear();
-  for (const FindEntry& e : findListEntries(session().contacts())) list->addItem(e.text, e.record);
+  for (const FindEntry& e : findListEntries(session().source())) list->addItem(e.text, e.record);
   list->setCurrentIndex(-1);
 }
 
 void frmEdDelViewContact::setEditable(bool editable) {
+  // An address book opened read only is browsed, never changed; the hint says why.
+  const QString readOnly = session().readOnlyReason();
   fields_->setEnabled(editable);
-  ui->lblEditHint->setVisible(!editable);
-  ui->cmdSave->setEnabled(editable);
-  ui->cmdDelete->setEnabled(editable);
+  ui->lblEditHint->setText(readOnly.isEmpty() ? kEditHint : readOnly);
+  ui->lblEditHint->setVisible(!editable || !readOnly.isEmpty());
+  ui->cmdSave->setEnabled(editable && readOnly.isEmpty());
+  ui->cmdDelete->setEnabled(editable && readOnly.isEmpty());
   ui->cmdPrintLabel->setEnabled(editable);
 }
 
@@ -107,7 +110,7 @@ void frmEdDelViewContact::selectShownInFindList() {
 }
 
 void frmEdDelViewContact::showRecord(int n) {
-  fields_->setTexts(session().contacts().read(n).fields());
+  fields_->setTexts(session().source().contact(n).fields);
   shownFields_ = fields_->texts();
 }
 
@@ -127,7 +130,7 @@ void frmEdDelViewContact::cboFindContact_Click(int index) {
 
 void frmEdDelViewContact::step(Arrow arrow) {
   guard_([&] {
-    const ArrowStep s = arrowStep(arrow, session().currentRecord(), session().contacts().recordCount());
+    const ArrowStep s = arrowStep(arrow, session().currentRecord(), session().source().count());
     if (!s.message.isEmpty()) {
       platform_.messageBox(s.message, mb::OK, s.title);
       return;

@@ -9,6 +9,8 @@
 #include <functional>
 
 class ContactFieldWidgets;
+
+inline const QString kEditHint = "Choose the contact from the list to change it.";
 enum class Arrow;
 namespace Ui { class frmEdDelViewContact; }
 
@@ -65,5 +67,5 @@ class frmEdDelViewContact : public ContactWindow {
   ContactFieldWidgets* fields_;
   ContactFields shownFields_;  // as read or last saved
   QString loadedPath_;
-  const void* loadedFile_ = nullptr;
+  const void* loadedFile_ = nullptr;  // the source shown when the window opened
 };

@@ -104,7 +104,9 @@ std::pair<QString, QString> withoutExtension(const QString& phone) {
 
 }  // namespace
 
-QString importedText(const QString& cell) {
+QString importedText(const QString& cell) { return codepage::fromCp1252(codepage::toCp1252(flatText(cell))); }
+
+QString flatText(const QString& cell) {
   QString flat;
   flat.reserve(cell.size());
   for (qsizetype i = 0; i < cell.size(); ++i) {
@@ -112,7 +114,7 @@ QString importedText(const QString& cell) {
     if (c == u'\r' && i + 1 < cell.size() && cell[i + 1] == u'\n') continue;  // CR LF is one break
     flat += c.unicode() < 0x20 || c.unicode() == 0x7F ? QChar(u' ') : c;
   }
-  return codepage::fromCp1252(codepage::toCp1252(text::ltrim(flat)));
+  return text::ltrim(flat);
 }
 
 void fitToRecord(ContactFields& f, FitNotes* notes) {

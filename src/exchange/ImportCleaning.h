@@ -13,6 +13,8 @@ namespace importing {
 // A cell's text as a record can hold it: line breaks and other control characters as spaces,
 // leading blanks removed, characters outside the code page as the "?" they become.
 QString importedText(const QString& cell);
+// The same without the code page: a value kept whole, every character as the file has it.
+QString flatText(const QString& cell);
 
 // What fitting a line's values into a record changed, for the import report.
 struct FitNotes {

@@ -95,9 +95,11 @@ ReadingPlan layoutPlan(const ImportLayout& layout, const CsvRow& prepared, const
   return plan;
 }
 
-ContactFields importedTexts(const ContactFields& raw) {
+using TextOf = QString (*)(const QString&);
+
+ContactFields importedTexts(const ContactFields& raw, TextOf textOf) {
   ContactFields f;
-  for (int i = 0; i < kContactFieldCount; ++i) f[i] = importedText(raw[i]);
+  for (int i = 0; i < kContactFieldCount; ++i) f[i] = textOf(raw[i]);
   return f;
 }
 
@@ -105,14 +107,13 @@ bool blankLine(const CsvRow& line) {
   return std::all_of(line.begin(), line.end(), [](const QString& c) { return c.trimmed().isEmpty(); });
 }
 
-std::optional<ContactFields> readByName(const ReadingPlan& plan, const CsvRow& line, FitNotes* notes, QString* why) {
+std::optional<ContactFields> readByName(const ReadingPlan& plan, const CsvRow& line, TextOf textOf, QString* why) {
   if (line == plan.rawHeader) {  // a header repeated further down
     *why = "the header line again";
     return std::nullopt;
   }
-  ContactFields f = importedTexts(plan.byName->read(line));
+  ContactFields f = importedTexts(plan.byName->read(line), textOf);
   clean(f, kByNameCleaning, 0);
-  fitToRecord(f, notes);
   return f;
 }
 
@@ -183,14 +184,14 @@ ReadingPlan recognise(const CsvRow& header) {
   return namesUsable ? byName : ReadingPlan{};
 }
 
-std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& line, FitNotes* notes, QString* skipped) {
-  QString unused;
-  QString* why = skipped ? skipped : &unused;
+// The cleaned fields of a line, each cell's text taken by textOf, before any fitting.
+static std::optional<ContactFields> readCleaned(const ReadingPlan& plan, const CsvRow& line, TextOf textOf,
+                                                QString* why) {
   if (blankLine(line)) {
     *why = "no value in it";
     return std::nullopt;
   }
-  if (plan.kind == Recognition::ByName) return readByName(plan, line, notes, why);
+  if (plan.kind == Recognition::ByName) return readByName(plan, line, textOf, why);
   if (plan.kind != Recognition::Layout) return std::nullopt;
   const std::optional<CsvRow> cells = preparedLine(plan, line, why);
   if (!cells) return std::nullopt;
@@ -199,7 +200,7 @@ std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& lin
   for (const ColumnRule& rule : layout.columns)
     for (int i = rule.first; i <= rule.last; ++i) {
       if (cellAt(plan.header, headerIndex(i, plan.header)) != QLatin1String(rule.caption)) continue;
-      const QString value = importedText(cellAt(*cells, headerIndex(i, *cells)));
+      const QString value = textOf(cellAt(*cells, headerIndex(i, *cells)));
       f[rule.field] = rule.initialOnly ? value.left(1) : value;
     }
   clean(f, layout.cleaning, layout.phonesTested);
@@ -209,13 +210,24 @@ std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& lin
     unsigned missing = 0;
     for (int i = 0; i < kContactFieldCount; ++i)
       if ((layout.filledByName & bit(ContactField(i))) && f[i].isEmpty()) missing |= bit(ContactField(i));
-    ContactFields named = importedTexts(plan.byName->read(line, missing));
+    ContactFields named = importedTexts(plan.byName->read(line, missing), textOf);
     clean(named, kByNameCleaning, 0);
     for (int i = 0; i < kContactFieldCount; ++i)
       if (missing & bit(ContactField(i))) f[i] = named[i];
   }
-  fitToRecord(f, notes);
   return f;
+}
+
+std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& line, FitNotes* notes, QString* skipped) {
+  QString unused;
+  std::optional<ContactFields> f = readCleaned(plan, line, importedText, skipped ? skipped : &unused);
+  if (f) fitToRecord(*f, notes);
+  return f;
+}
+
+std::optional<ContactFields> readLineWhole(const ReadingPlan& plan, const CsvRow& line) {
+  QString unused;
+  return readCleaned(plan, line, flatText, &unused);
 }
 
 }  // namespace importing

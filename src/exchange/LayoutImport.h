@@ -40,5 +40,8 @@ ReadingPlan recognise(const CsvRow& header);
 // when given, learns what fitting the values into a record changed.
 std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& line, FitNotes* notes = nullptr,
                                       QString* skipped = nullptr);
+// The cleaned fields of a line as they are, before any fitting into a record: every value
+// whole, in every character (a file listed or printed as it is).
+std::optional<ContactFields> readLineWhole(const ReadingPlan& plan, const CsvRow& line);
 
 }  // namespace importing

@@ -159,6 +159,8 @@ void CardBuilder::take(const Property& p) {
     f[LName] = component(parts, 0);
     f[FName] = component(parts, 1);
     f[MiddleInit] = text::trim(component(parts, 2)).left(1);
+    card_.namePrefix = text::trim(component(parts, 3));
+    card_.nameSuffix = text::trim(component(parts, 4));
     hasN_ = true;
     note("N");
   } else if (p.name == "FN") {
@@ -168,6 +170,7 @@ void CardBuilder::take(const Property& p) {
       fullName_.clear();
   } else if (p.name == "ORG") {
     organisation_ = component(splitUnescaped(p.value, u';'), 0).simplified();
+    card_.organisation = organisation_;
   } else if (p.name == "ADR") {
     takeAddress(p);
   } else if (p.name == "TEL") {

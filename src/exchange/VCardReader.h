@@ -19,6 +19,7 @@ namespace vcard {
 
 struct Card {
   ContactFields fields;     // as the card says them, before the import's cleaning
+  QString namePrefix, nameSuffix, organisation;  // N's prefix and suffix, ORG's name
   QStringList properties;   // the properties the fields were taken from (N, ADR, ...)
   int line = 0;             // the line of its BEGIN, from 1
 };

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list/ContactList.h"
 
-#include "contacts/ContactFile.h"
+#include "contacts/ContactSource.h"
 #include "core/NameOrder.h"
 
 #include <algorithm>
 
-LoadedList loadContactList(const ContactFile& file, const ListCriteria& c) {
+LoadedList loadContactList(const ContactSource& source, const ListCriteria& c) {
   LoadedList list;
   try {
-    const int count = file.recordCount();
+    const int count = source.count();
     list.entries.reserve(c.searchType == SearchAll ? count : 0);
     for (int r = 1; r <= count; ++r) {
-      const ContactRecord record = file.read(r);
+      const Contact contact = source.contact(r);
       // A delete that failed half-way leaves its marked record behind: it is no contact.
-      if (record.isMarkedDeleted()) continue;
-      if (!matchesSearch(record, c.searchType, c.searchFor)) continue;
-      list.entries.push_back({listRowText(record, c.sortOrder), r});
+      if (contact.markedDeleted) continue;
+      if (!matchesSearch(contact, c.searchType, c.searchFor)) continue;
+      list.entries.push_back({listRowText(contact, c.sortOrder), r});
       if (c.searchType != SearchAll) list.fieldWord = QString::fromLatin1(kSearchOptions[c.searchType].fieldWord);
     }
   } catch (...) {

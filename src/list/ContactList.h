@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Loading the contact list: every record of the file read once, in file order, the matching
+// Loading the contact list: every contact of the source read once, in file order, the matching
 // ones (never one marked deleted) turned into rows and sorted once in name order. Each entry
 // keeps its record number.
 #include "list/ListRows.h"
@@ -9,7 +9,7 @@
 #include <exception>
 #include <vector>
 
-class ContactFile;
+class ContactSource;
 
 struct ListEntry {
   QString text;
@@ -29,7 +29,7 @@ struct LoadedList {
   std::exception_ptr failure;
 };
 
-LoadedList loadContactList(const ContactFile& file, const ListCriteria& criteria);
+LoadedList loadContactList(const ContactSource& source, const ListCriteria& criteria);
 
 // Name order of the whole row text (letter case ignored); equal rows keep their order.
 void sortListEntries(std::vector<ListEntry>& entries);

@@ -62,7 +62,17 @@ PrintLine headingLine() {
   return line;
 }
 
-// A row's fields in their columns, trimmed and cut to them; the line ends after a field that
+// A value in a column of `width` characters. One longer (a vCard or CSV file keeps every value
+// whole) is set smaller until it fits, and cut with "…" only beyond the smallest size.
+PrintItem columnItem(const QString& value, int width) {
+  constexpr double kSmallestPoints = 5;
+  if (value.size() <= width) return PrintItem::str(value);
+  const double points = std::floor(kPoints * width / double(value.size()) * 2) / 2;
+  if (points >= kSmallestPoints) return PrintItem::str(value, points);
+  return PrintItem::str(fitToColumn(value, int(width * kPoints / kSmallestPoints)), kSmallestPoints);
+}
+
+// A row's fields in their columns, trimmed and fitted to them; the line ends after a field that
 // was empty. Pasted text may hold more fields than there are columns: those are left out, as
 // they have no column to go to.
 PrintLine reportLine(const QString& row) {
@@ -70,7 +80,7 @@ PrintLine reportLine(const QString& row) {
   const QStringList pieces = row.split(u'\t');
   for (qsizetype k = 0; k < pieces.size() && k < qsizetype(kReportColumns.size()); ++k) {
     line.push_back(PrintItem::tab(kReportColumns[k].column));
-    line.push_back(PrintItem::str(fitToColumn(text::trim(pieces[k]), reportColumnWidth(int(k)))));
+    line.push_back(columnItem(text::trim(pieces[k]), reportColumnWidth(int(k))));
     if (pieces[k].isEmpty()) break;
   }
   return line;

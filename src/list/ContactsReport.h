@@ -21,7 +21,8 @@ struct ReportColumn {
 };
 
 // One per field of a row. Each column after the name holds its field's stored width and one
-// blank (a city of 16, a phone of 15 characters), so only a long name or e-mail is ever cut.
+// blank (a city of 16, a phone of 15 characters), so from a contact file only a long name or
+// e-mail is ever set smaller.
 inline constexpr std::array<ReportColumn, 7> kReportColumns = {{
     {"Name", 2}, {"City", 30}, {"ST", 47}, {"Zip", 50}, {"Home", 61}, {"Cell", 77}, {"Email Address", 93}}};
 
@@ -35,7 +36,8 @@ inline constexpr double kReportEdgePt = 18;
 inline constexpr int kReportLastColumn = 126;
 
 // Characters of a row's field k in the report: up to one blank before the next column (the
-// e-mail up to kReportLastColumn). Longer values are cut with "…" and never move a column.
+// e-mail up to kReportLastColumn). A longer value is set smaller to fit (down to 5 points, cut
+// with "…" only beyond that) and never moves a column.
 int reportColumnWidth(int k);
 
 // The pages the report of this many rows prints (each copy) on the paper, offered in the print

@@ -2,7 +2,8 @@
 #include "list/ListLabelsJob.h"
 
 #include "contacts/ContactAddress.h"
-#include "contacts/ContactFile.h"
+#include "contacts/ContactSource.h"
+#include "core/AppError.h"
 #include "core/Platform.h"
 #include "core/Text.h"
 #include "printing/FontMetrics.h"
@@ -22,9 +23,9 @@ struct LabelBlock {
   int street2 = -1;
 };
 
-LabelBlock labelBlockOf(const ContactRecord& r, const QString& homeCountry) {
+LabelBlock labelBlockOf(const Contact& r, const QString& homeCountry) {
   const std::array<QString, kLinesPerLabel> lines = listLabelLines(r);
-  const postal::PostalAddress address = postal::postalAddressOf(r.fields(), {lines[0]});
+  const postal::PostalAddress address = postal::postalAddressOf(r, {lines[0]});
   if (postal::withinUnitedStates(address, homeCountry)) return {QStringList(lines.begin(), lines.end())};
   const postal::AddressBlock block = postal::addressBlock(address, homeCountry);
   LabelBlock out{block.texts()};
@@ -57,7 +58,7 @@ void printLabel(PrintSurface& s, const QRectF& label, const FittedBlock& block, 
 }
 
 // One copy. False when the user cancelled in the progress dialog.
-bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactFile& file, const std::vector<int>& records,
+bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactSource& source, const std::vector<int>& records,
                  const QString& homeCountry, Progress& progress, int& sheetsDone) {
   const double points = pointsForLines(sheet, kLinesPerLabel, fontMetrics(kCourier).lineHeightEm, kLabelPoints);
   s.setFontName(kCourier);
@@ -67,7 +68,7 @@ bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactFile& fi
   const size_t perSheet = size_t(sheet.count());
   for (size_t i = 0; i < count; ++i) {
     const QRectF label = sheet.label(int(i % perSheet));
-    printLabel(s, label, fitToListLabel(labelBlockOf(file.read(records[i]), homeCountry), label, points), points);
+    printLabel(s, label, fitToListLabel(labelBlockOf(source.contact(records[i]), homeCountry), label, points), points);
     const bool last = i + 1 == count;
     if ((i + 1) % perSheet == 0) {
       if (!progress.step(++sheetsDone)) return false;
@@ -82,15 +83,14 @@ bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactFile& fi
 
 }  // namespace
 
-std::array<QString, kLinesPerLabel> listLabelLines(const ContactRecord& r) {
-  auto field = [&](Member m) { return text::trim(r.member(m)); };
-  const QString mi = field(memberOf(MiddleInit));
-  return {field(memberOf(FName)) + (mi.isEmpty() ? QString(" ") : " " + mi + " ") + field(memberOf(LName)),
-          field(memberOf(FStreet)) + " " + field(memberOf(SStreet)),
-          field(memberOf(City)) + ", " + field(memberOf(State)) + "  " + field(memberOf(Zip))};
+std::array<QString, kLinesPerLabel> listLabelLines(const Contact& c) {
+  auto field = [&](ContactField f) { return text::trim(c[f]); };
+  const QString mi = field(MiddleInit);
+  return {field(FName) + (mi.isEmpty() ? QString(" ") : " " + mi + " ") + field(LName),
+          field(FStreet) + " " + field(SStreet), field(City) + ", " + field(State) + "  " + field(Zip)};
 }
 
-QStringList listLabelBlock(const ContactRecord& r, const QString& homeCountry) {
+QStringList listLabelBlock(const Contact& r, const QString& homeCountry) {
   return labelBlockOf(r, homeCountry).lines;
 }
 
@@ -101,7 +101,7 @@ QString shortenedLabelsText(const std::vector<ShortenedLabel>& shortened) {
   return lines.join(u'\n');
 }
 
-JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactFile& file,
+JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactSource& source,
                           const std::vector<int>& records, const LabelSheet& sheet, const QString& homeCountry,
                           ListLabelWarnings* warnings) {
   if (records.empty()) {
@@ -114,7 +114,7 @@ JobResult printListLabels(Platform& platform, PrintDevice& device, const Contact
       // Every label fitted before anything prints, so that a strict job writes nothing.
       const double points = pointsForLines(sheet, kLinesPerLabel, fontMetrics(kCourier).lineHeightEm, kLabelPoints);
       for (size_t i = 0; i < records.size(); ++i) {
-        const FittedBlock block = fitToListLabel(labelBlockOf(file.read(records[i]), homeCountry),
+        const FittedBlock block = fitToListLabel(labelBlockOf(source.contact(records[i]), homeCountry),
                                                  sheet.label(int(i % size_t(sheet.count()))), points);
         if (!block.shortened.isEmpty()) warnings->shortened.push_back({int(i) + 1, block.shortened});
       }
@@ -132,7 +132,7 @@ JobResult printListLabels(Platform& platform, PrintDevice& device, const Contact
     const auto progress = platform.progress("Printing labels", sheets * answer.copies);
     int sheetsDone = 0;
     for (int copy = 1; copy <= answer.copies; ++copy) {
-      if (!printSheets(surface, sheet, file, records, homeCountry, *progress, sheetsDone)) {
+      if (!printSheets(surface, sheet, source, records, homeCountry, *progress, sheetsDone)) {
         surface.killDoc();
         // Cancel keeps nothing: ending the job this way puts no PDF file in place.
         throw AppError{Err::Cancelled};

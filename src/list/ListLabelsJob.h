@@ -13,8 +13,8 @@
 #include <array>
 #include <vector>
 
-class ContactFile;
-class ContactRecord;
+class ContactSource;
+struct Contact;
 class Platform;
 class PrintDevice;
 
@@ -25,11 +25,11 @@ inline const QString kShortenedLabelsMessage =
     "These lines were too long for their labels even at 6 points and were shortened:\n\n";
 
 // "John Q Smith", "12 Oak St " (street 1, a blank, street 2), "Springfield, IL  62704".
-std::array<QString, 3> listLabelLines(const ContactRecord& record);
+std::array<QString, 3> listLabelLines(const Contact& contact);
 
 // The label of a contact sent from `homeCountry`: the lines above from the United States to an
 // address there, else every line of the destination's address block (contacts/AddressBlock.h).
-QStringList listLabelBlock(const ContactRecord& record, const QString& homeCountry);
+QStringList listLabelBlock(const Contact& contact, const QString& homeCountry);
 
 // A label whose block did not fit whole even at 6 points: its place in the list (from 1) and
 // each line shortened, whole.
@@ -48,11 +48,11 @@ struct ListLabelWarnings {
 // "Label 3 (Ann Lee): 1600 Pennsylvania Avenue NW Apt 1204" for each, one a line.
 QString shortenedLabelsText(const std::vector<ShortenedLabel>& shortened);
 
-// Prints a label for each record number (the list's entries in order). An empty list is
+// Prints a label for each contact number (the list's entries in order), every value whole. An empty list is
 // refused with its message; a record that cannot be read fails the job (the document is
 // killed, the printer message shown); Cancel in the progress dialog kills the document and
 // ends the job (refused).
-JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactFile& file,
+JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactSource& source,
                           const std::vector<int>& records,
                           const LabelSheet& sheet = sheetOrDefault(kDefaultLabelSheet, kDefaultLabelSheet),
                           const QString& homeCountry = QStringLiteral("US"), ListLabelWarnings* warnings = nullptr);

@@ -2,12 +2,10 @@
 #pragma once
 // The contact list's rows: one line of seven fields per contact, which contacts a search
 // lists, and the heading above them.
-#include "contacts/ContactFields.h"
+#include "contacts/Contact.h"
 
 #include <QString>
 #include <array>
-
-class ContactRecord;
 
 // The field a search looks in; SearchAll lists every contact.
 enum SearchType : int {
@@ -66,10 +64,10 @@ inline constexpr int kRowNameWidth = 16 + 2 + 11 + 1 + 3;
 
 // Name, city, state, zip, home phone, cell phone and e-mail joined by TAB. The name is
 // "John Q. Smith" (or "Smith, John Q. " last name first); the initial shows only when it is
-// a capital A to Z. Every field has the same width in every row (the name filled with blanks
-// to kRowNameWidth, the others at their stored width), so copied rows line up in columns
-// whatever their values.
-QString listRowText(const ContactRecord& record, SortOrder order);
+// a capital A to Z. Every field is at least as wide in every row (the name filled with blanks
+// to kRowNameWidth, the others to their stored width), so copied rows line up in columns;
+// a longer value stays whole.
+QString listRowText(const Contact& contact, SortOrder order);
 
 // What each column of a row holds, as a screen reader names it.
 inline constexpr std::array<const char*, 7> kListColumnNames = {
@@ -86,7 +84,7 @@ QString fitToColumn(const QString& value, int width);
 // Whether a search lists the record: the trimmed field contains the search text (as typed,
 // letter case ignored except for a zip code); an empty search text lists every record whose
 // field is not blank. SearchAll lists every record.
-bool matchesSearch(const ContactRecord& record, SearchType type, const QString& searchFor);
+bool matchesSearch(const Contact& contact, SearchType type, const QString& searchFor);
 
 // The search line under the list: "Last name = smi".
 QString searchDisplay(const QString& fieldWord, const QString& searchFor);

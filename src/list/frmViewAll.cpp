@@ -135,7 +135,7 @@ void frmViewAll::cmdACGetReport_Click() {
     ui->txtViewAllHeader->setCursorPosition(0);
     ui->txtViewAllHeader->show();
     alignHeadingWithList(ui->txtViewAllHeader, ui->lstAllContacts);
-    LoadedList loaded = loadContactList(session_.contacts(), {SearchType_, SearchFor_, SortOrder_});
+    LoadedList loaded = loadContactList(session_.source(), {SearchType_, SearchFor_, SortOrder_});
     const auto found = qsizetype(loaded.entries.size());
     model_->add(std::move(loaded.entries));
     if (loaded.failure) std::rethrow_exception(loaded.failure);
@@ -168,7 +168,7 @@ void frmViewAll::cmdNewSearch_Click() {
 void frmViewAll::lstAllContacts_DblClick(const QModelIndex& index) {
   guard_([&] {
     const int record = model_->data(index, ContactListModel::RecordRole).toInt();
-    session_.contacts().read(record);  // a pasted row names no record: the error box says so
+    session_.source().contact(record);  // a pasted row names no record: the error box says so
     session_.setCurrentRecord(record);
     model_->clear();
     emit contactChosen(record);
@@ -219,7 +219,7 @@ void frmViewAll::cmdPrintLabels_Click() {
     for (const ListEntry& e : model_->entries()) records.push_back(e.record);
     auto device = platform_.printDevice();
     ListLabelWarnings warnings;
-    const JobResult result = printListLabels(platform_, *device, session_.contacts(), records, savedLabelSheet(),
+    const JobResult result = printListLabels(platform_, *device, session_.source(), records, savedLabelSheet(),
                                              postal::savedHomeCountry(), &warnings);
     if (result == JobResult::Printed && !warnings.shortened.empty())
       platform_.messageBox(kShortenedLabelsMessage + shortenedLabelsText(warnings.shortened), mb::OK | mb::Information,

@@ -64,6 +64,31 @@ TEST_F(ExchangeCommands, ListReportAndLabelsTakeACsvOrVCardFileAndWriteNothing) 
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"people.csv", "phone.vcf"}));  // nothing beside them
 }
 
+TEST_F(ExchangeCommands, TheReadmeExamplePrintsEveryValueOfAPhoneExportWhole) {
+  const QString vcf = input("Phone contacts.vcf",
+                            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Featherstonehaugh;Ann;;;\r\n"
+                            "ADR;TYPE=home:;Suite 1600;120 Riverside Boulevard\\, Apt 21F;Rancho Santa Margarita;CA;92688;\r\n"
+                            "CATEGORIES:Christmas,Golf\r\nEND:VCARD\r\n"
+                            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Bo;;;\r\n"
+                            "ADR:;;1 Main St;Truth or Consequences;NM;87901;\r\nCATEGORIES:Christmas\r\nEND:VCARD\r\n"
+                            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ray;Cy;;;\r\nCATEGORIES:Work\r\nEND:VCARD\r\n");
+  run({"list-labels", vcf, "--search", "category", "Christmas", "--pdf", pdf});
+  EXPECT_EQ(code, 0) << err.toStdString();
+  const QString text = words(0).join(u' ');
+  for (const char* whole : {"Ann Featherstonehaugh", "120 Riverside Boulevard, Apt 21F Suite 1600",
+                            "Rancho Santa Margarita, CA 92688", "Truth or Consequences, NM 87901"})
+    EXPECT_TRUE(text.contains(QLatin1String(whole))) << whole << " in " << text.toStdString();
+  EXPECT_FALSE(text.contains("Ray"));
+  // The list and the report show the same values whole.
+  const QString listed = run({"list", vcf, "--search", "category", "Christmas"});
+  EXPECT_TRUE(listed.contains("Rancho Santa Margarita\t")) << listed.toStdString();
+  run({"report", vcf, "--search", "category", "Christmas", "--pdf", pdf});
+  EXPECT_EQ(code, 0) << err.toStdString();
+  const QStringList reported = words(0);
+  for (const char* word : {"Featherstonehaugh", "Margarita", "Consequences"})
+    EXPECT_TRUE(reported.contains(QLatin1String(word))) << word << " in " << reported.join(u' ').toStdString();
+}
+
 TEST_F(ExchangeCommands, ExportWritesIntoTheZentrovaFolderOrTheOneGiven) {
   writeBytes(data, recordBytes("Ann", "Lee", "07/04/1976"));
   const QString out = run({"export", data, "--csv"});

@@ -282,15 +282,26 @@ TEST_F(AddContact, MainWindowComesBackWhereTheUserLeftIt) {
   EXPECT_EQ(main->geometry(), place);
 }
 
-TEST_F(AddContact, EachBoxStopsAtItsFieldsWidthAndATooLongPasteIsCutWithABeep) {
+TEST_F(AddContact, TheBoxesTakeWhatIsTypedAndSaveChecksTheTidiedValue) {
   openFile();
   frmNewContact* w = open();
   ASSERT_TRUE(w);
   QApplication::clipboard()->setText("Featherstonehaugh-Smythe");
   field(w, LName)->setFocus();
   field(w, LName)->paste();
-  EXPECT_EQ(field(w, LName)->text(), "Featherstonehaug");  // 16, the record's width
-  EXPECT_EQ(fake.beeps, 1);
-  field(w, Birthdate)->setText("04/10/1980x");
-  EXPECT_EQ(field(w, Birthdate)->text(), "04/10/1980");
+  EXPECT_EQ(field(w, LName)->text(), "Featherstonehaugh-Smythe");  // whole: no box cuts it
+  EXPECT_EQ(fake.beeps, 0);
+  w->ui->cmdSave->click();
+  settle();
+  EXPECT_EQ(bytes().size(), 0);
+  ASSERT_EQ(fake.messages.size(), 1u);
+  EXPECT_EQ(fake.messages[0].text, "Enter last name, 16 characters or less.");
+  EXPECT_EQ(fake.messages[0].title, "Incorrect entry");
+  // 14 characters typed, 12 once tidied: the work phone's 13 are checked on what is stored.
+  field(w, LName)->setText("Smith");
+  field(w, WPhone)->setText("(312) 555-9876");
+  w->ui->cmdSave->click();
+  settle();
+  ASSERT_EQ(bytes().size(), 400);
+  EXPECT_EQ(bytes().mid(layoutOf(memberOf(WPhone)).offset, 13), "312-555-9876 ");
 }

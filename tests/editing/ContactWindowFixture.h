@@ -75,7 +75,10 @@ class ContactWindowFixture : public MainWindowFixture {
       EXPECT_LE(l.right(), b.left()) << kContactFieldTable[f].caption;
       EXPECT_NEAR(l.center().y(), b.center().y(), 2) << kContactFieldTable[f].caption;
       EXPECT_GE(l.width(), label->fontMetrics().horizontalAdvance(label->text())) << kContactFieldTable[f].caption;
-      EXPECT_EQ(box->maxLength(), typedWidth(static_cast<ContactField>(f)));
+      // A box takes whatever is typed (the birthdate keeps the shape of a date).
+      if (f != Birthdate) {
+        EXPECT_EQ(box->maxLength(), QLineEdit().maxLength()) << kContactFieldTable[f].caption;
+      }
     }
     EXPECT_EQ(fields.at(FStreet)->toolTip(), "For help in finding address, click 'People Finder'");
     EXPECT_EQ(fields.at(Zip)->toolTip(), "For help in finding Zip Code, click 'Zip Code Finder'");

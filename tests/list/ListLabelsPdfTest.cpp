@@ -32,7 +32,7 @@ ContactRecord fullWidth(int n) {
 
 QStringList wordsOf(const ContactRecord& r) {
   QStringList words;
-  for (const QString& line : listLabelLines(r)) words += line.split(u' ', Qt::SkipEmptyParts);
+  for (const QString& line : listLabelLines(r.contact())) words += line.split(u' ', Qt::SkipEmptyParts);
   return words;
 }
 

@@ -60,11 +60,11 @@ struct Labels : ::testing::Test {
 }  // namespace
 
 TEST(ListLabelLines, NameStreetsAndCity) {
-  auto lines = listLabelLines(contact("John", "Q"));
+  auto lines = listLabelLines(contact("John", "Q").contact());
   EXPECT_EQ(lines, (std::array<QString, 3>{"John Q Smith", "12 Oak St ", "Springfield, IL  62704"}));
-  EXPECT_EQ(listLabelLines(contact("John", ""))[0], "John Smith");
-  EXPECT_EQ(listLabelLines(contact("John", "q"))[0], "John q Smith");
-  EXPECT_EQ(listLabelLines(contact("John", "", "Apt 4"))[1], "12 Oak St Apt 4");
+  EXPECT_EQ(listLabelLines(contact("John", "").contact())[0], "John Smith");
+  EXPECT_EQ(listLabelLines(contact("John", "q").contact())[0], "John q Smith");
+  EXPECT_EQ(listLabelLines(contact("John", "", "Apt 4").contact())[1], "12 Oak St Apt 4");
 }
 
 TEST(ListLabelLines, ALineTooLongForItsLabelIsSetSmallerThenCut) {

@@ -37,7 +37,8 @@ TEST(ListAndReportColumns, EveryValueInItsColumn) {
       {"Ann", "", "Lee", "Boston", "(217) 555-0111", "ann@example.com",
        {"Ann Lee", "Boston", "(217) 555-0111", "ann@example.com"}},
       {"Bartholomew", "X", "Featherstonehaug", "Rancho Cucamonga", "+1 217 555 0111", QString(38, u'a') + "@x.org",
-       {"Bartholomew X. Featherston…", "Rancho Cucamonga", "+1 217 555 0111", QString(33, u'a') + "…"}},
+       // Wider than their columns: set smaller, whole.
+       {"Bartholomew X. Featherstonehaug", "Rancho Cucamonga", "+1 217 555 0111", QString(38, u'a') + "@x.org"}},
       {"Cy", "7", "Fox", "", "", "", {"Cy Fox", "", "", ""}},  // only a letter initial shows
   };
   QTemporaryDir dir;
@@ -69,7 +70,8 @@ TEST(ListAndReportColumns, EveryValueInItsColumn) {
       EXPECT_EQ(fake.surface.textAt(0, 0, line + int(r), kReportColumns[fields[k]].column), cases[r].printed[k]);
   for (const PrintedLine& l : fake.surface.documents()[0].pages[0].lines)
     for (const PrintedRun& run : l.runs)
-      EXPECT_TRUE(l.fontSize != 10 || run.xPt + run.text.size() * 6 <= 792 - 14) << run.text.toStdString();
+      EXPECT_TRUE(l.fontSize != 10 || run.xPt + run.text.size() * 0.6 * (run.fontSize ? run.fontSize : 10) <= 792 - 14)
+          << run.text.toStdString();
   const std::vector<ListEntry> many(200, rows[0]);
   FakePlatform all, some;
   all.answerPrint(1);
@@ -92,10 +94,10 @@ TEST(ListRowSpoken, EachFieldWithItsColumnsName) {
   ContactFields sparse = person("Ann", "Lee");
   sparse[Zip] = "02134";
   const std::pair<QString, QString> cases[] = {
-      {listRowText(ContactRecord::fromFields(full, true), LastNameFirst),
+      {listRowText(ContactRecord::fromFields(full, true).contact(), LastNameFirst),
        "Smith, John Q.; City: Springfield; State: IL; Zip: 62704; Home phone: 217-555-0111; "
        "Cell phone: 217-555-0112; Email address: js@example.com"},
-      {listRowText(ContactRecord::fromFields(sparse, true), FirstNameFirst), "Ann Lee; Zip: 02134"},
+      {listRowText(ContactRecord::fromFields(sparse, true).contact(), FirstNameFirst), "Ann Lee; Zip: 02134"},
       {"Pasted  text", "Pasted text"},
   };
   for (const auto& [row, spoken] : cases) EXPECT_EQ(spokenListRow(row), spoken);
@@ -125,7 +127,7 @@ TEST(ListSearch, FieldContainsTheTextAsTyped) {
       {SearchAll, memberOf(City), "", "anything", true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(matchesSearch(stored({{c.member, c.stored}}), c.type, c.searchFor), c.listed)
+    EXPECT_EQ(matchesSearch(stored({{c.member, c.stored}}).contact(), c.type, c.searchFor), c.listed)
         << c.stored.toStdString() << " / " << c.searchFor.toStdString();
   EXPECT_EQ(searchDisplay("Last name", "smi"), "Last name = smi");
   EXPECT_EQ(searchDisplay("", "zzz"), " = zzz");
