@@ -71,6 +71,6 @@ ExportResult exportContacts(const ContactFile& file, ExportFormat format, const 
 // "D O N E !  A csv file of contacts has been created and stored in your Zentrova folder.
 // This file is named ZTVC_Family.csv"
 QString exportCompletionText(ExportFormat format, const QString& baseName);
-inline const QString kExportCreatedTitle = "Export file created";
-inline const QString kNoContactsText = "Export file could not be created.  There were no contacts on file.";
-inline const QString kNoContactsTitle = "Export file not created";
+inline const QString kExportCreatedTitle = QT_TRANSLATE_NOOP("Messages", "Export file created");
+inline const QString kNoContactsText = QT_TRANSLATE_NOOP("Messages", "Export file could not be created.  There were no contacts on file.");
+inline const QString kNoContactsTitle = QT_TRANSLATE_NOOP("Messages", "Export file not created");
