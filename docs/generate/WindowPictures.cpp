@@ -2,6 +2,7 @@
 // Takes a picture of each window, as the program draws it, for the user manual (at build
 // time, into the build folder) and the README (tools/screenshots, into docs/images):
 //   zentrova_pictures OUTDIR
+//   zentrova_pictures OUTDIR LANGUAGE    the main window only, translated, as main-window-LANGUAGE.png
 // Every window is opened on the offscreen platform from a main window of its own, over a
 // small contacts file in a temporary Zentrova folder, and grabbed to OUTDIR/NAME.png; a
 // file that already holds the same picture is left alone. A new window gets one row in
@@ -9,6 +10,7 @@
 #include "app/ContactWindows.h"
 #include "app/HelpWindows.h"
 #include "app/QtPlatform.h"
+#include "app/UiLanguage.h"
 #include "app/frmBirthdays.h"
 #include "app/frmLMaker.h"
 #include "app/frmSettings.h"
@@ -291,17 +293,24 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Q_INIT_RESOURCE(zentrova);
   QApplication::setWindowIcon(QIcon(":/zentrova.svg"));
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: zentrova_pictures OUTDIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: zentrova_pictures OUTDIR [LANGUAGE]\n");
     return 2;
   }
   const QString outDir = QString::fromLocal8Bit(argv[1]);
+  const QString language = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+  const UiTranslation translation(language);
+  if (!language.isEmpty() && !translation.loaded()) {
+    std::fprintf(stderr, "zentrova_pictures: no translation for %s\n", argv[2]);
+    return 2;
+  }
   int failures = 0;
   for (const Picture& p : kPictures) {
+    if (!language.isEmpty() && p.open != mainWindow) continue;
     Stage stage;
     QWidget* window = p.open(stage);
     QApplication::processEvents();
-    const QString file = QString::fromLatin1(p.name) + ".png";
+    const QString file = QString::fromLatin1(p.name) + (language.isEmpty() ? "" : "-" + language) + ".png";
     QPixmap picture = window && window->isVisible() ? window->grab() : QPixmap();
     if (stage.question && !picture.isNull()) {
       stage.question->adjustSize();
@@ -319,6 +328,7 @@ int main(int argc, char** argv) {
     }
     if (window && window != &stage.main) window->close();
   }
+  if (!language.isEmpty()) return failures ? 1 : 0;
   // The alignment sheet as a PDF file; tools/screenshots turns it into the manual's picture.
   PicturePlatform platform;
   PdfPrintDevice sheet(outDir + "/alignment-sheet.pdf");

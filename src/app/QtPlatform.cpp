@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/QtPlatform.h"
+#include "app/ShownText.h"
 
 #include "app/WindowPlacement.h"
 
@@ -111,9 +112,9 @@ std::vector<BoxButton> boxButtons(int flags) {
     case mb::YesNo: return {{Q::Yes, MsgResult::Yes}, {Q::No, MsgResult::No}};
     case mb::RetryCancel: return {{Q::Retry, MsgResult::Retry}, {Q::Cancel, MsgResult::Cancel}};
     case mb::SaveDiscardCancel:
-      return {{Q::Save, MsgResult::Save, "&Save"},
-              {Q::Discard, MsgResult::Discard, "&Discard"},
-              {Q::Cancel, MsgResult::Cancel, "&Cancel"}};
+      return {{Q::Save, MsgResult::Save, QT_TRANSLATE_NOOP("Messages", "&Save")},
+              {Q::Discard, MsgResult::Discard, QT_TRANSLATE_NOOP("Messages", "&Discard")},
+              {Q::Cancel, MsgResult::Cancel, QT_TRANSLATE_NOOP("Messages", "&Cancel")}};
     default: return {{Q::Ok, MsgResult::OK}};
   }
 }
@@ -132,21 +133,21 @@ QMessageBox::Icon boxIcon(int flags) {
 
 std::unique_ptr<QMessageBox> buildMessageBox(const QString& text, int flags, const QString& title, QWidget* parent) {
   auto box = std::make_unique<QMessageBox>(parent);
-  box->setWindowTitle(title);
-  box->setText(text);
+  box->setWindowTitle(shownText(title));
+  box->setText(shownText(text));
   box->setIcon(boxIcon(flags));
   const std::vector<BoxButton> buttons = boxButtons(flags);
   QMessageBox::StandardButtons set;
   for (const auto& b : buttons) set |= b.qt;
   box->setStandardButtons(set);
   for (const auto& b : buttons)
-    if (b.caption) box->button(b.qt)->setText(QString::fromLatin1(b.caption));
+    if (b.caption) box->button(b.qt)->setText(shownText(QString::fromLatin1(b.caption)));
   const size_t preferred = static_cast<size_t>(mb::defaultButtonOf(flags)) - 1;
   box->setDefaultButton(buttons[std::min(preferred, buttons.size() - 1)].qt);
   // A short text would make a box too narrow for its title, which the frame then cuts: keep
   // room for the title and the frame's own buttons.
   if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
-    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title);
+    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(shownText(title));
     grid->addItem(new QSpacerItem(titleWidth + kTitleBarExtraPx, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                   grid->rowCount(), 0, 1, grid->columnCount());
   }
@@ -167,8 +168,8 @@ MsgResult QtPlatform::messageBox(const QString& text, int flags, const QString& 
 
 QString QtPlatform::inputBox(const QString& prompt, const QString& title, const QString& defaultAnswer) {
   QInputDialog dialog(activeWindow());
-  dialog.setWindowTitle(title);
-  dialog.setLabelText(prompt);
+  dialog.setWindowTitle(shownText(title));
+  dialog.setLabelText(shownText(prompt));
   dialog.setTextValue(defaultAnswer);
   // The prompts are whole paragraphs; wrapped, they make a dialog of ordinary width.
   for (QLabel* label : dialog.findChildren<QLabel*>()) label->setWordWrap(true);
@@ -270,7 +271,7 @@ namespace {
 // Shown after half a second, so quick jobs never flash a dialog.
 class DialogProgress : public Progress {
  public:
-  DialogProgress(const QString& text, int total) : dialog_(text, "Cancel", 0, std::max(1, total), activeWindow()) {
+  DialogProgress(const QString& text, int total) : dialog_(shownText(text), shownText(QT_TRANSLATE_NOOP("Messages", "Cancel")), 0, std::max(1, total), activeWindow()) {
     dialog_.setWindowModality(Qt::WindowModal);
     dialog_.setMinimumDuration(500);
     dialog_.setAutoClose(false);

@@ -12,11 +12,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 frmBirthdays::frmBirthdays(const std::vector<birthdays::ComingBirthday>& coming, QWidget* parent)
     : QDialog(parent), lstBirthdays(new QTreeWidget(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle("Birthday reminder");
+  setWindowTitle(QCoreApplication::translate("frmBirthdays", "Birthday reminder"));
   auto* layout = new QVBoxLayout(this);
   const QString count = coming.size() == 1 ? QString("One birthday is coming up")
                                            : QString("%1 birthdays are coming up").arg(coming.size());
@@ -26,7 +27,8 @@ frmBirthdays::frmBirthdays(const std::vector<birthdays::ComingBirthday>& coming,
   setAccessibleDescription(heading + ".");
 
   lstBirthdays->setObjectName("lstBirthdays");
-  lstBirthdays->setHeaderLabels({"Reminder", "Date", "Days ahead"});
+  lstBirthdays->setHeaderLabels({QCoreApplication::translate("frmBirthdays", "Reminder"), QCoreApplication::translate("frmBirthdays", "Date"),
+                                QCoreApplication::translate("frmBirthdays", "Days ahead")});
   lstBirthdays->setRootIsDecorated(false);
   lstBirthdays->setSelectionMode(QAbstractItemView::ExtendedSelection);
   for (const birthdays::ComingBirthday& b : coming) {

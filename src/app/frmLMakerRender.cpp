@@ -15,6 +15,7 @@
 #include "ui_frmLMaker.h"
 
 #include <QLabel>
+#include "app/ShownText.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void frmLMaker::render() {
   mode->setVisible(s.BarcodeMode == 1 || s.cmdRetAddressVisible);
   ui->cmdLMStart->setVisible(s.cmdLMStartVisible);
   ui->cmdRetAddress->setVisible(s.cmdRetAddressVisible);
-  ui->lblLMInstruct->setText(s.lblLMInstruct);
+  ui->lblLMInstruct->setText(shownText(s.lblLMInstruct));
   renderContactState();
   if (state_.focusLine >= 1 && state_.focusLine <= 5) {
     const std::array<QLineEdit*, 5> lines{ui->txtLMLine1, ui->txtLMLine2, ui->txtLMline3, ui->txtLMLine4, ui->txtLMLine5};

@@ -2,6 +2,7 @@
 // Program start: with no arguments the main window; with a command, the same job code
 // without a window (on the offscreen platform), for scripts.
 #include "app/QtPlatform.h"
+#include "app/UiLanguage.h"
 #include "app/frmLMaker.h"
 #include "cli/CommandLine.h"
 #include "core/FileNames.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, argv);
   QApplication::setOrganizationName("Zentrova");
   QApplication::setApplicationName("Zentrova");
+  // Before any window or --help text is made: they take their texts when built.
+  UiTranslation translation(uiLanguage());
   if (!args.isEmpty()) {
     QTextStream out(stdout), err(stderr);
     return runCommand(args, out, err);

@@ -19,9 +19,9 @@ class Platform;
 
 namespace capture {
 
-inline const QString kLine1NeedsSpace = "Line 1 must contain a space.";
-inline const QString kIncorrectEntryTitle = "Incorrect entry";
-inline const QString kShortenedTitle = "Add Contact";
+inline const QString kLine1NeedsSpace = QT_TRANSLATE_NOOP("Messages", "Line 1 must contain a space.");
+inline const QString kIncorrectEntryTitle = QT_TRANSLATE_NOOP("Messages", "Incorrect entry");
+inline const QString kShortenedTitle = QT_TRANSLATE_NOOP("Messages", "Add Contact");
 
 struct ParsedAddress {
   // Line 1 typed without a blank: nothing is read and no window opens.

@@ -12,7 +12,7 @@ namespace capture {
 // Tried in this order; the first one found on the search path is started.
 inline constexpr const char* kSystemInfoPrograms[] = {"hardinfo2", "hardinfo", "kinfocenter"};
 
-inline const QString kSystemInfoUnavailable = "System Information Is Unavailable At This Time";
+inline const QString kSystemInfoUnavailable = QT_TRANSLATE_NOOP("Messages", "System Information Is Unavailable At This Time");
 
 // The full path of the first system-information program in `searchPaths` (the PATH when
 // empty), "" when none is installed.

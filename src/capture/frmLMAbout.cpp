@@ -6,6 +6,7 @@
 #include "ui_frmLMAbout.h"
 
 #include <QIcon>
+#include <QCoreApplication>
 
 frmLMAbout::frmLMAbout(Platform& platform, QWidget* parent)
     : QDialog(parent, Qt::Window), ui(new Ui::frmLMAbout), platform_(platform) {
@@ -24,7 +25,7 @@ frmLMAbout::frmLMAbout(Platform& platform, QWidget* parent)
 frmLMAbout::~frmLMAbout() { delete ui; }
 
 void frmLMAbout::fillTexts() {
-  setWindowTitle("About " + capture::kProgramTitle);
+  setWindowTitle(QCoreApplication::translate("frmLMAbout", "About %1").arg(capture::kProgramTitle));
   ui->lblTitle->setText(capture::kProgramTitle);
   ui->lblVersion->setText(capture::versionText());
   ui->lblLicence->setText(capture::kProgramLicence);

@@ -40,8 +40,8 @@ QDate birthdayIn(int year, const MonthDay& md) {
 void switchReminders(ContactSession& session, Platform& platform, bool on) {
   // Every flag or none: a file with mixed flags would announce some birthdays and not others.
   session.contacts().setReminderFlags(on);
-  platform.messageBox(on ? "Birthday Reminders have been turned on." : "Birthday Reminders have been turned off.",
-                      mb::OK + mb::Information, on ? "Birthday reminders enabled" : "Birthday reminders disabled");
+  platform.messageBox(on ? QT_TRANSLATE_NOOP("Messages", "Birthday Reminders have been turned on.") : QT_TRANSLATE_NOOP("Messages", "Birthday Reminders have been turned off."),
+                      mb::OK + mb::Information, on ? QT_TRANSLATE_NOOP("Messages", "Birthday reminders enabled") : QT_TRANSLATE_NOOP("Messages", "Birthday reminders disabled"));
   session.setReminderItems(!on, on);
 }
 

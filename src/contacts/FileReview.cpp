@@ -49,11 +49,11 @@ void reviewOpenedFile(ContactFile& file, Platform& platform) {
   if (const QString tail = incompleteTailText(file); !tail.isEmpty()) {
     const QString question = tail + "\n\nRemove them? A copy of the whole file is kept as " +
                              QFileInfo(file.backupPath()).fileName() + " first.";
-    if (platform.messageBox(question, mb::YesNo + mb::Question, "Incomplete contact") == MsgResult::Yes)
+    if (platform.messageBox(question, mb::YesNo + mb::Question, QT_TRANSLATE_NOOP("Messages", "Incomplete contact")) == MsgResult::Yes)
       file.removeIncompleteTail();
   }
   if (const QString damaged = damagedRecordsText(file); !damaged.isEmpty())
-    platform.messageBox(damaged, mb::OK + mb::Exclamation, "Damaged contact");
+    platform.messageBox(damaged, mb::OK + mb::Exclamation, QT_TRANSLATE_NOOP("Messages", "Damaged contact"));
 }
 
 }  // namespace filereview

@@ -7,7 +7,7 @@ QString runTimeErrorText(const AppError& error, const QString& whom) {
 }
 
 MsgResult showRunTimeError(Platform& platform, const AppError& error, const QString& whom) {
-  return platform.messageBox(runTimeErrorText(error, whom), mb::RetryCancel, "Error");
+  return platform.messageBox(runTimeErrorText(error, whom), mb::RetryCancel, QT_TRANSLATE_NOOP("Messages", "Error"));
 }
 
 AppError toAppError(std::exception_ptr e) {

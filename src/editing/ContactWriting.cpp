@@ -6,6 +6,7 @@
 #include "contacts/StoredDifferences.h"
 
 #include <QStringList>
+#include <QCoreApplication>
 
 namespace {
 
@@ -20,7 +21,7 @@ bool confirmStoredText(Platform& platform, const ContactFields& fields) {
   if (differences.empty()) return true;
   const QString text = "Some letters cannot be stored in a contact file and will be replaced:\n\n" +
                        storedDifferencesText(differences) + "\n\nSave anyway?";
-  return platform.messageBox(text, mb::YesNo + mb::Question, "Letters replaced") == MsgResult::Yes;
+  return platform.messageBox(text, mb::YesNo + mb::Question, QT_TRANSLATE_NOOP("Messages", "Letters replaced")) == MsgResult::Yes;
 }
 
 QString contactName(const ContactFields& f) {
@@ -29,8 +30,8 @@ QString contactName(const ContactFields& f) {
 }
 
 MsgResult askToSaveChanges(Platform& platform, const ContactFields& fields) {
-  return platform.messageBox("Save changes to " + contactName(fields) + "?", mb::SaveDiscardCancel + mb::Question,
-                             "Unsaved changes");
+  return platform.messageBox(QCoreApplication::translate("Messages", "Save changes to %1?").arg(contactName(fields)), mb::SaveDiscardCancel + mb::Question,
+                             QT_TRANSLATE_NOOP("Messages", "Unsaved changes"));
 }
 
 QString deleteQuestion(const ContactFields& fields) {

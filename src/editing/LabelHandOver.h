@@ -21,4 +21,4 @@ std::array<QString, 5> labelLinesFor(const ContactFields& fields);
 
 // What Print Label says when a line had to go.
 QString leftOutMessage(const QStringList& leftOut);
-inline const QString kLeftOutTitle = "Print Label";
+inline const QString kLeftOutTitle = QT_TRANSLATE_NOOP("Messages", "Print Label");

@@ -152,13 +152,13 @@ void frmEdDelViewContact::cmdLast_Click() { step(Arrow::Last); }
 bool frmEdDelViewContact::requireContact() {
   // Nothing chosen yet, or the file no longer has that record: never write or delete then.
   if (hasCurrentContact(session())) return true;
-  platform_.messageBox("No contact is shown. Choose a contact from the list first.", mb::Information,
+  platform_.messageBox(QT_TRANSLATE_NOOP("Messages", "No contact is shown. Choose a contact from the list first."), mb::Information,
                        "No contact chosen");
   return false;
 }
 
 void frmEdDelViewContact::cmdSave_Click() {
-  if (save()) platform_.messageBox("S A V E D", mb::OK, "Changes saved");
+  if (save()) platform_.messageBox(QT_TRANSLATE_NOOP("Messages", "S A V E D"), mb::OK, QT_TRANSLATE_NOOP("Messages", "Changes saved"));
 }
 
 void frmEdDelViewContact::cmdDelete_Click() {
@@ -169,14 +169,14 @@ void frmEdDelViewContact::cmdDelete_Click() {
     const MsgResult answer = platform_.messageBox(deleteQuestion(stored), mb::YesNo + mb::DefaultButton2,
                                                   "Confirm deletion.");
     if (answer != MsgResult::Yes) {
-      platform_.messageBox("Nothing deleted...", mb::OK, "Deletion not performed.");
+      platform_.messageBox(QT_TRANSLATE_NOOP("Messages", "Nothing deleted..."), mb::OK, QT_TRANSLATE_NOOP("Messages", "Deletion not performed."));
       ui->cmdCancel->setFocus();
       return;
     }
     // The file is rewritten without the record in one step, so it is never left holding a
     // half-deleted contact; only then is the deletion reported.
     session().remove(n);
-    platform_.messageBox("Contact deleted!", mb::OK, "Contact deleted.");
+    platform_.messageBox(QT_TRANSLATE_NOOP("Messages", "Contact deleted!"), mb::OK, QT_TRANSLATE_NOOP("Messages", "Contact deleted."));
     if (ui->cboFindContact->currentIndex() >= 0) ui->cboFindContact->removeItem(ui->cboFindContact->currentIndex());
     fields_->clear();
     shownFields_ = fields_->texts();
@@ -201,7 +201,7 @@ void frmEdDelViewContact::mnuEDVPrint_Click() {
     auto device = platform_.printDevice();
     printContactDetails(platform_, *device, request);
   } catch (...) {
-    platform_.messageBox(kPrinterProblem, mb::Exclamation, "Printer error.");
+    platform_.messageBox(kPrinterProblem, mb::Exclamation, QT_TRANSLATE_NOOP("Messages", "Printer error."));
   }
 }
 

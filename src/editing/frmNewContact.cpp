@@ -42,7 +42,7 @@ bool frmNewContact::saveContact() {
     if (failure) return fields_->showFailure(platform_, *failure);
     if (!confirmStoredText(platform_, f)) return;
     appendContact(session_, f);
-    platform_.messageBox("S A V E D", mb::OK, "Contact saved to file");
+    platform_.messageBox(QT_TRANSLATE_NOOP("Messages", "S A V E D"), mb::OK, QT_TRANSLATE_NOOP("Messages", "Contact saved to file"));
     fields_->clear();  // saved: nothing is left to ask about
     saved = true;
   });

@@ -7,6 +7,8 @@
 #include "core/OutputFile.h"
 #include "exchange/VCardWriter.h"
 
+#include <memory>
+
 namespace {
 
 QByteArray trimmed(QByteArray v) {
@@ -64,6 +66,50 @@ QByteArray exportLine(const ContactRecord& record, char separator) {
   return line;
 }
 
+namespace {
+
+// What a format writes for the file and for each contact.
+struct ExportWriter {
+  virtual ~ExportWriter() = default;
+  virtual QByteArray header() const { return {}; }
+  virtual QByteArray contact(const ContactRecord& record) const = 0;
+};
+
+class SeparatedValuesWriter : public ExportWriter {
+ public:
+  SeparatedValuesWriter(char separator, bool utf8) : separator_(separator), utf8_(utf8) {}
+  QByteArray header() const override {
+    return (utf8_ ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + exportHeaderLine(separator_) + "\r\n";
+  }
+  QByteArray contact(const ContactRecord& record) const override {
+    const QByteArray line = exportLine(record, separator_);
+    return (utf8_ ? codepage::fromCp1252(line).toUtf8() : line) + "\r\n";
+  }
+
+ private:
+  char separator_;
+  bool utf8_;
+};
+
+class VCardsWriter : public ExportWriter {
+ public:
+  QByteArray contact(const ContactRecord& record) const override { return vcard::cardOf(record.fields()); }
+};
+
+std::unique_ptr<ExportWriter> writerFor(const ExportFormatInfo& info, ExportEncoding encoding) {
+  switch (info.kind) {
+    case ExportKind::SeparatedValues:
+      // Only the .csv file is written in UTF-8; the .txt file keeps the code page.
+      return std::make_unique<SeparatedValuesWriter>(
+          info.separator, info.format == ExportFormat::Csv && encoding == ExportEncoding::Utf8);
+    case ExportKind::VCards:
+      return std::make_unique<VCardsWriter>();
+  }
+  throw AppError{Err::InvalidCall};
+}
+
+}  // namespace
+
 ExportResult exportContacts(const ContactFile& file, ExportFormat format, const QString& folder,
                             const QString& baseName, ExportEncoding encoding) {
   ExportResult result;
@@ -71,16 +117,11 @@ ExportResult exportContacts(const ContactFile& file, ExportFormat format, const 
   if (count == 0) return result;
   result.path = (folder.endsWith('/') ? folder : folder + "/") + exportFileName(format, baseName);
   OutputFile out("The export file", result.path);
-  const char separator = formatInfo(format).separator;
-  const bool utf8 = format == ExportFormat::Csv && encoding == ExportEncoding::Utf8;
-  if (utf8) out.write("\xEF\xBB\xBF");
-  if (separator) out.write(exportHeaderLine(separator) + "\r\n");
+  const std::unique_ptr<ExportWriter> writer = writerFor(formatInfo(format), encoding);
+  out.write(writer->header());
   QByteArray batch;
   for (int n = 1; n <= count; ++n) {
-    const ContactRecord record = file.read(n);
-    if (!separator) batch += vcard::cardOf(record.fields());
-    else if (utf8) batch += codepage::fromCp1252(exportLine(record, separator)).toUtf8() + "\r\n";
-    else batch += exportLine(record, separator) + "\r\n";
+    batch += writer->contact(file.read(n));
     if (batch.size() > (1 << 16)) {
       out.write(batch);
       batch.clear();
@@ -95,7 +136,7 @@ ExportResult exportContacts(const ContactFile& file, ExportFormat format, const 
 
 QString exportCompletionText(ExportFormat format, const QString& baseName) {
   const ExportFormatInfo& info = formatInfo(format);
-  return QString("D O N E !  A ") + info.kind +
+  return QString("D O N E !  A ") + info.described +
          " of contacts has been created and stored in your Zentrova folder.  This file is named " +
          exportFileName(format, baseName);
 }

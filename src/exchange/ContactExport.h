@@ -5,6 +5,7 @@
 // (ZTVT_name.txt), or as vCards (ZTVV_name.vcf). An existing file of the same name is replaced.
 #include <QByteArray>
 #include <QString>
+#include <iterator>
 
 class ContactFile;
 class ContactRecord;
@@ -16,20 +17,33 @@ enum class ExportFormat { Csv, Text, VCard };
 // The .txt file keeps the code page; a vCard is always UTF-8.
 enum class ExportEncoding { Utf8, Windows1252 };
 
+// How a format writes its contacts: a header line and a line each, or a card each.
+enum class ExportKind { SeparatedValues, VCards };
+
 struct ExportFormatInfo {
   ExportFormat format;
+  ExportKind kind;
   const char* prefix;     // the file name starts with it
   const char* extension;
-  char separator;         // 0: not a separated-values file
-  const char* kind;       // "csv file", as the completion message says it
+  char separator;         // between the values of a separated-values file
+  const char* described;  // "csv file", as the completion message says it
 };
 
 inline constexpr ExportFormatInfo kExportFormats[] = {
-    {ExportFormat::Csv, "ZTVC_", ".csv", ',', "csv file"},
-    {ExportFormat::Text, "ZTVT_", ".txt", '|', "text file"},
-    {ExportFormat::VCard, "ZTVV_", ".vcf", 0, "vCard file"},
+    {ExportFormat::Csv, ExportKind::SeparatedValues, "ZTVC_", ".csv", ',', "csv file"},
+    {ExportFormat::Text, ExportKind::SeparatedValues, "ZTVT_", ".txt", '|', "text file"},
+    {ExportFormat::VCard, ExportKind::VCards, "ZTVV_", ".vcf", 0, "vCard file"},
 };
 constexpr const ExportFormatInfo& formatInfo(ExportFormat f) { return kExportFormats[static_cast<int>(f)]; }
+
+namespace detail {
+constexpr bool exportFormatsInEnumOrder() {
+  for (std::size_t i = 0; i < std::size(kExportFormats); ++i)
+    if (static_cast<std::size_t>(kExportFormats[i].format) != i) return false;
+  return true;
+}
+}  // namespace detail
+static_assert(detail::exportFormatsInEnumOrder(), "formatInfo() finds a format's row by its enum value");
 
 // The data file's name without its folder and without ".DAT" or ".dat": Family.DAT -> Family.
 QString exportBaseName(const QString& dataFilePath);
@@ -57,6 +71,6 @@ ExportResult exportContacts(const ContactFile& file, ExportFormat format, const 
 // "D O N E !  A csv file of contacts has been created and stored in your Zentrova folder.
 // This file is named ZTVC_Family.csv"
 QString exportCompletionText(ExportFormat format, const QString& baseName);
-inline const QString kExportCreatedTitle = "Export file created";
-inline const QString kNoContactsText = "Export file could not be created.  There were no contacts on file.";
-inline const QString kNoContactsTitle = "Export file not created";
+inline const QString kExportCreatedTitle = QT_TRANSLATE_NOOP("Messages", "Export file created");
+inline const QString kNoContactsText = QT_TRANSLATE_NOOP("Messages", "Export file could not be created.  There were no contacts on file.");
+inline const QString kNoContactsTitle = QT_TRANSLATE_NOOP("Messages", "Export file not created");

@@ -75,9 +75,9 @@ std::vector<ContactRecord> contactsOfFile(const QString& path);
 QString completionText(const ImportResult& result, int perSection = 10);
 // The report alone, each section present only when it has something to say.
 QString importReportText(const ImportResult& result, int perSection = -1);
-inline const QString kImportCompletedTitle = "Import completed";
-inline const QString kNotCompatibleText = "CSV file not compatible with import function.";
-inline const QString kNotCompatibleTitle = "No contacts imported";
-inline const QString kNoFileText = "Click 'Open csv file' to select a file to import.";
-inline const QString kNoFileTitle = "No csv file selected";
-inline const QString kImportCancelledTitle = "Import cancelled";
+inline const QString kImportCompletedTitle = QT_TRANSLATE_NOOP("Messages", "Import completed");
+inline const QString kNotCompatibleText = QT_TRANSLATE_NOOP("Messages", "CSV file not compatible with import function.");
+inline const QString kNotCompatibleTitle = QT_TRANSLATE_NOOP("Messages", "No contacts imported");
+inline const QString kNoFileText = QT_TRANSLATE_NOOP("Messages", "Click 'Open csv file' to select a file to import.");
+inline const QString kNoFileTitle = QT_TRANSLATE_NOOP("Messages", "No csv file selected");
+inline const QString kImportCancelledTitle = QT_TRANSLATE_NOOP("Messages", "Import cancelled");

@@ -94,14 +94,16 @@ inline constexpr ColumnRule kAddressListColumns[] = {
     {3, 3, "E-mail Address", Email},      {kLastCell, kLastCell, "E-mail Address", Email},
 };
 
-inline constexpr ColumnRule kOwnExportColumns[] = {
-    {0, 0, "First Name", FName},  {1, 1, "MI", MiddleInit, true}, {2, 2, "Last Name", LName},
-    {3, 3, "Street1", FStreet},   {4, 4, "Street2", SStreet},     {5, 5, "City", City},
-    {6, 6, "State", State},       {7, 7, "Zip", Zip},             {8, 8, "Country", Country},
-    {9, 9, "Home Phone", HPhone}, {10, 10, "Cell Phone", CPhone}, {11, 11, "Work Phone", WPhone},
-    {12, 12, "Email", Email},     {13, 13, "Birthdate", Birthdate}, {14, 14, "Category", Category},
-    {15, 15, "Notes", Notes},
-};
+// Our own export: every field of the table in its column, under the name the export writes.
+constexpr std::array<ColumnRule, kContactFieldCount> ownExportColumns() {
+  std::array<ColumnRule, kContactFieldCount> out{};
+  for (int i = 0; i < kContactFieldCount; ++i) {
+    const ContactFieldInfo& info = kContactFieldTable[size_t(i)];
+    out[size_t(i)] = {i, i, info.exported, info.field, info.field == MiddleInit};
+  }
+  return out;
+}
+inline constexpr std::array<ColumnRule, kContactFieldCount> kOwnExportColumns = ownExportColumns();
 
 inline constexpr ColumnRule kNameAndEmailColumns[] = {
     {0, 1, "First Name", FName},  {0, 1, "First", FName},

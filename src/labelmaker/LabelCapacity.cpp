@@ -7,6 +7,7 @@
 #include "labelmaker/LabelMakerActions.h"
 #include "labelmaker/ReturnAddressActions.h"
 #include "labelmaker/ReturnAddressJob.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -56,11 +57,11 @@ LineHint lineHint(const MainFormState& s) {
   // Envelopes have sizes of their own, and a barcode line its own check.
   if (s.optLMEnvelope || s.BarcodeMode == 1) return {};
   if (s.optLMLabel && s.optLandscape)
-    return {"Landscape matches no label sheet: the lines will not land on the labels.", true};
+    return {QCoreApplication::translate("Messages", "Landscape matches no label sheet: the lines will not land on the labels."), true};
   const int capacity = labelLineCapacity(labelmaker::chosenSheet(s), s.optLMCenter);
   for (size_t i = 0; i < s.lines.size(); ++i)
     if (s.lines[i].size() > capacity)
-      return {QString("Line #%1 has %2 characters; a label holds %3.").arg(i + 1).arg(s.lines[i].size()).arg(capacity),
+      return {QCoreApplication::translate("Messages", "Line #%1 has %2 characters; a label holds %3.").arg(i + 1).arg(s.lines[i].size()).arg(capacity),
               true};
-  return {QString("A label holds %1 characters a line.").arg(capacity), false};
+  return {QCoreApplication::translate("Messages", "A label holds %1 characters a line.").arg(capacity), false};
 }

@@ -12,7 +12,7 @@ namespace labelmaker {
 
 namespace {
 
-const QString kPromptTitle = "Label position reading L to R";
+const QString kPromptTitle = QT_TRANSLATE_NOOP("Messages", "Label position reading L to R");
 // %1: the sheet's labels; %2: where position 5 is on the sheet, in words; %3, %4: ranges of
 // the sheet.
 const QString kPromptOrdinary =

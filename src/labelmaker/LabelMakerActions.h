@@ -16,10 +16,10 @@ enum class PositionEntry {
   None,      // empty (the prompt's Cancel) or 0: no medium is chosen
 };
 
-inline const QString kInstructions =
+inline const QString kInstructions = QT_TRANSLATE_NOOP("Messages",
     "Zentrova prints labels (compatible with Avery 5160 and 8160 labels and the common Letter and A4 sheets) "
     "and envelopes.\r\n"
-    "Power tip: click 'Search Contacts' to print labels for a specific subset of your contacts.";
+    "Power tip: click 'Search Contacts' to print labels for a specific subset of your contacts.");
 
 void Form_Load(MainFormState& s);
 void cmdLMClear_Click(MainFormState& s);

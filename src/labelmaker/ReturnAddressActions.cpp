@@ -19,8 +19,8 @@ void enterWaitingState(MainFormState& s) {
 // What to load: the long-standing words for the 80-up sheet, the same said of any other.
 void sayWhatToLoad(Platform& platform, const LabelSheet& sheet) {
   if (sheet.name == kDefaultReturnSheet) {
-    platform.messageBox("Prints 80 return address labels on Avery 5167 [1/2 inch x 1 3/4 inch] labels",
-                        mb::Information, "Load printer with Avery 5167, 8167, or 18167 label stock");
+    platform.messageBox(QT_TRANSLATE_NOOP("Messages", "Prints 80 return address labels on Avery 5167 [1/2 inch x 1 3/4 inch] labels"),
+                        mb::Information, QT_TRANSLATE_NOOP("Messages", "Load printer with Avery 5167, 8167, or 18167 label stock"));
     return;
   }
   platform.messageBox(QString("Prints %1 return address labels on %2 %3 [%4 inch x %5 inch] labels")
@@ -40,13 +40,13 @@ ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform, const
     // Only a line without any character counts as empty; blanks are text here.
     if (s.lines[0].isEmpty() && s.lines[1].isEmpty() && s.lines[2].isEmpty()) {
       platform.beep();
-      platform.messageBox("Fill in Lines 1, 2, and 3, then press Print.", mb::Exclamation, "Instructions");
+      platform.messageBox(QT_TRANSLATE_NOOP("Messages", "Fill in Lines 1, 2, and 3, then press Print."), mb::Exclamation, QT_TRANSLATE_NOOP("Messages", "Instructions"));
       enterWaitingState(s);
       return run;
     }
     if (!s.lines[3].isEmpty() || !s.lines[4].isEmpty()) {
       platform.beep();
-      platform.messageBox("Leave Lines 4 and 5 blank", mb::Exclamation, "Small label can fit only 3 lines");
+      platform.messageBox(QT_TRANSLATE_NOOP("Messages", "Leave Lines 4 and 5 blank"), mb::Exclamation, QT_TRANSLATE_NOOP("Messages", "Small label can fit only 3 lines"));
       s.focusLine = 4;
       return run;
     }
@@ -73,8 +73,8 @@ ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform, const
 
     s.cmdRetAddressVisible = false;
     s.cmdLMStartVisible = true;
-    const MsgResult again = platform.messageBox("Done!  Do you want to print another page of Return Address Labels?",
-                                                mb::YesNoCancel, "Completed");
+    const MsgResult again = platform.messageBox(QT_TRANSLATE_NOOP("Messages", "Done!  Do you want to print another page of Return Address Labels?"),
+                                                mb::YesNoCancel, QT_TRANSLATE_NOOP("Messages", "Completed"));
     if (again != MsgResult::Yes) {
       s.optLMLabelEnabled = true;
       s.optLMEnvelopeEnabled = true;

@@ -283,7 +283,7 @@ bool typedLinesPrintable(const MainFormState& s, Platform& platform) {
 bool barcodeLinesAllowed(MainFormState& s, Platform& platform) {
   if (s.BarcodeMode != 1) return true;
   if (!s.lines[0].isEmpty() || !s.lines[2].isEmpty() || !s.lines[3].isEmpty() || !s.lines[4].isEmpty()) {
-    platform.messageBox("When printing a barcode, enter text only on Line #2.  All other Lines must remain blank.",
+    platform.messageBox(QT_TRANSLATE_NOOP("Messages", "When printing a barcode, enter text only on Line #2.  All other Lines must remain blank."),
                         mb::Information, "Leave Lines 1,3,4,5 blank");
     return false;
   }

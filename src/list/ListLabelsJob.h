@@ -18,9 +18,9 @@ struct Contact;
 class Platform;
 class PrintDevice;
 
-inline const QString kEmptyListMessage = "Empty list, no labels to print.";
-inline const QString kEmptyListTitle = "No contacts found";
-inline const QString kShortenedLabelsTitle = "Labels shortened";
+inline const QString kEmptyListMessage = QT_TRANSLATE_NOOP("Messages", "Empty list, no labels to print.");
+inline const QString kEmptyListTitle = QT_TRANSLATE_NOOP("Messages", "No contacts found");
+inline const QString kShortenedLabelsTitle = QT_TRANSLATE_NOOP("Messages", "Labels shortened");
 inline const QString kShortenedLabelsMessage =
     "These lines were too long for their labels even at 6 points and were shortened:\n\n";
 

@@ -46,7 +46,7 @@ constexpr bool optionsFollowSearchTypes() {
 }  // namespace detail
 static_assert(detail::optionsFollowSearchTypes(), "the options are listed in search-type order");
 
-inline const QString kSearchPrompt = "Search For: ";
+inline const QString kSearchPrompt = QT_TRANSLATE_NOOP("Messages", "Search For: ");
 
 // The column heading shown above the list (and nowhere else).
 inline const QString kListHeading = "Name" + QString(31, u' ') + "City" + QString(15, u' ') + "ST" +

@@ -158,7 +158,7 @@ void frmViewAll::cmdACGetReport_Click() {
       ui->cmdACGetReport->setEnabled(false);
       return;
     }
-    platform_.messageBox("No contacts found.", mb::OK, "Contact file empty.");
+    platform_.messageBox(QT_TRANSLATE_NOOP("Messages", "No contacts found."), mb::OK, QT_TRANSLATE_NOOP("Messages", "Contact file empty."));
     ui->cmdViewAllClose->setFocus();
   });
 }

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-inline const QString kPrinterProblem = "A printer problem exists.  Check printer.";
+inline const QString kPrinterProblem = QT_TRANSLATE_NOOP("Messages", "A printer problem exists.  Check printer.");
 
 // The body's own result once it ran to its end and the surface ended the job (a PDF file is
 // then in place when it printed); Refused when the print dialog was cancelled (quietly) or

@@ -5,6 +5,8 @@
 #include "exchange/VCardWriter.h"
 #include "ImportFixture.h"
 
+#include <map>
+
 namespace {
 
 struct ContactExport : ImportFixture {
@@ -14,9 +16,21 @@ struct ContactExport : ImportFixture {
   }
 };
 
+// A value in every field of the table: a field added to the table without a value here fails,
+// so the round trips below cannot lose a new field without a word.
 ContactFields everything() {
-  return {"Ann", "M", "Lee", "12 Oak Street", "Apt 4", "Ames", "IA", "50010", "USA", "555-1234", "555-9876",
-          "555-0000", "ann@example.com", "07/04/1976", "Golf;Christmas", "Tea"};
+  const std::map<ContactField, const char*> values = {
+      {FName, "Ann"},        {MiddleInit, "M"},  {LName, "Lee"},         {FStreet, "12 Oak Street"},
+      {SStreet, "Apt 4"},    {City, "Ames"},     {State, "IA"},          {Zip, "50010"},
+      {Country, "USA"},      {HPhone, "555-1234"}, {CPhone, "555-9876"}, {WPhone, "555-0000"},
+      {Email, "ann@example.com"}, {Birthdate, "07/04/1976"}, {Category, "Golf;Christmas"}, {Notes, "Tea"}};
+  ContactFields f;
+  for (const ContactFieldInfo& info : kContactFieldTable) {
+    const auto value = values.find(info.field);
+    if (value == values.end()) ADD_FAILURE() << info.member << " has no value in the round trip";
+    else f[info.field] = value->second;
+  }
+  return f;
 }
 
 QByteArray recordWith(ContactField field, const QString& value) {
