@@ -1115,10 +1115,6 @@ Tipp: Mit „Kontakte durchsuchen“ drucken Sie Etiketten für eine bestimmte A
         <translation>Suche</translation>
     </message>
     <message>
-        <source>First &amp;name</source>
-        <translation>&amp;Vorname</translation>
-    </message>
-    <message>
         <source>&amp;Last name</source>
         <translation>&amp;Nachname</translation>
     </message>
@@ -1249,6 +1245,18 @@ Tipp: Mit „Kontakte durchsuchen“ drucken Sie Etiketten für eine bestimmte A
     <message>
         <source>About Zentrova</source>
         <translation>Über Zentrova</translation>
+    </message>
+    <message>
+        <source>First na&amp;me</source>
+        <translation>&amp;Vorname</translation>
+    </message>
+    <message>
+        <source>Print e&amp;nvelopes</source>
+        <translation>Umschlä&amp;ge drucken</translation>
+    </message>
+    <message>
+        <source>Print an envelope for each contact in list</source>
+        <translation>Für jeden Kontakt der Liste einen Umschlag drucken</translation>
     </message>
 </context>
 </TS>

@@ -1115,10 +1115,6 @@ Consejo: pulse «Buscar en los contactos» para imprimir etiquetas de un subconj
         <translation>Búsqueda</translation>
     </message>
     <message>
-        <source>First &amp;name</source>
-        <translation>&amp;Nombre</translation>
-    </message>
-    <message>
         <source>&amp;Last name</source>
         <translation>Ape&amp;llido</translation>
     </message>
@@ -1249,6 +1245,18 @@ Consejo: pulse «Buscar en los contactos» para imprimir etiquetas de un subconj
     <message>
         <source>About Zentrova</source>
         <translation>Acerca de Zentrova</translation>
+    </message>
+    <message>
+        <source>First na&amp;me</source>
+        <translation>&amp;Nombre</translation>
+    </message>
+    <message>
+        <source>Print e&amp;nvelopes</source>
+        <translation>Imprimir s&amp;obres</translation>
+    </message>
+    <message>
+        <source>Print an envelope for each contact in list</source>
+        <translation>Imprimir un sobre para cada contacto de la lista</translation>
     </message>
 </context>
 </TS>

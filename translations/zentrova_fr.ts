@@ -1115,10 +1115,6 @@ Astuce : cliquez sur « Rechercher des contacts » pour imprimer les étiquettes
         <translation>Recherche</translation>
     </message>
     <message>
-        <source>First &amp;name</source>
-        <translation>&amp;Prénom</translation>
-    </message>
-    <message>
         <source>&amp;Last name</source>
         <translation>No&amp;m</translation>
     </message>
@@ -1249,6 +1245,18 @@ Astuce : cliquez sur « Rechercher des contacts » pour imprimer les étiquettes
     <message>
         <source>About Zentrova</source>
         <translation>À propos de Zentrova</translation>
+    </message>
+    <message>
+        <source>First na&amp;me</source>
+        <translation>&amp;Prénom</translation>
+    </message>
+    <message>
+        <source>Print e&amp;nvelopes</source>
+        <translation>Imprimer &amp;les enveloppes</translation>
+    </message>
+    <message>
+        <source>Print an envelope for each contact in list</source>
+        <translation>Imprimer une enveloppe pour chaque contact de la liste</translation>
     </message>
 </context>
 </TS>
