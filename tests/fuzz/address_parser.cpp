@@ -48,9 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (i > Country) require(f[i].isEmpty());
   }
   require(f[MiddleInit].size() <= 1 && (f[MiddleInit].isEmpty() || f[MiddleInit][0].isLetter()));
-  require(f[State].isEmpty() || isStateCode(f[State]));
-  static const QRegularExpression zip(QStringLiteral("^(\\d{5}(-\\d{4})?)?$"));
-  require(zip.match(f[Zip]).hasMatch());
+  // Read in the United States' shape, a state and a ZIP are only real ones; a block naming
+  // another country keeps its region code and postcode as that country writes them.
+  const bool usShape = f[Country].isEmpty() || f[Country] == u"USA" || f[Country] == u"United States";
+  if (usShape) {
+    require(f[State].isEmpty() || isStateCode(f[State]));
+    static const QRegularExpression zip(QStringLiteral("^(\\d{5}(-\\d{4})?)?$"));
+    require(zip.match(f[Zip]).hasMatch());
+  } else {
+    require(f[State].size() <= 3);
+    require(f[Zip].isEmpty() || (f[Zip].size() <= 10 && f[Zip].contains(QRegularExpression(QStringLiteral("\\d")))));
+  }
   for (const QString& word : f[LName].split(u' ', Qt::SkipEmptyParts)) require(without(lines[0], ".").contains(word));
 
   // The Add Contact window's Save: refused with a message, or a whole record.
