@@ -295,7 +295,7 @@ void frmViewAll::copySelection() {
     return;
   }
   QStringList rows;
-  for (int r : selectedRows()) rows << model_->entries()[size_t(r)].text;
+  for (int r : selectedRows()) rows << shownListRow(model_->entries()[size_t(r)]);
   clipboard->setText(copiedRowsText(rows));
 }
 

@@ -52,11 +52,12 @@ TEST(ListAndReportColumns, EveryValueInItsColumn) {
   writeBytes(dir.filePath("a.DAT"), bytes);
   const std::vector<ListEntry> rows = loadContactList(*ContactFile::openForReading(dir.filePath("a.DAT")), {}).entries;
   ASSERT_EQ(rows.size(), 3u);  // the deleted record is no contact
-  EXPECT_EQ(rows[0].text.size(), rows[1].text.size());  // copied rows line up
-  EXPECT_EQ(rows[0].text.indexOf(kTab), rows[1].text.indexOf(kTab));
+  const QString shown0 = shownListRow(rows[0]), shown1 = shownListRow(rows[1]);
+  EXPECT_EQ(shown0.size(), shown1.size());  // copied rows line up
+  EXPECT_EQ(shown0.indexOf(kTab), shown1.indexOf(kTab));
   const QFontMetricsF fm(QFont("Liberation Sans", 10));
   const std::vector<double> at = {200, 320, 350, 420, 520, 620};
-  const std::vector<ListCell> a = listCells(rows[0].text, fm, at, 1e3), b = listCells(rows[1].text, fm, at, 1e3);
+  const std::vector<ListCell> a = listCells(shown0, fm, at, 1e3), b = listCells(shown1, fm, at, 1e3);
   ASSERT_EQ(a.size(), 7u);
   for (size_t k = 0; k < a.size(); ++k)
     EXPECT_TRUE(a[k].leftPx == b[k].leftPx && fm.horizontalAdvance(b[k].text) <= b[k].widthPx) << k;
