@@ -89,9 +89,10 @@ const CliCommand kCommands[] = {
      "  The import report (duplicates, values shortened or moved to Notes, unreadable lines) follows\n"
      "  the count; --report writes all of it to REPORT.txt.",
      cliImport},
-    {"export", "write every contact of a contact file to an export file",
-     "zentrova export FILE.DAT --csv|--txt|--vcf [--folder DIR] [--encoding utf-8|windows-1252]\n"
-     "  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the data file's name without .DAT)\n"
+    {"export", "write every contact of a contacts, vCard or CSV file to an export file",
+     "zentrova export FILE --csv|--txt|--vcf [--folder DIR] [--encoding utf-8|windows-1252]\n"
+     "  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the file's name without .DAT,\n"
+     "  .vcf or .csv)\n"
      "  into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The .csv file\n"
      "  is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page.",
      cliExport},
@@ -103,10 +104,10 @@ void printHelp(QTextStream& out) {
   for (const auto& c : kCommands)
     out << "  zentrova " << QString(c.name).leftJustified(15) << " " << c.summary << "\n";
   out << "  zentrova " << QString("--version").leftJustified(15) << " print the version\n";
-  out << "\nlist, report, list-labels, birthdays, show and details take a contacts file (.DAT), a vCard file\n"
-         "or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file, another\n"
-         "header line a CSV file); vCard and CSV files are read only, every value whole. import and\n"
-         "export take a contacts file.\n"
+  out << "\nlist, report, list-labels, birthdays, show, details and export take a contacts file (.DAT), a\n"
+         "vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file,\n"
+         "another header line a CSV file); vCard and CSV files are read only, every value whole. import\n"
+         "takes a contacts file.\n"
          "\nzentrova COMMAND --help explains a command. A word that begins with -- is an option (an unknown\n"
          "one is refused); after a lone -- every word is a file or a line, also one that begins with --.\n"
          "The print commands write a PDF file (--pdf) or print to a print queue (--printer), moved and\n"

@@ -42,7 +42,8 @@ QByteArray readFile(const QString& path, qint64 most) {
   if (::fstat(f.fd, &info) != 0 || !S_ISREG(info.st_mode)) throw AppError{Err::PathFileAccess};
   if (info.st_size > kMostBytes)
     throw ContactFileRefused{Err::Overflow, "Input too large",
-                             QFileInfo(path).fileName() + ": it is larger than 2 GiB, the most read."};
+                             QFileInfo(path).fileName() + ": it is larger than 2 GiB (2,147,483,648 bytes), the most read; "
+                                                           "split it into smaller files."};
   QByteArray bytes(qsizetype(std::min<qint64>(info.st_size, most)), Qt::Uninitialized);
   qsizetype got = 0;
   while (got < bytes.size()) {

@@ -351,9 +351,10 @@ TEST_F(FileMenu, AVCardFileOpensReadOnlyWithEveryValueWhole) {
   ASSERT_TRUE(main->session().isOpen());
   EXPECT_EQ(main->session().source().contact(1)[FStreet], "120 Riverside Boulevard, Apt 21F");
   EXPECT_EQ(main->session().source().contact(1)[City], "Truth or Consequences");
-  // Lists, find and browsing work; nothing that would change the file does.
+  // Lists, find, browsing and export work; nothing that would change the file does.
   for (QObject* o : {static_cast<QObject*>(ui().cmdFindContact), static_cast<QObject*>(ui().mnuViewAll),
-                     static_cast<QObject*>(ui().mnuEdit), static_cast<QObject*>(ui().mnuFileClose)})
+                     static_cast<QObject*>(ui().mnuEdit), static_cast<QObject*>(ui().mnuFileClose),
+                     static_cast<QObject*>(ui().mnuExport)})
     EXPECT_TRUE(o->property("enabled").toBool()) << o->objectName().toStdString();
   for (QObject* o : {static_cast<QObject*>(ui().cmdAddContact), static_cast<QObject*>(ui().mnuAdd),
                      static_cast<QObject*>(ui().mnuDelete), static_cast<QObject*>(ui().mnuImport),
