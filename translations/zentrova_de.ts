@@ -328,6 +328,58 @@ Power tip: click &apos;Search Contacts&apos; to print labels for a specific subs
         <translation>Zentrova druckt Etiketten (passend zu Avery-Etiketten 5160 und 8160 und den üblichen Letter- und A4-Bögen) und Umschläge.<byte value="xd"/>
 Tipp: Mit „Kontakte durchsuchen“ drucken Sie Etiketten für eine bestimmte Auswahl Ihrer Kontakte.</translation>
     </message>
+    <message>
+        <source>Print the return address saved in Settings?
+
+%1</source>
+        <translation>Die in den Einstellungen gespeicherte Absenderadresse drucken?
+
+%1</translation>
+    </message>
+    <message>
+        <source>A label holds three lines: the saved return address&apos;s fourth line, &quot;%1&quot;, is left off.</source>
+        <translation>Ein Etikett fasst drei Zeilen: die vierte Zeile der gespeicherten Absenderadresse, „%1“, entfällt.</translation>
+    </message>
+    <message>
+        <source>Saved return address</source>
+        <translation>Gespeicherte Absenderadresse</translation>
+    </message>
+    <message>
+        <source>No return address is saved.  Type it in File &gt; Settings, or clear Print return address.</source>
+        <translation>Es ist keine Absenderadresse gespeichert.  Geben Sie sie unter Datei &gt; Einstellungen ein, oder deaktivieren Sie „Absenderangabe drucken“.</translation>
+    </message>
+    <message>
+        <source>Print return address</source>
+        <translation>Absenderangabe drucken</translation>
+    </message>
+    <message>
+        <source>Enter a number between 1 and %1.</source>
+        <translation>Geben Sie eine Zahl zwischen 1 und %1 ein.</translation>
+    </message>
+    <message>
+        <source>Print for the %1 selected contact(s) only?  Choose No to print for all %2 listed contacts.</source>
+        <translation>Nur für die %1 ausgewählten Kontakte drucken?  Wählen Sie Nein, um für alle %2 aufgelisteten Kontakte zu drucken.</translation>
+    </message>
+    <message>
+        <source>Enter the label position [a number between 1 and %1] on which to print the first label.  Label 1 is the left-most label on the 1st row of the sheet.</source>
+        <translation>Geben Sie die Etikettenposition [eine Zahl zwischen 1 und %1] ein, auf die das erste Etikett gedruckt wird.  Etikett 1 ist das linke Etikett der 1. Reihe des Bogens.</translation>
+    </message>
+    <message>
+        <source>Enter the envelope size [a number between 1 and %1]:</source>
+        <translation>Geben Sie die Umschlaggröße ein [eine Zahl zwischen 1 und %1]:</translation>
+    </message>
+    <message>
+        <source>Print the saved return address on each envelope?</source>
+        <translation>Die gespeicherte Absenderadresse auf jeden Umschlag drucken?</translation>
+    </message>
+    <message>
+        <source>Print selected contacts</source>
+        <translation>Ausgewählte Kontakte drucken</translation>
+    </message>
+    <message>
+        <source>Envelope Size</source>
+        <translation>Umschlaggröße</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -953,6 +1005,14 @@ Tipp: Mit „Kontakte durchsuchen“ drucken Sie Etiketten für eine bestimmte A
         <source>About Zentrova</source>
         <translation>Über Zentrova</translation>
     </message>
+    <message>
+        <source>Print ret&amp;urn address</source>
+        <translation>Absenderan&amp;gabe drucken</translation>
+    </message>
+    <message>
+        <source>If checked, prints the return address saved in File &gt; Settings in the envelope&apos;s top-left corner</source>
+        <translation>Wenn aktiviert, wird die unter Datei &gt; Einstellungen gespeicherte Absenderadresse oben links auf den Umschlag gedruckt</translation>
+    </message>
 </context>
 <context>
     <name>frmNewContact</name>
@@ -1102,6 +1162,46 @@ Tipp: Mit „Kontakte durchsuchen“ drucken Sie Etiketten für eine bestimmte A
     <message>
         <source>&amp;Cancel</source>
         <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn address:</source>
+        <translation>Absender&amp;adresse:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Return address, line 1</source>
+        <translation>Absenderadresse, Zeile 1</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Return address, line 2</source>
+        <translation>Absenderadresse, Zeile 2</translation>
+    </message>
+    <message>
+        <source>Town, region and postcode</source>
+        <translation>Ort, Region und Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Return address, line 3</source>
+        <translation>Absenderadresse, Zeile 3</translation>
+    </message>
+    <message>
+        <source>Country (when sent from abroad)</source>
+        <translation>Land (bei Versand aus dem Ausland)</translation>
+    </message>
+    <message>
+        <source>Return address, line 4</source>
+        <translation>Absenderadresse, Zeile 4</translation>
+    </message>
+    <message>
+        <source>Printed small in an envelope&apos;s top-left corner when Print return address is checked. Return address labels offer its first three lines.</source>
+        <translation>Wird klein oben links auf den Umschlag gedruckt, wenn „Absenderangabe drucken“ aktiviert ist. Absenderetiketten bieten ihre ersten drei Zeilen an.</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1357,10 @@ Tipp: Mit „Kontakte durchsuchen“ drucken Sie Etiketten für eine bestimmte A
     <message>
         <source>Print an envelope for each contact in list</source>
         <translation>Für jeden Kontakt der Liste einen Umschlag drucken</translation>
+    </message>
+    <message>
+        <source>Envelope Preview</source>
+        <translation>Umschlag-Vorschau</translation>
     </message>
 </context>
 </TS>

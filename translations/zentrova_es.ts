@@ -328,6 +328,58 @@ Power tip: click &apos;Search Contacts&apos; to print labels for a specific subs
         <translation>Zentrova imprime etiquetas (compatibles con las etiquetas Avery 5160 y 8160 y las hojas Letter y A4 habituales) y sobres.<byte value="xd"/>
 Consejo: pulse «Buscar en los contactos» para imprimir etiquetas de un subconjunto de sus contactos.</translation>
     </message>
+    <message>
+        <source>Print the return address saved in Settings?
+
+%1</source>
+        <translation>¿Imprimir el remitente guardado en Configuración?
+
+%1</translation>
+    </message>
+    <message>
+        <source>A label holds three lines: the saved return address&apos;s fourth line, &quot;%1&quot;, is left off.</source>
+        <translation>Una etiqueta admite tres líneas: la cuarta línea del remitente guardado, «%1», se omite.</translation>
+    </message>
+    <message>
+        <source>Saved return address</source>
+        <translation>Remitente guardado</translation>
+    </message>
+    <message>
+        <source>No return address is saved.  Type it in File &gt; Settings, or clear Print return address.</source>
+        <translation>No hay ningún remitente guardado.  Escríbalo en Archivo &gt; Configuración, o desmarque «Remitente junto a la dirección».</translation>
+    </message>
+    <message>
+        <source>Print return address</source>
+        <translation>Remitente junto a la dirección</translation>
+    </message>
+    <message>
+        <source>Enter a number between 1 and %1.</source>
+        <translation>Escriba un número entre 1 y %1.</translation>
+    </message>
+    <message>
+        <source>Print for the %1 selected contact(s) only?  Choose No to print for all %2 listed contacts.</source>
+        <translation>¿Imprimir solo para los %1 contactos seleccionados?  Elija No para imprimir para los %2 contactos de la lista.</translation>
+    </message>
+    <message>
+        <source>Enter the label position [a number between 1 and %1] on which to print the first label.  Label 1 is the left-most label on the 1st row of the sheet.</source>
+        <translation>Escriba la posición [un número entre 1 y %1] en la que imprimir la primera etiqueta.  La etiqueta 1 es la de la izquierda en la 1.ª fila de la hoja.</translation>
+    </message>
+    <message>
+        <source>Enter the envelope size [a number between 1 and %1]:</source>
+        <translation>Escriba el tamaño del sobre [un número entre 1 y %1]:</translation>
+    </message>
+    <message>
+        <source>Print the saved return address on each envelope?</source>
+        <translation>¿Imprimir el remitente guardado en cada sobre?</translation>
+    </message>
+    <message>
+        <source>Print selected contacts</source>
+        <translation>Imprimir los contactos seleccionados</translation>
+    </message>
+    <message>
+        <source>Envelope Size</source>
+        <translation>Tamaño del sobre</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -953,6 +1005,14 @@ Consejo: pulse «Buscar en los contactos» para imprimir etiquetas de un subconj
         <source>About Zentrova</source>
         <translation>Acerca de Zentrova</translation>
     </message>
+    <message>
+        <source>Print ret&amp;urn address</source>
+        <translation>Remitente &amp;junto a la dirección</translation>
+    </message>
+    <message>
+        <source>If checked, prints the return address saved in File &gt; Settings in the envelope&apos;s top-left corner</source>
+        <translation>Si está marcada, imprime el remitente guardado en Archivo &gt; Configuración en la esquina superior izquierda del sobre</translation>
+    </message>
 </context>
 <context>
     <name>frmNewContact</name>
@@ -1102,6 +1162,46 @@ Consejo: pulse «Buscar en los contactos» para imprimir etiquetas de un subconj
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn address:</source>
+        <translation>Remiten&amp;te:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Return address, line 1</source>
+        <translation>Remitente, línea 1</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Return address, line 2</source>
+        <translation>Remitente, línea 2</translation>
+    </message>
+    <message>
+        <source>Town, region and postcode</source>
+        <translation>Ciudad, región y código postal</translation>
+    </message>
+    <message>
+        <source>Return address, line 3</source>
+        <translation>Remitente, línea 3</translation>
+    </message>
+    <message>
+        <source>Country (when sent from abroad)</source>
+        <translation>País (si se envía desde el extranjero)</translation>
+    </message>
+    <message>
+        <source>Return address, line 4</source>
+        <translation>Remitente, línea 4</translation>
+    </message>
+    <message>
+        <source>Printed small in an envelope&apos;s top-left corner when Print return address is checked. Return address labels offer its first three lines.</source>
+        <translation>Se imprime en pequeño en la esquina superior izquierda del sobre cuando «Remitente junto a la dirección» está marcado. Las etiquetas de remitente ofrecen sus tres primeras líneas.</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1357,10 @@ Consejo: pulse «Buscar en los contactos» para imprimir etiquetas de un subconj
     <message>
         <source>Print an envelope for each contact in list</source>
         <translation>Imprimir un sobre para cada contacto de la lista</translation>
+    </message>
+    <message>
+        <source>Envelope Preview</source>
+        <translation>Vista previa de sobres</translation>
     </message>
 </context>
 </TS>

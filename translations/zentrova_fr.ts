@@ -328,6 +328,58 @@ Power tip: click &apos;Search Contacts&apos; to print labels for a specific subs
         <translation>Zentrova imprime des étiquettes (compatibles avec les étiquettes Avery 5160 et 8160 et les planches Letter et A4 courantes) et des enveloppes.<byte value="xd"/>
 Astuce : cliquez sur « Rechercher des contacts » pour imprimer les étiquettes d&apos;une partie de vos contacts.</translation>
     </message>
+    <message>
+        <source>Print the return address saved in Settings?
+
+%1</source>
+        <translation>Imprimer l&apos;adresse de l&apos;expéditeur enregistrée dans les Paramètres ?
+
+%1</translation>
+    </message>
+    <message>
+        <source>A label holds three lines: the saved return address&apos;s fourth line, &quot;%1&quot;, is left off.</source>
+        <translation>Une étiquette contient trois lignes : la quatrième ligne de l&apos;adresse de l&apos;expéditeur enregistrée, « %1 », est omise.</translation>
+    </message>
+    <message>
+        <source>Saved return address</source>
+        <translation>Adresse de l&apos;expéditeur enregistrée</translation>
+    </message>
+    <message>
+        <source>No return address is saved.  Type it in File &gt; Settings, or clear Print return address.</source>
+        <translation>Aucune adresse d&apos;expéditeur n&apos;est enregistrée.  Saisissez-la dans Fichier &gt; Paramètres, ou décochez « Imprimer l&apos;expéditeur ».</translation>
+    </message>
+    <message>
+        <source>Print return address</source>
+        <translation>Imprimer l&apos;expéditeur</translation>
+    </message>
+    <message>
+        <source>Enter a number between 1 and %1.</source>
+        <translation>Saisissez un nombre entre 1 et %1.</translation>
+    </message>
+    <message>
+        <source>Print for the %1 selected contact(s) only?  Choose No to print for all %2 listed contacts.</source>
+        <translation>Imprimer uniquement pour les %1 contacts sélectionnés ?  Choisissez Non pour imprimer pour les %2 contacts de la liste.</translation>
+    </message>
+    <message>
+        <source>Enter the label position [a number between 1 and %1] on which to print the first label.  Label 1 is the left-most label on the 1st row of the sheet.</source>
+        <translation>Saisissez la position [un nombre entre 1 et %1] où imprimer la première étiquette.  L&apos;étiquette 1 est celle de gauche sur la 1re rangée de la planche.</translation>
+    </message>
+    <message>
+        <source>Enter the envelope size [a number between 1 and %1]:</source>
+        <translation>Saisissez le format d&apos;enveloppe [un nombre entre 1 et %1] :</translation>
+    </message>
+    <message>
+        <source>Print the saved return address on each envelope?</source>
+        <translation>Imprimer l&apos;adresse de l&apos;expéditeur enregistrée sur chaque enveloppe ?</translation>
+    </message>
+    <message>
+        <source>Print selected contacts</source>
+        <translation>Imprimer les contacts sélectionnés</translation>
+    </message>
+    <message>
+        <source>Envelope Size</source>
+        <translation>Format d&apos;enveloppe</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -953,6 +1005,14 @@ Astuce : cliquez sur « Rechercher des contacts » pour imprimer les étiquettes
         <source>About Zentrova</source>
         <translation>À propos de Zentrova</translation>
     </message>
+    <message>
+        <source>Print ret&amp;urn address</source>
+        <translation>Imprimer l&apos;e&amp;xpéditeur</translation>
+    </message>
+    <message>
+        <source>If checked, prints the return address saved in File &gt; Settings in the envelope&apos;s top-left corner</source>
+        <translation>Si cochée, imprime l&apos;adresse de l&apos;expéditeur enregistrée dans Fichier &gt; Paramètres dans le coin supérieur gauche de l&apos;enveloppe</translation>
+    </message>
 </context>
 <context>
     <name>frmNewContact</name>
@@ -1102,6 +1162,46 @@ Astuce : cliquez sur « Rechercher des contacts » pour imprimer les étiquettes
     <message>
         <source>&amp;Cancel</source>
         <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn address:</source>
+        <translation>Adresse de l&apos;e&amp;xpéditeur :</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Return address, line 1</source>
+        <translation>Adresse de l&apos;expéditeur, ligne 1</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>Return address, line 2</source>
+        <translation>Adresse de l&apos;expéditeur, ligne 2</translation>
+    </message>
+    <message>
+        <source>Town, region and postcode</source>
+        <translation>Ville, région et code postal</translation>
+    </message>
+    <message>
+        <source>Return address, line 3</source>
+        <translation>Adresse de l&apos;expéditeur, ligne 3</translation>
+    </message>
+    <message>
+        <source>Country (when sent from abroad)</source>
+        <translation>Pays (en cas d&apos;envoi depuis l&apos;étranger)</translation>
+    </message>
+    <message>
+        <source>Return address, line 4</source>
+        <translation>Adresse de l&apos;expéditeur, ligne 4</translation>
+    </message>
+    <message>
+        <source>Printed small in an envelope&apos;s top-left corner when Print return address is checked. Return address labels offer its first three lines.</source>
+        <translation>Imprimée en petit dans le coin supérieur gauche de l&apos;enveloppe quand « Imprimer l&apos;expéditeur » est coché. Les étiquettes d&apos;expéditeur proposent ses trois premières lignes.</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1357,10 @@ Astuce : cliquez sur « Rechercher des contacts » pour imprimer les étiquettes
     <message>
         <source>Print an envelope for each contact in list</source>
         <translation>Imprimer une enveloppe pour chaque contact de la liste</translation>
+    </message>
+    <message>
+        <source>Envelope Preview</source>
+        <translation>Aperçu des enveloppes</translation>
     </message>
 </context>
 </TS>

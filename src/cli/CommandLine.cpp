@@ -28,11 +28,12 @@ const CliCommand kCommands[] = {
      cliDetails},
     {"envelope", "print typed lines on an envelope",
      "zentrova envelope --size S [--bold] [--portrait] [--centered] [--left N] [--top N] [--printer-model MODEL]\n"
-     "                  [--copies N] --pdf OUT.pdf|--printer NAME LINE1 [LINE2 .. LINE5]\n"
+     "                  [--return-address] [--copies N] --pdf OUT.pdf|--printer NAME LINE1 [LINE2 .. LINE5]\n"
      "  S is the envelope size as listed in the window: 1 #10, 2 #6 3/4, 3 #A2, 4 #A7, 5 #A8, 6 #A10,\n"
      "  7 Custom. --left and --top replace the size's margins (print column, blank lines): 1 to 108\n"
      "  and 0 to 45, or 99 and 71 with --portrait, which keep the address on the letter page.\n"
-     "  --printer-model prints as that make and model would: some take envelopes on the #10 paper size.",
+     "  --printer-model prints as that make and model would: some take envelopes on the #10 paper size.\n"
+     "  --return-address prints the return address saved in the Settings window in the top-left corner.",
      cliEnvelope},
     {"barcode", "print a Code 128 barcode with its text on positions of a label sheet",
      "zentrova barcode --positions P [--sheet NAME] [--centered] [--copies N] --pdf OUT.pdf|--printer NAME TEXT\n"

@@ -6,6 +6,7 @@
 #include "core/Platform.h"
 #include "core/Text.h"
 #include "printing/Barcode.h"
+#include "printing/EnvelopeBlock.h"
 #include "printing/EnvelopeSizes.h"
 #include "printing/FontMetrics.h"
 #include "printing/LabelLineFit.h"
@@ -194,7 +195,10 @@ void copyPass(MainFormState& s, PrintSurface& surface) {
 
   for (int j = 1; j <= s.LabelCount; ++j) {
     printOneLabel(s, surface, L, j);
-    if (envelope) break;
+    if (envelope) {
+      if (s.chkReturnAddress) printReturnAddress(surface, s.returnAddress, special ? 1 : s.EnvSize);
+      break;
+    }
     // On to the next label of the same page: back to the top, down to its row.
     ++s.LabelPos;
     surface.setCurrentX(0);
@@ -275,6 +279,8 @@ bool typedLinesPrintable(const MainFormState& s, Platform& platform) {
   if (!s.optLMLabel && !s.optLMEnvelope) return refuse("Select Label stock or Envelope", "Media Selection");
   if (s.optLMEnvelope && s.EnvSize == 0)
     return refuse("Select Envelope size", "Envelope Size");
+  if (s.optLMEnvelope && s.chkReturnAddress && s.returnAddress.isEmpty())
+    return refuse(kNoReturnAddressMessage, kNoReturnAddressTitle);
   if (!s.optLMLeftjust && !s.optLMCenter) return refuse("Select Left-Justified or Centered", "Text Alignment");
   return true;
 }

@@ -258,3 +258,22 @@ TEST(EnvelopePrint, SpecialModelsAreKnownByTheQueuesMakeAndModelToo) {
   ASSERT_TRUE(job.print());
   EXPECT_EQ(job.fake.surface.documents().at(0).paperSize, paper::Envelope10);
 }
+
+TEST(EnvelopePrint, PrintReturnAddressAddsTheSavedLinesSmallerOrAsksForThemInSettings) {
+  EnvelopeJob job(0);
+  job.s.chkReturnAddress = true;
+  job.s.returnAddress = {"Ann Sender", "PO Box 77"};
+  ASSERT_TRUE(job.print());
+  QStringList returned;
+  for (const PrintedLine& line : job.lines())
+    for (const auto& run : line.runs)
+      if (line.fontSize < 12) returned << run.text;
+  EXPECT_EQ(returned, job.s.returnAddress);
+  EXPECT_EQ(job.lines().at(34).runs.at(0).text, "John Smith");  // the address stays where it was
+
+  EnvelopeJob none(0);
+  none.s.chkReturnAddress = true;
+  EXPECT_FALSE(none.print());
+  EXPECT_EQ(none.fake.messageTitles(), QStringList{labelmaker::kNoReturnAddressTitle});
+  EXPECT_TRUE(none.fake.surface.documents().empty());
+}
