@@ -156,6 +156,14 @@ PrintLine plainTextLine(const MainFormState& s, int L, int j) {
   return {PrintItem::tab(symbol.textColumn), PrintItem::str(s.lines[1])};
 }
 
+// Where the envelope's top edge lies on the page. In landscape on a letter page the size's
+// margins put the address in the page's lower part: the envelope lies along the bottom edge.
+// Custom prints on the page itself, and the special models take the envelope as the page.
+double envelopeTopOnPage(const MainFormState& s, bool special) {
+  if (special || s.optPortrait || s.EnvSize < 1 || s.EnvSize >= kEnvelopeSizeCount) return 0;
+  return paperSizePt(paper::Letter).width() - kEnvelopeSizes[s.EnvSize - 1].shortIn * 72;
+}
+
 // One label (or the envelope): the typed lines at column L, or a barcode with its plain text.
 void printOneLabel(const MainFormState& s, PrintSurface& surface, int L, int j) {
   const bool centered = s.optLMCenter;
@@ -196,7 +204,8 @@ void copyPass(MainFormState& s, PrintSurface& surface) {
   for (int j = 1; j <= s.LabelCount; ++j) {
     printOneLabel(s, surface, L, j);
     if (envelope) {
-      if (s.chkReturnAddress) printReturnAddress(surface, s.returnAddress, special ? 1 : s.EnvSize);
+      if (s.chkReturnAddress)
+        printReturnAddress(surface, s.returnAddress, special ? 1 : s.EnvSize, envelopeTopOnPage(s, special));
       break;
     }
     // On to the next label of the same page: back to the top, down to its row.

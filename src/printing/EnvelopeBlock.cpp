@@ -30,8 +30,8 @@ void printEnvelopeBlock(PrintSurface& s, const QStringList& lines, const QRectF&
   for (const QString& text : block.lines) s.printLine({PrintItem::tab(column), PrintItem::str(text)});
 }
 
-void printReturnAddress(PrintSurface& s, const QStringList& lines, int size) {
+void printReturnAddress(PrintSurface& s, const QStringList& lines, int size, double envelopeTopPt) {
   if (lines.isEmpty()) return;
   s.setBold(false);
-  printEnvelopeBlock(s, lines, envelopeReturnArea(size), kEnvelopeReturnPoints);
+  printEnvelopeBlock(s, lines, envelopeReturnArea(size).translated(0, envelopeTopPt), kEnvelopeReturnPoints);
 }

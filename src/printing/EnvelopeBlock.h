@@ -16,6 +16,7 @@ inline constexpr double kEnvelopeReturnPoints = 9;
 void printEnvelopeBlock(PrintSurface& s, const QStringList& lines, const QRectF& room, double points,
                         double raisePt = 0);
 
-// The return address on envelope `size` (1..7): 10 mm from the top and left edges, not bold.
-// It sets the font and the cursor: the job prints it last on a page, or sets them again.
-void printReturnAddress(PrintSurface& s, const QStringList& lines, int size);
+// The return address on envelope `size` (1..7): 10 mm from the envelope's top and left edges,
+// not bold; the envelope's top edge lies `envelopeTopPt` below the page's. It sets the font and
+// the cursor: the job prints it last on a page, or sets them again.
+void printReturnAddress(PrintSurface& s, const QStringList& lines, int size, double envelopeTopPt = 0);
