@@ -596,6 +596,82 @@ Tipp: Mit „Kontakte durchsuchen“ drucken Sie Etiketten für eine bestimmte A
         <source>Envelope Size</source>
         <translation>Umschlaggröße</translation>
     </message>
+    <message>
+        <source>Barcode labels: Line #2 prints as a barcode</source>
+        <translation>Strichcode-Etiketten: Zeile #2 wird als Strichcode gedruckt</translation>
+    </message>
+    <message>
+        <source>Return-address labels: fill Lines 1 to 3, then press Print</source>
+        <translation>Absenderetiketten: Zeilen 1 bis 3 ausfüllen, dann Drucken drücken</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>The last %1 bytes of %2 are an incomplete contact.</source>
+        <translation>Die letzten %1 Bytes von %2 sind ein unvollständiger Kontakt.</translation>
+    </message>
+    <message>
+        <source>Record %1 of %2 is damaged: a field separator or the line end is not where it belongs. It is shown as stored.</source>
+        <translation>Datensatz %1 von %2 ist beschädigt: ein Feldtrenner oder das Zeilenende steht nicht an seinem Platz. Er wird gezeigt, wie er gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>Records %1 of %2 are damaged: a field separator or the line end is not where it belongs. They are shown as stored.</source>
+        <translation>Datensätze %1 von %2 sind beschädigt: ein Feldtrenner oder das Zeilenende steht nicht an seinem Platz. Sie werden gezeigt, wie sie gespeichert sind.</translation>
+    </message>
+    <message>
+        <source>Remove them? A copy of the whole file is kept as %1 first.</source>
+        <translation>Entfernen? Zuvor wird eine Kopie der ganzen Datei als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Birthdate (%1):</source>
+        <translation>Geburtsdatum (%1):</translation>
+    </message>
+    <message>
+        <source>Importing contacts</source>
+        <translation>Kontakte werden importiert</translation>
+    </message>
+    <message>
+        <source>Line #%1 has %2 characters; a return-address label (%3) holds %4.</source>
+        <translation>Zeile #%1 hat %2 Zeichen; ein Absenderetikett (%3) fasst %4.</translation>
+    </message>
+    <message>
+        <source>A return-address label (%1) holds %2 characters a line.</source>
+        <translation>Ein Absenderetikett (%1) fasst %2 Zeichen je Zeile.</translation>
+    </message>
+    <message>
+        <source>Prints %1 return address labels on %2 %3 [%4 inch x %5 inch] labels</source>
+        <translation>Druckt %1 Absenderetiketten auf Etiketten %2 %3 [%4 Zoll x %5 Zoll]</translation>
+    </message>
+    <message>
+        <source>Load printer with %1 %2 label stock</source>
+        <translation>Drucker mit Etiketten %1 %2 bestücken</translation>
+    </message>
+    <message>
+        <source>Printing the report</source>
+        <translation>Bericht wird gedruckt</translation>
+    </message>
+    <message>
+        <source>Printing envelopes</source>
+        <translation>Umschläge werden gedruckt</translation>
+    </message>
+    <message>
+        <source>Printing labels</source>
+        <translation>Etiketten werden gedruckt</translation>
+    </message>
+    <message>
+        <source>All Contacts</source>
+        <translation>Alle Kontakte</translation>
+    </message>
+    <message>
+        <source>Contacts Found = %1</source>
+        <translation>Gefundene Kontakte = %1</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>

@@ -596,6 +596,82 @@ Consejo: pulse «Buscar en los contactos» para imprimir etiquetas de un subconj
         <source>Envelope Size</source>
         <translation>Tamaño del sobre</translation>
     </message>
+    <message>
+        <source>Barcode labels: Line #2 prints as a barcode</source>
+        <translation>Etiquetas de código de barras: la línea #2 se imprime como código de barras</translation>
+    </message>
+    <message>
+        <source>Return-address labels: fill Lines 1 to 3, then press Print</source>
+        <translation>Etiquetas de remitente: rellene las líneas 1 a 3 y pulse Imprimir</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>The last %1 bytes of %2 are an incomplete contact.</source>
+        <translation>Los últimos %1 bytes de %2 son un contacto incompleto.</translation>
+    </message>
+    <message>
+        <source>Record %1 of %2 is damaged: a field separator or the line end is not where it belongs. It is shown as stored.</source>
+        <translation>El registro %1 de %2 está dañado: un separador de campo o el fin de línea no está en su sitio. Se muestra tal como está guardado.</translation>
+    </message>
+    <message>
+        <source>Records %1 of %2 are damaged: a field separator or the line end is not where it belongs. They are shown as stored.</source>
+        <translation>Los registros %1 de %2 están dañados: un separador de campo o el fin de línea no está en su sitio. Se muestran tal como están guardados.</translation>
+    </message>
+    <message>
+        <source>Remove them? A copy of the whole file is kept as %1 first.</source>
+        <translation>¿Eliminarlos? Antes se guarda una copia del archivo entero como %1.</translation>
+    </message>
+    <message>
+        <source>Birthdate (%1):</source>
+        <translation>Fecha de nacimiento (%1):</translation>
+    </message>
+    <message>
+        <source>Importing contacts</source>
+        <translation>Importando contactos</translation>
+    </message>
+    <message>
+        <source>Line #%1 has %2 characters; a return-address label (%3) holds %4.</source>
+        <translation>La línea #%1 tiene %2 caracteres; una etiqueta de remitente (%3) admite %4.</translation>
+    </message>
+    <message>
+        <source>A return-address label (%1) holds %2 characters a line.</source>
+        <translation>Una etiqueta de remitente (%1) admite %2 caracteres por línea.</translation>
+    </message>
+    <message>
+        <source>Prints %1 return address labels on %2 %3 [%4 inch x %5 inch] labels</source>
+        <translation>Imprime %1 etiquetas de remitente en etiquetas %2 %3 [%4 pulgada x %5 pulgada]</translation>
+    </message>
+    <message>
+        <source>Load printer with %1 %2 label stock</source>
+        <translation>Cargue la impresora con etiquetas %1 %2</translation>
+    </message>
+    <message>
+        <source>Printing the report</source>
+        <translation>Imprimiendo el informe</translation>
+    </message>
+    <message>
+        <source>Printing envelopes</source>
+        <translation>Imprimiendo sobres</translation>
+    </message>
+    <message>
+        <source>Printing labels</source>
+        <translation>Imprimiendo etiquetas</translation>
+    </message>
+    <message>
+        <source>All Contacts</source>
+        <translation>Todos los contactos</translation>
+    </message>
+    <message>
+        <source>Contacts Found = %1</source>
+        <translation>Contactos encontrados = %1</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>

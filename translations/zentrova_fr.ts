@@ -597,6 +597,82 @@ Astuce : cliquez sur « Rechercher des contacts » pour imprimer les étiquettes
         <source>Envelope Size</source>
         <translation>Format d&apos;enveloppe</translation>
     </message>
+    <message>
+        <source>Barcode labels: Line #2 prints as a barcode</source>
+        <translation>Étiquettes code-barres : la ligne #2 s&apos;imprime en code-barres</translation>
+    </message>
+    <message>
+        <source>Return-address labels: fill Lines 1 to 3, then press Print</source>
+        <translation>Étiquettes d&apos;expéditeur : remplissez les lignes 1 à 3, puis appuyez sur Imprimer</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>The last %1 bytes of %2 are an incomplete contact.</source>
+        <translation>Les %1 derniers octets de %2 sont un contact incomplet.</translation>
+    </message>
+    <message>
+        <source>Record %1 of %2 is damaged: a field separator or the line end is not where it belongs. It is shown as stored.</source>
+        <translation>L&apos;enregistrement %1 de %2 est endommagé : un séparateur de champ ou la fin de ligne n&apos;est pas à sa place. Il est affiché tel qu&apos;enregistré.</translation>
+    </message>
+    <message>
+        <source>Records %1 of %2 are damaged: a field separator or the line end is not where it belongs. They are shown as stored.</source>
+        <translation>Les enregistrements %1 de %2 sont endommagés : un séparateur de champ ou la fin de ligne n&apos;est pas à sa place. Ils sont affichés tels qu&apos;enregistrés.</translation>
+    </message>
+    <message>
+        <source>Remove them? A copy of the whole file is kept as %1 first.</source>
+        <translation>Les supprimer ? Une copie du fichier entier est d&apos;abord conservée sous %1.</translation>
+    </message>
+    <message>
+        <source>Birthdate (%1):</source>
+        <translation>Date de naissance (%1) :</translation>
+    </message>
+    <message>
+        <source>Importing contacts</source>
+        <translation>Importation des contacts</translation>
+    </message>
+    <message>
+        <source>Line #%1 has %2 characters; a return-address label (%3) holds %4.</source>
+        <translation>La ligne #%1 a %2 caractères ; une étiquette d&apos;expéditeur (%3) en contient %4.</translation>
+    </message>
+    <message>
+        <source>A return-address label (%1) holds %2 characters a line.</source>
+        <translation>Une étiquette d&apos;expéditeur (%1) contient %2 caractères par ligne.</translation>
+    </message>
+    <message>
+        <source>Prints %1 return address labels on %2 %3 [%4 inch x %5 inch] labels</source>
+        <translation>Imprime %1 étiquettes d&apos;expéditeur sur des étiquettes %2 %3 [%4 pouce x %5 pouce]</translation>
+    </message>
+    <message>
+        <source>Load printer with %1 %2 label stock</source>
+        <translation>Chargez l&apos;imprimante avec des étiquettes %1 %2</translation>
+    </message>
+    <message>
+        <source>Printing the report</source>
+        <translation>Impression du rapport</translation>
+    </message>
+    <message>
+        <source>Printing envelopes</source>
+        <translation>Impression des enveloppes</translation>
+    </message>
+    <message>
+        <source>Printing labels</source>
+        <translation>Impression des étiquettes</translation>
+    </message>
+    <message>
+        <source>All Contacts</source>
+        <translation>Tous les contacts</translation>
+    </message>
+    <message>
+        <source>Contacts Found = %1</source>
+        <translation>Contacts trouvés = %1</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>

@@ -87,8 +87,9 @@ void frmLMaker::render() {
   renderLineHint();
   // A mode that changes what Print does says so for as long as it lasts.
   auto* mode = findChild<QLabel*>("lblBarcodeMode");
-  mode->setText(s.BarcodeMode == 1 ? QString("Barcode labels: Line #2 prints as a barcode")
-                                   : QString("Return-address labels: fill Lines 1 to 3, then press Print"));
+  mode->setText(shownText(s.BarcodeMode == 1
+                                ? QT_TRANSLATE_NOOP("Messages", "Barcode labels: Line #2 prints as a barcode")
+                                : QT_TRANSLATE_NOOP("Messages", "Return-address labels: fill Lines 1 to 3, then press Print")));
   mode->setVisible(s.BarcodeMode == 1 || s.cmdRetAddressVisible);
   ui->cmdLMStart->setVisible(s.cmdLMStartVisible);
   ui->cmdRetAddress->setVisible(s.cmdRetAddressVisible);

@@ -25,12 +25,12 @@ void sayWhatToLoad(Platform& platform, const LabelSheet& sheet) {
                         mb::Information, QT_TRANSLATE_NOOP("Messages", "Load printer with Avery 5167, 8167, or 18167 label stock"));
     return;
   }
-  platform.messageBox(QString("Prints %1 return address labels on %2 %3 [%4 inch x %5 inch] labels")
+  platform.messageBox(QCoreApplication::translate("Messages", "Prints %1 return address labels on %2 %3 [%4 inch x %5 inch] labels")
                           .arg(sheet.count())
                           .arg(sheet.brand, sheet.name)
                           .arg(sheet.heightPt / 72, 0, 'g', 3)
                           .arg(sheet.widthPt / 72, 0, 'g', 3),
-                      mb::Information, QString("Load printer with %1 %2 label stock").arg(sheet.brand, sheet.name));
+                      mb::Information, QCoreApplication::translate("Messages", "Load printer with %1 %2 label stock").arg(sheet.brand, sheet.name));
 }
 
 // With lines 1 to 3 empty, offers the saved return address; a label holds three of its lines.

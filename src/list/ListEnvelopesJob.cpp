@@ -40,7 +40,7 @@ JobResult printListEnvelopes(Platform& platform, PrintDevice& device, const Cont
         special ? kSpecialRaiseLines * fontMetrics(kCourier).lineHeightEm * kEnvelopeAddressPoints : 0;
     const QRectF area = envelopeAddressArea(special ? 1 : request.size);
     const int total = int(records.size()) * answer.copies;
-    const auto progress = platform.progress("Printing envelopes", total);
+    const auto progress = platform.progress(QT_TRANSLATE_NOOP("Messages", "Printing envelopes"), total);
     int done = 0;
     for (int copy = 1; copy <= answer.copies; ++copy) {
       for (size_t i = 0; i < records.size(); ++i) {

@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QApplication>
 #include <QShortcut>
+#include <QCoreApplication>
 
 frmViewAll::frmViewAll(const WindowContext& context)
     : ContactWindow(context), ui(new Ui::frmViewAll), model_(new ContactListModel(this)) {
@@ -81,7 +82,7 @@ void frmViewAll::Form_Load() {
   ui->cmdPrintLabels->setEnabled(false);
   ui->cmdPrintEnvelopes->setEnabled(false);
   ui->mnuEnvelopePreview->setEnabled(false);
-  setCaption("All Contacts");
+  setCaption(QT_TRANSLATE_NOOP("Messages", "All Contacts"));
   ui->txtViewAllHeader->show();
   ui->lstAllContacts->show();
   ui->cmdACGetReport->setEnabled(true);
@@ -151,7 +152,7 @@ void frmViewAll::cmdACGetReport_Click() {
     ui->cmdPrintLabels->setEnabled(true);
     ui->cmdPrintEnvelopes->setEnabled(true);
     ui->mnuEnvelopePreview->setEnabled(true);
-    ui->lblTotContacts->setText("Contacts Found = " + QString::number(found));
+    ui->lblTotContacts->setText(QCoreApplication::translate("Messages", "Contacts Found = %1").arg(found));
     ui->lblTotContacts->show();
     ui->mnuPrint->setEnabled(true);
     ui->mnuPrintPreview->setEnabled(true);
