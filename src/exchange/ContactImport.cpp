@@ -88,7 +88,7 @@ class RecordWriter {
 class LineProgress {
  public:
   LineProgress(Platform* platform, int total)
-      : progress_(platform ? platform->progress("Importing contacts", total) : nullptr), total_(total) {}
+      : progress_(platform ? platform->progress(QT_TRANSLATE_NOOP("Messages", "Importing contacts"), total) : nullptr), total_(total) {}
   // Before each contact: false when the user cancelled. A dialog redraw per contact would
   // cost more than the contact itself.
   bool before(int linesDone) { return !progress_ || (count_++ % 25 != 0) || progress_->step(std::min(linesDone, total_)); }

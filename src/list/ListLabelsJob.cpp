@@ -133,7 +133,7 @@ JobResult printListLabels(Platform& platform, PrintDevice& device, const Contact
     surface.setOrientation(paper::Portrait);
     const int perSheet = sheet.count();
     const int sheets = int((records.size() + size_t(skipped) + perSheet - 1) / perSheet);
-    const auto progress = platform.progress("Printing labels", sheets * answer.copies);
+    const auto progress = platform.progress(QT_TRANSLATE_NOOP("Messages", "Printing labels"), sheets * answer.copies);
     int sheetsDone = 0;
     for (int copy = 1; copy <= answer.copies; ++copy) {
       if (!printSheets(surface, sheet, source, records, homeCountry, skipped, *progress, sheetsDone)) {
