@@ -256,28 +256,6 @@
   verschobene Werte, unlesbare Zeilen) folgt der Anzahl; --report schreibt ihn ganz in REPORT.txt.</translation>
     </message>
     <message>
-        <source>write every contact of a contact file to an export file</source>
-        <translation>Jeden Kontakt einer Kontaktdatei in eine Exportdatei schreiben</translation>
-    </message>
-    <message>
-        <source>  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the data file&apos;s name without .DAT)
-  into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The .csv file
-  is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page.</source>
-        <translation>  Schreibt ZTVC_NAME.csv, ZTVT_NAME.txt oder ZTVV_NAME.vcf (NAME: der Name der Datendatei ohne .DAT)
-  in den Zentrova-Ordner oder nach DIR. Eine frühere Datei dieses Namens wird ersetzt. Die .csv-Datei
-  ist UTF-8 mit Byte-Order-Mark, außer --encoding windows-1252 verlangt die alte Codepage.</translation>
-    </message>
-    <message>
-        <source>list, report, list-labels, birthdays, show and details take a contacts file (.DAT), a vCard file
-or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file, another
-header line a CSV file); vCard and CSV files are read only, every value whole. import and
-export take a contacts file.</source>
-        <translation>list, report, list-labels, birthdays, show und details nehmen eine Kontaktdatei (.DAT), eine
-vCard-Datei oder eine CSV-Datei, unterschieden nach ihrem Inhalt (eine erste Zeile BEGIN:VCARD ist
-eine vCard-Datei, eine andere Kopfzeile eine CSV-Datei); vCard- und CSV-Dateien werden nur gelesen,
-jeder Wert ganz. import und export nehmen eine Kontaktdatei.</translation>
-    </message>
-    <message>
         <source>zentrova COMMAND --help explains a command. A word that begins with -- is an option (an unknown
 one is refused); after a lone -- every word is a file or a line, also one that begins with --.
 The print commands write a PDF file (--pdf) or print to a print queue (--printer), moved and
@@ -306,6 +284,28 @@ auf der Standardfehlerausgabe).</translation>
     <message>
         <source>print the version</source>
         <translation>die Version ausgeben</translation>
+    </message>
+    <message>
+        <source>write every contact of a contacts, vCard or CSV file to an export file</source>
+        <translation>Jeden Kontakt einer Kontakt-, vCard- oder CSV-Datei in eine Exportdatei schreiben</translation>
+    </message>
+    <message>
+        <source>  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the file&apos;s name without .DAT, .vcf
+  or .csv) into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The
+  .csv file is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page.</source>
+        <translation>  Schreibt ZTVC_NAME.csv, ZTVT_NAME.txt oder ZTVV_NAME.vcf (NAME: der Name der Datei ohne .DAT, .vcf
+  oder .csv) in den Zentrova-Ordner oder nach DIR. Eine frühere Datei dieses Namens wird ersetzt. Die
+  .csv-Datei ist UTF-8 mit Byte-Order-Mark, außer --encoding windows-1252 verlangt die alte Codepage.</translation>
+    </message>
+    <message>
+        <source>list, report, list-labels, birthdays, show, details and export take a contacts file (.DAT), a
+vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file,
+another header line a CSV file); vCard and CSV files are read only, every value whole. import
+takes a contacts file.</source>
+        <translation>list, report, list-labels, birthdays, show, details und export nehmen eine Kontaktdatei (.DAT), eine
+vCard-Datei oder eine CSV-Datei, unterschieden nach ihrem Inhalt (eine erste Zeile BEGIN:VCARD ist
+eine vCard-Datei, eine andere Kopfzeile eine CSV-Datei); vCard- und CSV-Dateien werden nur gelesen,
+jeder Wert ganz. import nimmt eine Kontaktdatei.</translation>
     </message>
 </context>
 <context>

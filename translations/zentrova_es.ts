@@ -255,29 +255,6 @@
   Notas, líneas ilegibles) sigue al total; --report lo escribe entero en REPORT.txt.</translation>
     </message>
     <message>
-        <source>write every contact of a contact file to an export file</source>
-        <translation>escribir cada contacto de un archivo de contactos en un archivo de exportación</translation>
-    </message>
-    <message>
-        <source>  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the data file&apos;s name without .DAT)
-  into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The .csv file
-  is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page.</source>
-        <translation>  Escribe ZTVC_NAME.csv, ZTVT_NAME.txt o ZTVV_NAME.vcf (NAME: el nombre del archivo de datos sin .DAT)
-  en la carpeta Zentrova, o en DIR. Un archivo anterior con ese nombre se sustituye. El archivo .csv
-  está en UTF-8 con marca de orden de bytes, salvo que --encoding windows-1252 pida la página de
-  códigos antigua.</translation>
-    </message>
-    <message>
-        <source>list, report, list-labels, birthdays, show and details take a contacts file (.DAT), a vCard file
-or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file, another
-header line a CSV file); vCard and CSV files are read only, every value whole. import and
-export take a contacts file.</source>
-        <translation>list, report, list-labels, birthdays, show y details toman un archivo de contactos (.DAT), un archivo
-vCard o un archivo CSV, distinguidos por su contenido (una primera línea BEGIN:VCARD es un archivo
-vCard, otra línea de cabecera un archivo CSV); los archivos vCard y CSV solo se leen, cada valor
-entero. import y export toman un archivo de contactos.</translation>
-    </message>
-    <message>
         <source>zentrova COMMAND --help explains a command. A word that begins with -- is an option (an unknown
 one is refused); after a lone -- every word is a file or a line, also one that begins with --.
 The print commands write a PDF file (--pdf) or print to a print queue (--printer), moved and
@@ -306,6 +283,29 @@ en la salida de errores).</translation>
     <message>
         <source>print the version</source>
         <translation>mostrar la versión</translation>
+    </message>
+    <message>
+        <source>write every contact of a contacts, vCard or CSV file to an export file</source>
+        <translation>escribir cada contacto de un archivo de contactos, vCard o CSV en un archivo de exportación</translation>
+    </message>
+    <message>
+        <source>  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the file&apos;s name without .DAT, .vcf
+  or .csv) into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The
+  .csv file is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page.</source>
+        <translation>  Escribe ZTVC_NAME.csv, ZTVT_NAME.txt o ZTVV_NAME.vcf (NAME: el nombre del archivo sin .DAT, .vcf o
+  .csv) en la carpeta Zentrova, o en DIR. Un archivo anterior con ese nombre se sustituye. El archivo
+  .csv está en UTF-8 con marca de orden de bytes, salvo que --encoding windows-1252 pida la página de
+  códigos antigua.</translation>
+    </message>
+    <message>
+        <source>list, report, list-labels, birthdays, show, details and export take a contacts file (.DAT), a
+vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file,
+another header line a CSV file); vCard and CSV files are read only, every value whole. import
+takes a contacts file.</source>
+        <translation>list, report, list-labels, birthdays, show, details y export toman un archivo de contactos (.DAT), un
+archivo vCard o un archivo CSV, distinguidos por su contenido (una primera línea BEGIN:VCARD es un
+archivo vCard, otra línea de cabecera un archivo CSV); los archivos vCard y CSV solo se leen, cada
+valor entero. import toma un archivo de contactos.</translation>
     </message>
 </context>
 <context>

@@ -256,29 +256,6 @@
   illisibles) suit le total ; --report l&apos;écrit entier dans REPORT.txt.</translation>
     </message>
     <message>
-        <source>write every contact of a contact file to an export file</source>
-        <translation>écrire chaque contact d&apos;un fichier de contacts dans un fichier d&apos;export</translation>
-    </message>
-    <message>
-        <source>  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the data file&apos;s name without .DAT)
-  into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The .csv file
-  is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page.</source>
-        <translation>  Écrit ZTVC_NAME.csv, ZTVT_NAME.txt ou ZTVV_NAME.vcf (NAME : le nom du fichier de données sans .DAT)
-  dans le dossier Zentrova, ou dans DIR. Un fichier antérieur du même nom est remplacé. Le fichier .csv
-  est en UTF-8 avec une marque d&apos;ordre des octets, sauf si --encoding windows-1252 demande l&apos;ancienne
-  page de codes.</translation>
-    </message>
-    <message>
-        <source>list, report, list-labels, birthdays, show and details take a contacts file (.DAT), a vCard file
-or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file, another
-header line a CSV file); vCard and CSV files are read only, every value whole. import and
-export take a contacts file.</source>
-        <translation>list, report, list-labels, birthdays, show et details prennent un fichier de contacts (.DAT), un
-fichier vCard ou un fichier CSV, distingués par leur contenu (une première ligne BEGIN:VCARD est un
-fichier vCard, une autre ligne d&apos;en-tête un fichier CSV) ; les fichiers vCard et CSV sont lus
-seulement, chaque valeur entière. import et export prennent un fichier de contacts.</translation>
-    </message>
-    <message>
         <source>zentrova COMMAND --help explains a command. A word that begins with -- is an option (an unknown
 one is refused); after a lone -- every word is a file or a line, also one that begins with --.
 The print commands write a PDF file (--pdf) or print to a print queue (--printer), moved and
@@ -307,6 +284,29 @@ sortie d&apos;erreur).</translation>
     <message>
         <source>print the version</source>
         <translation>afficher la version</translation>
+    </message>
+    <message>
+        <source>write every contact of a contacts, vCard or CSV file to an export file</source>
+        <translation>écrire chaque contact d&apos;un fichier de contacts, vCard ou CSV dans un fichier d&apos;export</translation>
+    </message>
+    <message>
+        <source>  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the file&apos;s name without .DAT, .vcf
+  or .csv) into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The
+  .csv file is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page.</source>
+        <translation>  Écrit ZTVC_NAME.csv, ZTVT_NAME.txt ou ZTVV_NAME.vcf (NAME : le nom du fichier sans .DAT, .vcf ou
+  .csv) dans le dossier Zentrova, ou dans DIR. Un fichier antérieur du même nom est remplacé. Le
+  fichier .csv est en UTF-8 avec une marque d&apos;ordre des octets, sauf si --encoding windows-1252
+  demande l&apos;ancienne page de codes.</translation>
+    </message>
+    <message>
+        <source>list, report, list-labels, birthdays, show, details and export take a contacts file (.DAT), a
+vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file,
+another header line a CSV file); vCard and CSV files are read only, every value whole. import
+takes a contacts file.</source>
+        <translation>list, report, list-labels, birthdays, show, details et export prennent un fichier de contacts (.DAT),
+un fichier vCard ou un fichier CSV, distingués par leur contenu (une première ligne BEGIN:VCARD est un
+fichier vCard, une autre ligne d&apos;en-tête un fichier CSV) ; les fichiers vCard et CSV sont lus
+seulement, chaque valeur entière. import prend un fichier de contacts.</translation>
     </message>
 </context>
 <context>

@@ -109,19 +109,18 @@ const CliCommand kCommands[] = {
     {"export", QT_TRANSLATE_NOOP("Help", "write every contact of a contacts, vCard or CSV file to an export file"),
      "zentrova export FILE --csv|--txt|--vcf [--folder DIR] [--encoding utf-8|windows-1252]",
      QT_TRANSLATE_NOOP("Help",
-     "  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the file's name without .DAT,\n"
-     "  .vcf or .csv)\n"
-     "  into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The .csv file\n"
-     "  is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page."),
+     "  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the file's name without .DAT, .vcf\n"
+     "  or .csv) into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The\n"
+     "  .csv file is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page."),
      cliExport},
 };
 
 const char* const kFilesHelp = QT_TRANSLATE_NOOP(
     "Help",
-    "list, report, list-labels, birthdays, show and details take a contacts file (.DAT), a vCard file\n"
-    "or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file, another\n"
-    "header line a CSV file); vCard and CSV files are read only, every value whole. import and\n"
-    "export take a contacts file.");
+    "list, report, list-labels, birthdays, show, details and export take a contacts file (.DAT), a\n"
+    "vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file,\n"
+    "another header line a CSV file); vCard and CSV files are read only, every value whole. import\n"
+    "takes a contacts file.");
 
 const char* const kOptionsHelp = QT_TRANSLATE_NOOP(
     "Help",
