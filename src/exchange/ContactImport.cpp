@@ -144,7 +144,7 @@ void readVCardContacts(Platform* platform, ImportTextReader& lines, int totalLin
     for (int field = 0; field < kContactFieldCount; ++field) f[field] = importing::importedText(card.fields[field]);
     importing::clean(f, importing::kByNameCleaning, 0);
     importing::FitNotes notes;
-    importing::fitToRecord(f, {card.namePrefix, card.nameSuffix, card.organisation, card.otherAddresses}, &notes);
+    importing::fitToRecord(f, {{}, card.nameSuffix, {}, std::move(card.otherAddresses)}, &notes);
     sink(card.line, f, notes);
     for (const QString& p : card.properties)
       if (!result.columnsUsed.contains(p)) result.columnsUsed << p;

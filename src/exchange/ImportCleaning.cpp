@@ -231,7 +231,7 @@ void fitToRecord(ContactFields& f, const ImportExtras& extras, FitNotes* notes) 
     const QString local = email.section(u'@', 0, 0);
     f[LName] = local.isEmpty() ? email : local;
   }
-  addSuffix(f, importedText(extras.nameSuffix).simplified(), notes);
+  if (!extras.nameSuffix.isEmpty()) addSuffix(f, importedText(extras.nameSuffix).simplified(), notes);
   moveUnitToStreet2(f);
   for (int i = 0; i < kContactFieldCount; ++i) {
     const int width = fieldInfo(ContactField(i)).width;

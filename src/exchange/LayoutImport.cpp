@@ -214,15 +214,19 @@ static std::optional<ContactFields> readCleaned(const ReadingPlan& plan, const C
   unsigned missing = 0;
   for (int i = 0; i < kContactFieldCount; ++i)
     if ((layout.filledByName & bit(ContactField(i))) && f[i].isEmpty()) missing |= bit(ContactField(i));
-  ContactFields named = plan.byName ? plan.byName->read(line, missing, &extras) : ContactFields{};
-  for (int i = 0; i < kContactFieldCount; ++i)
-    if (!(missing & bit(ContactField(i)))) named[i] = f[i];
+  ContactFields named = plan.byName->read(line, missing, &extras);
+  if (!missing) return f;
   // An address the layout reads by position stays; one read by name may be the work address.
-  if (missing & kAddressFields) takeOtherAddressIfNone(named, extras);
-  ContactFields cleanedNames = importedTexts(named, textOf);
-  clean(cleanedNames, kByNameCleaning, 0);
+  if (missing & kAddressFields) {
+    for (int i = 0; i < kContactFieldCount; ++i)
+      if (!(missing & bit(ContactField(i)))) named[i] = f[i];
+    takeOtherAddressIfNone(named, extras);
+  }
   for (int i = 0; i < kContactFieldCount; ++i)
-    if (missing & bit(ContactField(i))) f[i] = cleanedNames[i];
+    named[i] = missing & bit(ContactField(i)) ? textOf(named[i]) : QString();
+  clean(named, kByNameCleaning, 0);
+  for (int i = 0; i < kContactFieldCount; ++i)
+    if (missing & bit(ContactField(i))) f[i] = named[i];
   return f;
 }
 

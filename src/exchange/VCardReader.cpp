@@ -208,9 +208,11 @@ void CardBuilder::takeAddress(const Property& p) {
     street2 = street.mid(lineBreak + 1);
     street = street.left(lineBreak);
   }
-  importing::OtherAddress address{home ? "Home address" : p.types.contains("work") ? "Work address" : "Other address",
-                                  {street, street2, component(parts, 3), component(parts, 4), component(parts, 5),
-                                   component(parts, 6)}};
+  importing::OtherAddress address{home                         ? QStringLiteral("Home address")
+                                  : p.types.contains("work") ? QStringLiteral("Work address")
+                                                             : QStringLiteral("Other address"),
+                                  {std::move(street), std::move(street2), component(parts, 3), component(parts, 4),
+                                   component(parts, 5), component(parts, 6)}};
   note("ADR");
   if (homeAddress_ || (taken_ && !home)) {
     card_.otherAddresses.push_back(std::move(address));
@@ -223,8 +225,8 @@ void CardBuilder::takeAddress(const Property& p) {
     for (std::size_t i = 0; i < 6; ++i) before.parts[i] = f[kParts[i]];
     card_.otherAddresses.insert(card_.otherAddresses.begin(), std::move(before));
   }
-  for (std::size_t i = 0; i < 6; ++i) f[kParts[i]] = address.parts[i];
-  takenKind_ = address.kind;
+  for (std::size_t i = 0; i < 6; ++i) f[kParts[i]] = std::move(address.parts[i]);
+  takenKind_ = std::move(address.kind);
   taken_ = true;
   homeAddress_ = home;
 }
