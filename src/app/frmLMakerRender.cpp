@@ -5,6 +5,7 @@
 
 #include "app/LabelPreview.h"
 #include "contacts/DataFileCommands.h"
+#include "contacts/ReturnAddress.h"
 #include "labelmaker/LabelCapacity.h"
 #include "labelmaker/LabelMakerActions.h"
 #include "labelmaker/LabelPositions.h"
@@ -42,6 +43,8 @@ void frmLMaker::gather() {
   state_.txtLMLeftPad = ui->txtLMLeftPad->text();
   state_.txtLMToppad = ui->txtLMToppad->text();
   state_.chkBold = ui->chkBold->isChecked();
+  state_.chkReturnAddress = ui->chkReturnAddress->isChecked();
+  state_.returnAddress = savedReturnAddress();
   state_.cboLMEnvelopeIndex = ui->cboLMEnvelope->currentIndex();
   state_.txtFileNam = ui->txtFileNam->text();
   state_.txtFileTitle = ui->txtFileTitle->text();
@@ -70,6 +73,7 @@ void frmLMaker::render() {
     ui->chkBold->setChecked(s.chkBold);
   }
   ui->chkBold->setVisible(s.chkBoldVisible);
+  ui->chkReturnAddress->setVisible(s.cboLMEnvelopeVisible);
   {
     const QSignalBlocker block(ui->cboLMEnvelope);
     ui->cboLMEnvelope->setCurrentIndex(s.cboLMEnvelopeIndex);
