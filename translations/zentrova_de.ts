@@ -672,6 +672,86 @@ Tipp: Mit „Kontakte durchsuchen“ drucken Sie Etiketten für eine bestimmte A
         <source>Contacts Found = %1</source>
         <translation>Gefundene Kontakte = %1</translation>
     </message>
+    <message>
+        <source>No web browser opened %1; the address is on the clipboard.</source>
+        <translation>Kein Webbrowser hat %1 geöffnet; die Adresse ist in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>No program opened %1; its path is on the clipboard: %2</source>
+        <translation>Kein Programm hat %1 geöffnet; der Pfad ist in der Zwischenablage: %2</translation>
+    </message>
+    <message>
+        <source>An error has occurred. Error number %1 -- %2.  Try again, or notify %3.</source>
+        <translation>Ein Fehler ist aufgetreten. Fehlernummer %1 -- %2.  Versuchen Sie es erneut, oder benachrichtigen Sie %3.</translation>
+    </message>
+    <message>
+        <source>Date must be in format %1   Example: April 10, 1980 is %2</source>
+        <translation>Das Datum muss im Format %1 sein   Beispiel: 10. April 1980 ist %2</translation>
+    </message>
+    <message>
+        <source>Some letters cannot be stored in a contact file and will be replaced:
+
+%1
+
+Save anyway?</source>
+        <translation>Einige Buchstaben können in einer Kontaktdatei nicht gespeichert werden und werden ersetzt:
+
+%1
+
+Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>diesen Kontakt</translation>
+    </message>
+    <message>
+        <source>Delete %1?<byte value="xd"/>
+The entire contact is removed from your file.</source>
+        <translation>%1 löschen?<byte value="xd"/>
+Der ganze Kontakt wird aus Ihrer Datei entfernt.</translation>
+    </message>
+    <message>
+        <source>Birthdate %1 is not a real date.</source>
+        <translation>Das Geburtsdatum %1 ist kein echtes Datum.</translation>
+    </message>
+    <message>
+        <source>Date error</source>
+        <translation>Datumsfehler</translation>
+    </message>
+    <message>
+        <source>The address has more lines than the label&apos;s five, so this was left out:
+%1</source>
+        <translation>Die Adresse hat mehr Zeilen als die fünf des Etiketts, daher wurde dies ausgelassen:
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot be greater than %1</source>
+        <translation>Darf nicht größer als %1 sein</translation>
+    </message>
+    <message>
+        <source>Enter a number between 1 and %1</source>
+        <translation>Geben Sie eine Zahl zwischen 1 und %1 ein</translation>
+    </message>
+    <message>
+        <source>Maximum is %1</source>
+        <translation>Höchstens %1</translation>
+    </message>
+    <message>
+        <source>Label position cannot exceed %1</source>
+        <translation>Die Etikettenposition darf %1 nicht überschreiten</translation>
+    </message>
+    <message>
+        <source>Use a dash when specifying a range of labels to print.  Examples: 1-%1, %2, %3.  Each number represents a label position on label sheet.</source>
+        <translation>Verwenden Sie einen Bindestrich, um einen Bereich zu druckender Etiketten anzugeben.  Beispiele: 1-%1, %2, %3.  Jede Zahl steht für eine Etikettenposition auf dem Bogen.</translation>
+    </message>
+    <message>
+        <source>Include dash for range of labels</source>
+        <translation>Bindestrich für einen Etikettenbereich angeben</translation>
+    </message>
+    <message>
+        <source>No more than %1 labels may be printed.  To print an entire sheet, enter 1-%1.</source>
+        <translation>Es können höchstens %1 Etiketten gedruckt werden.  Um einen ganzen Bogen zu drucken, geben Sie 1-%1 ein.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -697,6 +777,14 @@ Tipp: Mit „Kontakte durchsuchen“ drucken Sie Etiketten für eine bestimmte A
     <message>
         <source>Days ahead</source>
         <translation>Tage bis dahin</translation>
+    </message>
+    <message>
+        <source>One birthday is coming up in the next %1 days</source>
+        <translation>Ein Geburtstag steht in den nächsten %1 Tagen bevor</translation>
+    </message>
+    <message>
+        <source>%1 birthdays are coming up in the next %2 days</source>
+        <translation>%1 Geburtstage stehen in den nächsten %2 Tagen bevor</translation>
     </message>
 </context>
 <context>

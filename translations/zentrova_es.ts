@@ -672,6 +672,86 @@ Consejo: pulse «Buscar en los contactos» para imprimir etiquetas de un subconj
         <source>Contacts Found = %1</source>
         <translation>Contactos encontrados = %1</translation>
     </message>
+    <message>
+        <source>No web browser opened %1; the address is on the clipboard.</source>
+        <translation>Ningún navegador web abrió %1; la dirección está en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>No program opened %1; its path is on the clipboard: %2</source>
+        <translation>Ningún programa abrió %1; su ruta está en el portapapeles: %2</translation>
+    </message>
+    <message>
+        <source>An error has occurred. Error number %1 -- %2.  Try again, or notify %3.</source>
+        <translation>Se ha producido un error. Error número %1 -- %2.  Inténtelo de nuevo, o avise a %3.</translation>
+    </message>
+    <message>
+        <source>Date must be in format %1   Example: April 10, 1980 is %2</source>
+        <translation>La fecha debe tener el formato %1   Ejemplo: el 10 de abril de 1980 es %2</translation>
+    </message>
+    <message>
+        <source>Some letters cannot be stored in a contact file and will be replaced:
+
+%1
+
+Save anyway?</source>
+        <translation>Algunas letras no se pueden guardar en un archivo de contactos y se sustituirán:
+
+%1
+
+¿Guardar de todos modos?</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>este contacto</translation>
+    </message>
+    <message>
+        <source>Delete %1?<byte value="xd"/>
+The entire contact is removed from your file.</source>
+        <translation>¿Eliminar %1?<byte value="xd"/>
+El contacto entero se quita de su archivo.</translation>
+    </message>
+    <message>
+        <source>Birthdate %1 is not a real date.</source>
+        <translation>La fecha de nacimiento %1 no es una fecha real.</translation>
+    </message>
+    <message>
+        <source>Date error</source>
+        <translation>Error de fecha</translation>
+    </message>
+    <message>
+        <source>The address has more lines than the label&apos;s five, so this was left out:
+%1</source>
+        <translation>La dirección tiene más líneas que las cinco de la etiqueta, así que se omitió esto:
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot be greater than %1</source>
+        <translation>No puede ser mayor que %1</translation>
+    </message>
+    <message>
+        <source>Enter a number between 1 and %1</source>
+        <translation>Escriba un número entre 1 y %1</translation>
+    </message>
+    <message>
+        <source>Maximum is %1</source>
+        <translation>El máximo es %1</translation>
+    </message>
+    <message>
+        <source>Label position cannot exceed %1</source>
+        <translation>La posición de etiqueta no puede superar %1</translation>
+    </message>
+    <message>
+        <source>Use a dash when specifying a range of labels to print.  Examples: 1-%1, %2, %3.  Each number represents a label position on label sheet.</source>
+        <translation>Use un guion para indicar un rango de etiquetas que imprimir.  Ejemplos: 1-%1, %2, %3.  Cada número representa una posición de etiqueta en la hoja.</translation>
+    </message>
+    <message>
+        <source>Include dash for range of labels</source>
+        <translation>Incluya un guion para un rango</translation>
+    </message>
+    <message>
+        <source>No more than %1 labels may be printed.  To print an entire sheet, enter 1-%1.</source>
+        <translation>No se pueden imprimir más de %1 etiquetas.  Para imprimir una hoja entera, escriba 1-%1.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -697,6 +777,14 @@ Consejo: pulse «Buscar en los contactos» para imprimir etiquetas de un subconj
     <message>
         <source>Days ahead</source>
         <translation>Días que faltan</translation>
+    </message>
+    <message>
+        <source>One birthday is coming up in the next %1 days</source>
+        <translation>Un cumpleaños llega en los próximos %1 días</translation>
+    </message>
+    <message>
+        <source>%1 birthdays are coming up in the next %2 days</source>
+        <translation>%1 cumpleaños llegan en los próximos %2 días</translation>
     </message>
 </context>
 <context>

@@ -673,6 +673,86 @@ Astuce : cliquez sur « Rechercher des contacts » pour imprimer les étiquettes
         <source>Contacts Found = %1</source>
         <translation>Contacts trouvés = %1</translation>
     </message>
+    <message>
+        <source>No web browser opened %1; the address is on the clipboard.</source>
+        <translation>Aucun navigateur web n&apos;a ouvert %1 ; l&apos;adresse est dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>No program opened %1; its path is on the clipboard: %2</source>
+        <translation>Aucun programme n&apos;a ouvert %1 ; son chemin est dans le presse-papiers : %2</translation>
+    </message>
+    <message>
+        <source>An error has occurred. Error number %1 -- %2.  Try again, or notify %3.</source>
+        <translation>Une erreur s&apos;est produite. Erreur numéro %1 -- %2.  Réessayez, ou prévenez %3.</translation>
+    </message>
+    <message>
+        <source>Date must be in format %1   Example: April 10, 1980 is %2</source>
+        <translation>La date doit être au format %1   Exemple : le 10 avril 1980 est %2</translation>
+    </message>
+    <message>
+        <source>Some letters cannot be stored in a contact file and will be replaced:
+
+%1
+
+Save anyway?</source>
+        <translation>Certaines lettres ne peuvent pas être enregistrées dans un fichier de contacts et seront remplacées :
+
+%1
+
+Enregistrer quand même ?</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>ce contact</translation>
+    </message>
+    <message>
+        <source>Delete %1?<byte value="xd"/>
+The entire contact is removed from your file.</source>
+        <translation>Supprimer %1 ?<byte value="xd"/>
+Le contact entier est retiré de votre fichier.</translation>
+    </message>
+    <message>
+        <source>Birthdate %1 is not a real date.</source>
+        <translation>La date de naissance %1 n&apos;est pas une vraie date.</translation>
+    </message>
+    <message>
+        <source>Date error</source>
+        <translation>Erreur de date</translation>
+    </message>
+    <message>
+        <source>The address has more lines than the label&apos;s five, so this was left out:
+%1</source>
+        <translation>L&apos;adresse a plus de lignes que les cinq de l&apos;étiquette, ceci a donc été omis :
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot be greater than %1</source>
+        <translation>Ne peut pas dépasser %1</translation>
+    </message>
+    <message>
+        <source>Enter a number between 1 and %1</source>
+        <translation>Saisissez un nombre entre 1 et %1</translation>
+    </message>
+    <message>
+        <source>Maximum is %1</source>
+        <translation>Le maximum est %1</translation>
+    </message>
+    <message>
+        <source>Label position cannot exceed %1</source>
+        <translation>La position d&apos;étiquette ne peut pas dépasser %1</translation>
+    </message>
+    <message>
+        <source>Use a dash when specifying a range of labels to print.  Examples: 1-%1, %2, %3.  Each number represents a label position on label sheet.</source>
+        <translation>Utilisez un tiret pour indiquer une plage d&apos;étiquettes à imprimer.  Exemples : 1-%1, %2, %3.  Chaque nombre représente une position d&apos;étiquette sur la planche.</translation>
+    </message>
+    <message>
+        <source>Include dash for range of labels</source>
+        <translation>Mettez un tiret pour une plage</translation>
+    </message>
+    <message>
+        <source>No more than %1 labels may be printed.  To print an entire sheet, enter 1-%1.</source>
+        <translation>Pas plus de %1 étiquettes ne peuvent être imprimées.  Pour imprimer une planche entière, saisissez 1-%1.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -698,6 +778,14 @@ Astuce : cliquez sur « Rechercher des contacts » pour imprimer les étiquettes
     <message>
         <source>Days ahead</source>
         <translation>Jours restants</translation>
+    </message>
+    <message>
+        <source>One birthday is coming up in the next %1 days</source>
+        <translation>Un anniversaire arrive dans les %1 prochains jours</translation>
+    </message>
+    <message>
+        <source>%1 birthdays are coming up in the next %2 days</source>
+        <translation>%1 anniversaires arrivent dans les %2 prochains jours</translation>
     </message>
 </context>
 <context>

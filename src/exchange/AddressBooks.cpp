@@ -119,8 +119,11 @@ std::vector<Contact> vCardContacts(const QString& text) {
 
 PackedContacts csvContacts(const QString& path) {
   PackedContacts out;
-  readCsvAddressBook(path, [&](ContactFields& fields) {
-    const Contact c = contactOf(std::move(fields));
+  readCsvAddressBook(path, [&](ContactFields& fields, const importing::ImportExtras& extras) {
+    Contact c = contactOf(std::move(fields));
+    c.namePrefix = extras.namePrefix;
+    c.nameSuffix = extras.nameSuffix;
+    c.organisation = extras.organisation;
     if (!blank(c)) out.add(c);
   });
   out.shrink();

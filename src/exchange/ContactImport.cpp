@@ -61,7 +61,8 @@ class RecordWriter {
            nameOf(session_.contacts().read(match).fields()) + " (record " + QString::number(match) + ")"});
       return;
     }
-    for (const auto& m : notes.moved) report_.movedToNotes.push_back({line, m.what, m.value, {}});
+    for (const auto& m : notes.moved) report_.movedToNotes.push_back({line, m.what, m.value, m.stored});
+    for (const auto& m : notes.leftOut) report_.leftOut.push_back({line, m.what, m.value, {}});
     for (const auto& c : notes.shortened) report_.shortened.push_back({line, fieldName(c.field), c.before, c.after});
     waiting_.push_back(record);
     ++written_;
@@ -143,7 +144,7 @@ void readVCardContacts(Platform* platform, ImportTextReader& lines, int totalLin
     for (int field = 0; field < kContactFieldCount; ++field) f[field] = importing::importedText(card.fields[field]);
     importing::clean(f, importing::kByNameCleaning, 0);
     importing::FitNotes notes;
-    importing::fitToRecord(f, &notes);
+    importing::fitToRecord(f, {{}, card.nameSuffix, {}, std::move(card.otherAddresses)}, &notes);
     sink(card.line, f, notes);
     for (const QString& p : card.properties)
       if (!result.columnsUsed.contains(p)) result.columnsUsed << p;
@@ -231,8 +232,14 @@ QString importReportText(const ImportResult& result, int shown) {
   for (const auto& c : r.shortened) entries << QString("line %1: %2 \"%3\" stored as \"%4\"").arg(c.line).arg(c.field, escaped(c.before), escaped(c.after));
   appendList(text, QString("Values shortened to fit: %1").arg(r.shortened.size()), int(r.shortened.size()), entries, shown);
   entries.clear();
-  for (const auto& c : r.movedToNotes) entries << QString("line %1: %2 \"%3\"").arg(c.line).arg(c.field, escaped(c.before));
+  for (const auto& c : r.movedToNotes)
+    entries << QString("line %1: %2 \"%3\"").arg(c.line).arg(c.field, escaped(c.before)) +
+                   (c.after.isEmpty() ? QString() : QString(" as \"%1\"").arg(escaped(c.after)));
   appendList(text, QString("Values moved to Notes: %1").arg(r.movedToNotes.size()), int(r.movedToNotes.size()),
+             entries, shown);
+  entries.clear();
+  for (const auto& c : r.leftOut) entries << QString("line %1: %2 \"%3\"").arg(c.line).arg(c.field, escaped(c.before));
+  appendList(text, QString("Values left out, no room for them: %1").arg(r.leftOut.size()), int(r.leftOut.size()),
              entries, shown);
   entries.clear();
   for (int line : r.strayQuoteLines) entries << QString("line %1").arg(line);

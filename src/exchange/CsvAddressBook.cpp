@@ -41,7 +41,8 @@ bool startsWithCsvHeader(QStringView head) {
   }
 }
 
-void readCsvAddressBook(const QString& path, const std::function<void(ContactFields&)>& each) {
+void readCsvAddressBook(const QString& path,
+                        const std::function<void(ContactFields&, const importing::ImportExtras&)>& each) {
   const ImportInputFacts facts = scanImportInput(path);  // the limits, before a contact is kept
   ImportTextReader lines(path, facts.encoding);
   CsvRow row;
@@ -52,6 +53,8 @@ void readCsvAddressBook(const QString& path, const std::function<void(ContactFie
     throw ContactFileRefused{Err::InvalidFileFormat, "No contacts",
                              QFileInfo(path).fileName() + ": the header line names no column to read contacts from."};
   int line = 0;
-  while (rows->next(row, line))
-    if (auto fields = importing::readLineWhole(plan, row)) each(*fields);
+  while (rows->next(row, line)) {
+    importing::ImportExtras extras;
+    if (auto fields = importing::readLineWhole(plan, row, &extras)) each(*fields, extras);
+  }
 }

@@ -15,6 +15,9 @@ QString listRowValues(const Contact& c, SortOrder order) {
   const QChar mi = c[MiddleInit].isEmpty() ? QChar() : c[MiddleInit][0];
   const QString initial = mi >= u'A' && mi <= u'Z' ? QString(mi) + ". " : QString();
   QString row = order == LastNameFirst ? last + ", " + first + " " + initial : first + " " + initial + last;
+  // The suffix tells father and son apart; it ends the name, so the order by name stays.
+  if (const QString suffix = c.nameSuffix.simplified(); !suffix.isEmpty())
+    row += (row.endsWith(u' ') ? QString() : QStringLiteral(" ")) + suffix;
   for (ContactField f : kRowFields) {
     row += u'\t';
     row += text::trim(c[f]);
