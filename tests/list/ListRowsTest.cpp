@@ -2,6 +2,7 @@
 // The contact list's rules as plain functions: the row text, which contacts a search lists,
 // the order of the rows, and the Edit menu's clipboard text.
 #include "contacts/ContactFile.h"
+#include "core/NameOrder.h"
 #include "list/ContactList.h"
 #include "list/ContactListModel.h"
 #include "list/ContactListWidget.h"
@@ -197,4 +198,29 @@ TEST(ListRows, ANameSuffixEndsTheName) {
       std::tuple<QString, QString, QString, QString, QString>{"Robert", "A", "Ruiz", "Jr.", "Mr."};
   EXPECT_TRUE(listRowText(c, FirstNameFirst).startsWith("Robert A. Ruiz Jr.  "));
   EXPECT_TRUE(listRowText(c, LastNameFirst).startsWith("Ruiz, Robert A. Jr.  "));
+}
+
+// A list keeps its rows without the filling blanks; they sort as the filled rows it shows would.
+TEST(ListRows, KeptWithoutFillingTheySortAsShown) {
+  const std::vector<std::array<const char*, 4>> people = {
+      {"Ann", "Lee", "Salem", "ann@x.org"},       {"Ann", "Lee-Smith", "Ames", ""}, {"Ann", "Leeds", "", ""},
+      {"Ann", "Lee", "Salem Heights", ""},        {"Ann", "Lee", "", "a@x.org"},    {"Ann", "Le", "Zion", ""},
+      {"ann", "lee", "salem", ""},                {"Ann", "Lee Jr", "", ""},        {"Bo", "", "Ames", ""},
+      {"Ann", "Lee", "Salem", "ann@x.org.uk"}};
+  struct Row {
+    QString kept, shown;
+  };
+  std::vector<Row> byKept, byShown;
+  for (const auto& p : people) {
+    Contact c;
+    std::tie(c[FName], c[LName], c[City], c[Email]) = std::tuple<QString, QString, QString, QString>{p[0], p[1], p[2], p[3]};
+    for (SortOrder order : {FirstNameFirst, LastNameFirst}) {
+      byKept.push_back({listRowValues(c, order), listRowText(c, order)});
+      EXPECT_EQ(filledListRow(byKept.back().kept), byKept.back().shown);
+    }
+  }
+  byShown = byKept;
+  text::sortByName(byKept, [](const Row& r) -> const QString& { return r.kept; });
+  text::sortByName(byShown, [](const Row& r) -> const QString& { return r.shown; });
+  for (size_t i = 0; i < byKept.size(); ++i) EXPECT_EQ(byKept[i].shown, byShown[i].shown) << i;
 }
