@@ -2,8 +2,8 @@
 #pragma once
 // Many contacts held in memory at little more than the cost of their own text: a file of
 // millions of short contacts must not cost a few hundred bytes of empty strings each. Each
-// contact is a run of UTF-16 code units in one pool: a mask of the values it has, then each
-// value it has as its length and its characters. A contact is unpacked when asked for.
+// contact is a run of bytes in one pool: a mask of the values it has, then each value it has
+// as its length and its UTF-8 bytes. A contact is unpacked when asked for.
 #include "contacts/Contact.h"
 
 #include <vector>
@@ -18,6 +18,6 @@ class PackedContacts {
   void shrink();
 
  private:
-  std::vector<char16_t> pool_;
+  std::vector<char> pool_;
   std::vector<qsizetype> starts_;
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Packed contacts come back as they went in: every value, empty or longer than one length
-// unit holds, and the two marks.
+// Packed contacts come back as they went in: every value, empty, short or of a length that
+// takes several bytes, letters beyond ASCII, and the two marks.
 #include "contacts/PackedContacts.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +14,10 @@ TEST(PackedContacts, EveryValueAndMarkComesBackAsAdded) {
   full.reminderOn = true;
   Contact sparse;
   sparse[City] = "Rancho Santa Margarita";
+  sparse[FName] = QString::fromUtf8("Zoë \xF0\x9F\x98\x80");
   sparse.markedDeleted = true;
   Contact huge;
-  huge[Notes] = QString(70'000, u'n');  // beyond one unit's length
+  huge[Notes] = QString(70'000, u'n');  // a length of three bytes
   huge[Email] = "a@b.c";
   const std::vector<Contact> cases = {full, sparse, Contact{}, huge};
   PackedContacts packed;
