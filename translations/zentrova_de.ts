@@ -752,6 +752,70 @@ Der ganze Kontakt wird aus Ihrer Datei entfernt.</translation>
         <source>No more than %1 labels may be printed.  To print an entire sheet, enter 1-%1.</source>
         <translation>Es können höchstens %1 Etiketten gedruckt werden.  Um einen ganzen Bogen zu drucken, geben Sie 1-%1 ein.</translation>
     </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>line %1: %2, like %3</source>
+        <translation>Zeile %1: %2, wie %3</translation>
+    </message>
+    <message>
+        <source>Lines skipped as duplicates: %1</source>
+        <translation>Als Duplikate übersprungene Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Lines not imported: %1</source>
+        <translation>Nicht importierte Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &quot;%3&quot; stored as &quot;%4&quot;</source>
+        <translation>Zeile %1: %2 „%3“ gespeichert als „%4“</translation>
+    </message>
+    <message>
+        <source>Values shortened to fit: %1</source>
+        <translation>Zum Einpassen gekürzte Werte: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &quot;%3&quot;</source>
+        <translation>Zeile %1: %2 „%3“</translation>
+    </message>
+    <message>
+        <source> as &quot;%1&quot;</source>
+        <translation> als „%1“</translation>
+    </message>
+    <message>
+        <source>Values moved to Notes: %1</source>
+        <translation>In die Notizen verschobene Werte: %1</translation>
+    </message>
+    <message>
+        <source>Values left out, no room for them: %1</source>
+        <translation>Ausgelassene Werte, kein Platz für sie: %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Lines with a quote never closed, read as written: %1</source>
+        <translation>Zeilen mit nie geschlossenem Anführungszeichen, wie geschrieben gelesen: %1</translation>
+    </message>
+    <message>
+        <source>Import cancelled.  %1 contacts were imported before it stopped.</source>
+        <translation>Import abgebrochen.  %1 Kontakte wurden importiert, bevor er anhielt.</translation>
+    </message>
+    <message>
+        <source>D O N E !  %1 contacts successfully imported.</source>
+        <translation>F E R T I G !  %1 Kontakte erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>Columns used: %1.</source>
+        <translation>Verwendete Spalten: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>

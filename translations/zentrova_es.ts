@@ -752,6 +752,70 @@ El contacto entero se quita de su archivo.</translation>
         <source>No more than %1 labels may be printed.  To print an entire sheet, enter 1-%1.</source>
         <translation>No se pueden imprimir más de %1 etiquetas.  Para imprimir una hoja entera, escriba 1-%1.</translation>
     </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>line %1: %2, like %3</source>
+        <translation>línea %1: %2, como %3</translation>
+    </message>
+    <message>
+        <source>Lines skipped as duplicates: %1</source>
+        <translation>Líneas omitidas por duplicadas: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Lines not imported: %1</source>
+        <translation>Líneas no importadas: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &quot;%3&quot; stored as &quot;%4&quot;</source>
+        <translation>línea %1: %2 «%3» guardado como «%4»</translation>
+    </message>
+    <message>
+        <source>Values shortened to fit: %1</source>
+        <translation>Valores acortados para caber: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &quot;%3&quot;</source>
+        <translation>línea %1: %2 «%3»</translation>
+    </message>
+    <message>
+        <source> as &quot;%1&quot;</source>
+        <translation> como «%1»</translation>
+    </message>
+    <message>
+        <source>Values moved to Notes: %1</source>
+        <translation>Valores movidos a Notas: %1</translation>
+    </message>
+    <message>
+        <source>Values left out, no room for them: %1</source>
+        <translation>Valores omitidos, sin sitio para ellos: %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>Lines with a quote never closed, read as written: %1</source>
+        <translation>Líneas con una comilla nunca cerrada, leídas tal como están: %1</translation>
+    </message>
+    <message>
+        <source>Import cancelled.  %1 contacts were imported before it stopped.</source>
+        <translation>Importación cancelada.  Se importaron %1 contactos antes de que se detuviera.</translation>
+    </message>
+    <message>
+        <source>D O N E !  %1 contacts successfully imported.</source>
+        <translation>¡ H E C H O !  %1 contactos importados correctamente.</translation>
+    </message>
+    <message>
+        <source>Columns used: %1.</source>
+        <translation>Columnas usadas: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>

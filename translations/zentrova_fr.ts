@@ -753,6 +753,70 @@ Le contact entier est retiré de votre fichier.</translation>
         <source>No more than %1 labels may be printed.  To print an entire sheet, enter 1-%1.</source>
         <translation>Pas plus de %1 étiquettes ne peuvent être imprimées.  Pour imprimer une planche entière, saisissez 1-%1.</translation>
     </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... et %1 de plus</translation>
+    </message>
+    <message>
+        <source>line %1: %2, like %3</source>
+        <translation>ligne %1 : %2, comme %3</translation>
+    </message>
+    <message>
+        <source>Lines skipped as duplicates: %1</source>
+        <translation>Lignes ignorées comme doublons : %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Lines not imported: %1</source>
+        <translation>Lignes non importées : %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &quot;%3&quot; stored as &quot;%4&quot;</source>
+        <translation>ligne %1 : %2 « %3 » enregistré comme « %4 »</translation>
+    </message>
+    <message>
+        <source>Values shortened to fit: %1</source>
+        <translation>Valeurs raccourcies pour tenir : %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &quot;%3&quot;</source>
+        <translation>ligne %1 : %2 « %3 »</translation>
+    </message>
+    <message>
+        <source> as &quot;%1&quot;</source>
+        <translation> comme « %1 »</translation>
+    </message>
+    <message>
+        <source>Values moved to Notes: %1</source>
+        <translation>Valeurs déplacées dans les Notes : %1</translation>
+    </message>
+    <message>
+        <source>Values left out, no room for them: %1</source>
+        <translation>Valeurs omises, faute de place : %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>Lines with a quote never closed, read as written: %1</source>
+        <translation>Lignes avec un guillemet jamais fermé, lues telles quelles : %1</translation>
+    </message>
+    <message>
+        <source>Import cancelled.  %1 contacts were imported before it stopped.</source>
+        <translation>Import annulé.  %1 contacts ont été importés avant l&apos;arrêt.</translation>
+    </message>
+    <message>
+        <source>D O N E !  %1 contacts successfully imported.</source>
+        <translation>T E R M I N É !  %1 contacts importés avec succès.</translation>
+    </message>
+    <message>
+        <source>Columns used: %1.</source>
+        <translation>Colonnes utilisées : %1.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
