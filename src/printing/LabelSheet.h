@@ -10,6 +10,7 @@
 
 // Where text on a label keeps clear of the label's edges, in points.
 inline constexpr double kTextMarginLeftPt = 4;
+inline constexpr double kTextMarginRightPt = 4;  // printers clip closer to the edge
 inline constexpr double kTextMarginTopPt = 1;
 
 // The character grid a sheet was first laid out on: print column (left margin) by sheet

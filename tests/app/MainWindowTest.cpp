@@ -202,10 +202,10 @@ TEST_F(MainWindow, KeepsItsSizeWhenShownAgain) {
 }
 
 TEST_F(MainWindow, SaysHowMuchALabelHoldsAndFlagsALongerLineAsItIsTyped) {
-  EXPECT_EQ(ui().lblLMLineHint->text(), "A label holds 30 characters a line.");
+  EXPECT_EQ(ui().lblLMLineHint->text(), "A label holds 29 characters a line.");
   EXPECT_FALSE(ui().lblLMLineHint->isHidden());
   ui().txtLMline3->setText("12345 Longwood Boulevard, Apartment 4");
-  EXPECT_EQ(ui().lblLMLineHint->text(), "Line #3 has 37 characters; a label holds 30.");
+  EXPECT_EQ(ui().lblLMLineHint->text(), "Line #3 has 37 characters; a label holds 29.");
   EXPECT_TRUE(ui().lblLMLineHint->styleSheet().contains("color"));
   ui().optLMEnvelope->click();
   EXPECT_TRUE(ui().lblLMLineHint->isHidden());  // envelopes have sizes of their own

@@ -96,7 +96,7 @@ TEST(ListLabelsPdf, AShortenedLabelIsNamedAndStrictPrintsNothing) {
     FakePlatform fake;
     const QString pdf = dir.filePath(strict ? "strict.pdf" : "labels.pdf");
     fake.printToPdf(pdf);
-    ListLabelWarnings warnings{strict};
+    LabelWarnings warnings{strict, {}};
     auto device = fake.printDevice();
     const JobResult result = printListLabels(fake, *device, *file, {1, 2}, *findSheet("L7651"), "US", &warnings);
     EXPECT_EQ(result, strict ? JobResult::Refused : JobResult::Printed);
