@@ -26,6 +26,6 @@ int cliLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
   CliPrintSession session(err);
   session.state.sheet = sheet->name;
   startPrintSession(session, a, *pdf);
-  LabelWarnings warnings{a.has("--strict")};
+  LabelWarnings warnings{a.has("--strict"), {}};
   return reportShortened(report, warnings, printOnLabelStock(session, report, *positions, a.has("--landscape"), &warnings));
 }

@@ -37,7 +37,7 @@ int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& er
     records.reserve(rows.size());
     for (const ListEntry& row : rows) records.push_back(row.record);
     auto device = platform.printDevice();
-    LabelWarnings warnings{command->args.has("--strict")};
+    LabelWarnings warnings{command->args.has("--strict"), {}};
     return reportShortened(report, warnings,
                            exitCodeOf(printListLabels(platform, *device, source, records, *sheet,
                                                       postal::savedHomeCountry(), &warnings, *start)));

@@ -24,7 +24,7 @@ int cliReturnLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& 
   // The final "another page?" question is answered No by this platform.
   CliPrintSession session(err);
   startPrintSession(session, a, *pdf);
-  LabelWarnings warnings{a.has("--strict")};
+  LabelWarnings warnings{a.has("--strict"), {}};
   const JobResult result = labelmaker::cmdRetAddress_Click(session.state, session.platform, *sheet, &warnings).result;
   return reportShortened(report, warnings, exitCodeOf(result));
 }
