@@ -7,10 +7,16 @@
 #include "printing/JobResult.h"
 #include "printing/ShortenedLabels.h"
 
+#include <QCoreApplication>
+
 class Platform;
 class PrintDevice;
 
 namespace labelmaker {
+
+inline const QString kNoReturnAddressMessage = QT_TRANSLATE_NOOP(
+    "Messages", "No return address is saved.  Type it in File > Settings, or clear Print return address.");
+inline const QString kNoReturnAddressTitle = QT_TRANSLATE_NOOP("Messages", "Print return address");
 
 // Runs the checks (each shows its message and ends the command), the print dialog and one
 // copy pass per copy. `warnings` gets each label position whose lines were shortened to fit;
