@@ -11,11 +11,13 @@ namespace {
 
 const CliCommand kCommands[] = {
     {"labels", QT_TRANSLATE_NOOP("Help", "print typed lines on positions of a label sheet"),
-     "zentrova labels --positions P [--sheet NAME] [--centered] [--landscape] [--copies N] --pdf OUT.pdf|--printer NAME LINE1 [LINE2 .. LINE5]",
+     "zentrova labels --positions P [--sheet NAME] [--centered] [--landscape] [--copies N] [--strict] --pdf OUT.pdf|--printer NAME LINE1 [LINE2 .. LINE5]",
      QT_TRANSLATE_NOOP("Help",
      "  P is one position (1 to the sheet's labels) or a range such as 4-9. NAME is a sheet of\n"
      "  zentrova sheets; without it, the sheet last chosen in the window, else 5160 where Letter is the\n"
-     "  paper and L7160 where A4 is. A line too long for its label is set smaller."),
+     "  paper and L7160 where A4 is. A line too long for its label (4 pt clear of its right edge) is\n"
+     "  set smaller down to 6 pt; only then is it shortened with \"…\", and every label shortened is\n"
+     "  named on standard error. --strict makes a shortening an error: nothing is printed."),
      cliLabels},
     {"birthdays", QT_TRANSLATE_NOOP("Help", "list the birthday reminders opening a contact file would show"),
      "zentrova birthdays FILE.DAT|CONTACTS.vcf|CONTACTS.csv [--today YYYY-MM-DD]",
@@ -48,9 +50,12 @@ const CliCommand kCommands[] = {
      "  P is a position or a range that begins with 1, such as 1-3 or 1-30. NAME: see zentrova sheets."),
      cliBarcode},
     {"return-labels", QT_TRANSLATE_NOOP("Help", "print a sheet of return-address labels (80 on the 80-up sheet)"),
-     "zentrova return-labels [--sheet NAME] [--copies N] --pdf OUT.pdf|--printer NAME LINE1 [LINE2 [LINE3]]",
+     "zentrova return-labels [--sheet NAME] [--copies N] [--strict] --pdf OUT.pdf|--printer NAME LINE1 [LINE2 [LINE3]]",
      QT_TRANSLATE_NOOP("Help",
-     "  Every label of the sheet (5167 when not given) carries the same three lines."),
+     "  Every label of the sheet (5167 when not given) carries the same three lines. A line too long\n"
+     "  breaks at a blank onto a spare line, then the block is set smaller down to 6 pt; only then is\n"
+     "  a line shortened with \"…\", and the labels shortened are named on standard error. --strict\n"
+     "  makes a shortening an error: nothing is printed."),
      cliReturnLabels},
     {"sheets", QT_TRANSLATE_NOOP("Help", "list the label sheets the print commands know"),
      "zentrova sheets",

@@ -239,7 +239,7 @@ void frmViewAll::cmdPrintLabels_Click() {
     if (!records->empty()) start = askStartPosition(platform_, sheet.count());
     if (!start) return;
     auto device = platform_.printDevice();
-    ListLabelWarnings warnings;
+    LabelWarnings warnings;
     const JobResult result = printListLabels(platform_, *device, session_.source(), *records, sheet,
                                              postal::savedHomeCountry(), &warnings, *start);
     if (result == JobResult::Printed && !warnings.shortened.empty())
