@@ -78,23 +78,15 @@ TEST_F(ReturnLabelsCommand, PrintsOneSheetPerCopy) {
   EXPECT_EQ(c.words.size(), 2u * 80 * 3);
 }
 
-TEST_F(ReturnLabelsCommand, EveryLabelShortenedIsNamedAndStrictWritesNothing) {
+// The job-level tests show what is shortened and named; here each command takes --strict.
+TEST_F(ReturnLabelsCommand, StrictRefusesAShorteningAndWritesNothing) {
   const QString word(40, u'W');
-  for (const bool strict : {false, true}) {
-    QStringList args{"return-labels", "--pdf", pdf, word, "Elm", "Salem"};
-    if (strict) args.insert(1, "--strict");
-    QFile::remove(pdf);
+  for (const QStringList& args : {QStringList{"return-labels", "--strict", "--pdf", pdf, word},
+                                  QStringList{"labels", "--strict", "--sheet", "L7651", "--positions", "2-3", "--pdf", pdf, "x", word}}) {
     run(args);
-    EXPECT_EQ(code, strict ? 2 : 0) << err.toStdString();
-    EXPECT_TRUE(err.contains("labels 1-80 shortened to fit: " + word)) << err.toStdString();
-    EXPECT_TRUE(err.contains(strict ? "80 label(s) would be shortened; nothing printed (--strict)"
-                                    : "80 label(s) shortened to fit"))
-        << err.toStdString();
-    EXPECT_EQ(QFile::exists(pdf), !strict);
+    EXPECT_EQ(code, 2) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf)) << args[0].toStdString();
   }
-  run({"labels", "--strict", "--sheet", "L7651", "--positions", "2-3", "--pdf", pdf, "Ann", "x", word});
-  EXPECT_EQ(code, 2);
-  EXPECT_TRUE(err.contains("labels 2-3 shortened to fit: " + word)) << err.toStdString();
 }
 
 TEST_F(ReturnLabelsCommand, EmptyLinesAreRefused) {
