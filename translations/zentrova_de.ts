@@ -2,6 +2,117 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>Envelope size</source>
+        <translation>Umschlaggröße</translation>
+    </message>
+    <message>
+        <source>The envelope Print prints on</source>
+        <translation>Der Umschlag, auf den „Drucken“ druckt</translation>
+    </message>
+    <message>
+        <source>Lists only the sheets whose name or description holds the typed text</source>
+        <translation>Listet nur die Bögen, deren Name oder Beschreibung den eingegebenen Text enthält</translation>
+    </message>
+    <message>
+        <source>The print column every line starts at</source>
+        <translation>Die Druckspalte, in der jede Zeile beginnt</translation>
+    </message>
+    <message>
+        <source>Blank lines printed before the first line</source>
+        <translation>Leerzeilen vor der ersten Zeile</translation>
+    </message>
+    <message>
+        <source>Contacts file path</source>
+        <translation>Pfad der Kontaktdatei</translation>
+    </message>
+    <message>
+        <source>Contacts file title</source>
+        <translation>Titel der Kontaktdatei</translation>
+    </message>
+    <message>
+        <source>Select Contact</source>
+        <translation>Kontakt wählen</translation>
+    </message>
+    <message>
+        <source>The contact to show; Alt+Down opens the list</source>
+        <translation>Der angezeigte Kontakt; Alt+Ab öffnet die Liste</translation>
+    </message>
+    <message>
+        <source>First contact</source>
+        <translation>Erster Kontakt</translation>
+    </message>
+    <message>
+        <source>Previous contact</source>
+        <translation>Vorheriger Kontakt</translation>
+    </message>
+    <message>
+        <source>Next contact</source>
+        <translation>Nächster Kontakt</translation>
+    </message>
+    <message>
+        <source>Last contact</source>
+        <translation>Letzter Kontakt</translation>
+    </message>
+    <message>
+        <source>State abbreviations</source>
+        <translation>Abkürzungen der Bundesstaaten</translation>
+    </message>
+    <message>
+        <source>Column headings</source>
+        <translation>Spaltenüberschriften</translation>
+    </message>
+    <message>
+        <source>Name, City, State, Zip, Home phone, Cell phone, Email address</source>
+        <translation>Name, Ort, Bundesstaat, PLZ, Telefon privat, Mobiltelefon, E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>One contact a row, read with its columns; Enter or a double-click shows the contact</source>
+        <translation>Ein Kontakt pro Zeile, mit seinen Spalten vorgelesen; Eingabe oder Doppelklick zeigt den Kontakt</translation>
+    </message>
+    <message>
+        <source>File to import</source>
+        <translation>Zu importierende Datei</translation>
+    </message>
+    <message>
+        <source>Import report</source>
+        <translation>Importbericht</translation>
+    </message>
+    <message>
+        <source>What the import read, added and left out, one line each</source>
+        <translation>Was der Import gelesen, hinzugefügt und ausgelassen hat, je eine Zeile</translation>
+    </message>
+    <message>
+        <source>Coming birthdays</source>
+        <translation>Anstehende Geburtstage</translation>
+    </message>
+    <message>
+        <source>One birthday a row: reminder, date and days ahead</source>
+        <translation>Ein Geburtstag pro Zeile: Erinnerung, Datum und Tage bis dahin</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation>Seitenzahl</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Label preview</source>
+        <translation>Etikettenvorschau</translation>
+    </message>
+</context>
+<context>
     <name>ContactFieldsForm</name>
     <message>
         <source>First Name:</source>
@@ -318,6 +429,37 @@ jeder Wert ganz. import nimmt eine Kontaktdatei.</translation>
   6 pt kleiner gesetzt; erst dann wird eine Zeile mit &quot;…&quot; gekürzt, und die gekürzten Etiketten
   werden auf der Standardfehlerausgabe genannt. --strict macht eine Kürzung zum Fehler: nichts
   wird gedruckt.</translation>
+    </message>
+</context>
+<context>
+    <name>ListHeading</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>BL</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-Mail-Adresse</translation>
     </message>
 </context>
 <context>
@@ -828,6 +970,652 @@ Der ganze Kontakt wird aus Ihrer Datei entfernt.</translation>
         <source>Columns used: %1.</source>
         <translation>Verwendete Spalten: %1.</translation>
     </message>
+    <message>
+        <source>Shortened to fit; typed: %1</source>
+        <translation>Zum Einpassen gekürzt; eingegeben: %1</translation>
+    </message>
+    <message>
+        <source>Contact Files</source>
+        <translation>Kontaktdateien</translation>
+    </message>
+    <message>
+        <source>Data Files</source>
+        <translation>Datendateien</translation>
+    </message>
+    <message>
+        <source>vCard Files</source>
+        <translation>vCard-Dateien</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+    <message>
+        <source>Text Files</source>
+        <translation>Textdateien</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>%1 %2 (typed: %3)</source>
+        <translation>%1 %2 (eingegeben: %3)</translation>
+    </message>
+    <message>
+        <source>Some parts of the typed address are too long for their fields and were shortened:
+%1
+
+The shortened fields are marked; check them before you save.</source>
+        <translation>Einige Teile der eingegebenen Adresse sind zu lang für ihre Felder und wurden gekürzt:
+%1
+
+Die gekürzten Felder sind markiert; prüfen Sie sie vor dem Speichern.</translation>
+    </message>
+    <message>
+        <source>Not a contact file</source>
+        <translation>Keine Kontaktdatei</translation>
+    </message>
+    <message>
+        <source>%1 is not a contact file: %2
+
+The file was not opened and has not been changed.</source>
+        <translation>%1 ist keine Kontaktdatei: %2
+
+Die Datei wurde nicht geöffnet und ist unverändert.</translation>
+    </message>
+    <message>
+        <source>it is a device, pipe or socket, not a file on disk.</source>
+        <translation>es ist ein Gerät, eine Pipe oder ein Socket, keine Datei auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>Input too large</source>
+        <translation>Eingabe zu groß</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2.
+
+The file was not opened and has not been changed.</source>
+        <translation>%1 ist größer als %2.
+
+Die Datei wurde nicht geöffnet und ist unverändert.</translation>
+    </message>
+    <message>
+        <source>its first record lacks the field separators and the line end of a contact record.</source>
+        <translation>seinem ersten Datensatz fehlen die Feldtrenner und das Zeilenende eines Kontaktdatensatzes.</translation>
+    </message>
+    <message>
+        <source>Journal not applied</source>
+        <translation>Journal nicht angewendet</translation>
+    </message>
+    <message>
+        <source>%1 was not applied to %2: it %3. </source>
+        <translation>%1 wurde nicht auf %2 angewendet: es %3. </translation>
+    </message>
+    <message>
+        <source>It could not be moved aside (%1), so %2 cannot be changed until it is removed.</source>
+        <translation>Es konnte nicht beiseitegelegt werden (%1), daher kann %2 erst geändert werden, wenn es entfernt ist.</translation>
+    </message>
+    <message>
+        <source>It is kept as %1.</source>
+        <translation>Es wird als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Unfinished change</source>
+        <translation>Unvollendete Änderung</translation>
+    </message>
+    <message>
+        <source>An interrupted change to %1 was undone, but its journal %2 could not be removed (%3), so %1 cannot be changed until it can be.</source>
+        <translation>Eine unterbrochene Änderung an %1 wurde rückgängig gemacht, aber ihr Journal %2 konnte nicht entfernt werden (%3); daher kann %1 erst geändert werden, wenn das möglich ist.</translation>
+    </message>
+    <message>
+        <source>An unfinished change to %1 is pending: it is shown as it was before that change, which is undone when the file is next opened where it can be written.</source>
+        <translation>Eine unvollendete Änderung an %1 steht aus: die Datei wird gezeigt, wie sie vor dieser Änderung war; die Änderung wird rückgängig gemacht, wenn die Datei das nächste Mal dort geöffnet wird, wo sie geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>%1 is not applied to %2: it %3.</source>
+        <translation>%1 wird nicht auf %2 angewendet: es %3.</translation>
+    </message>
+    <message>
+        <source>Overflow: %1 would grow beyond %2.</source>
+        <translation>Überlauf: %1 würde größer als %2.</translation>
+    </message>
+    <message>
+        <source>Contact file in use</source>
+        <translation>Kontaktdatei in Gebrauch</translation>
+    </message>
+    <message>
+        <source>%1 is open in another copy of Zentrova.
+
+Close it there, then open it here again.</source>
+        <translation>%1 ist in einer anderen Zentrova-Instanz geöffnet.
+
+Schließen Sie die Datei dort und öffnen Sie sie hier erneut.</translation>
+    </message>
+    <message>
+        <source>File with several names</source>
+        <translation>Datei mit mehreren Namen</translation>
+    </message>
+    <message>
+        <source>%1 has %2 names (hard links). If a change to it is interrupted, the next open through any of them undoes the change for you; another user who opens it through another name does not see the unfinished change, and should not change the file until you have opened it again.</source>
+        <translation>%1 hat %2 Namen (harte Links). Wird eine Änderung daran unterbrochen, macht das nächste Öffnen über einen davon sie für Sie rückgängig; ein anderer Benutzer, der die Datei über einen anderen Namen öffnet, sieht die unvollendete Änderung nicht und sollte die Datei erst ändern, wenn Sie sie wieder geöffnet haben.</translation>
+    </message>
+    <message>
+        <source>File not found: %1 was removed or replaced while it was open</source>
+        <translation>Datei nicht gefunden: %1 wurde entfernt oder ersetzt, während sie geöffnet war</translation>
+    </message>
+    <message>
+        <source>2 GiB (2,147,483,648 bytes), the most a contact file may hold</source>
+        <translation>2 GiB (2.147.483.648 Byte), das Höchstmaß einer Kontaktdatei</translation>
+    </message>
+    <message>
+        <source>New contacts file</source>
+        <translation>Neue Kontaktdatei</translation>
+    </message>
+    <message>
+        <source>Open contacts file</source>
+        <translation>Kontaktdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>writes at byte %1, past the %2 bytes it recorded</source>
+        <translation>schreibt bei Byte %1, hinter den %2 Byte, die es festhielt</translation>
+    </message>
+    <message>
+        <source>would lengthen the file from %1 to %2 bytes</source>
+        <translation>würde die Datei von %1 auf %2 Byte verlängern</translation>
+    </message>
+    <message>
+        <source>is a symbolic link, not a journal</source>
+        <translation>ist ein symbolischer Link, kein Journal</translation>
+    </message>
+    <message>
+        <source>is a folder, not a journal</source>
+        <translation>ist ein Ordner, kein Journal</translation>
+    </message>
+    <message>
+        <source>is a pipe (FIFO), not a journal</source>
+        <translation>ist eine Pipe (FIFO), kein Journal</translation>
+    </message>
+    <message>
+        <source>is a socket, not a journal</source>
+        <translation>ist ein Socket, kein Journal</translation>
+    </message>
+    <message>
+        <source>is a device, not a journal</source>
+        <translation>ist ein Gerät, kein Journal</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>was replaced while it was read</source>
+        <translation>wurde beim Lesen ersetzt</translation>
+    </message>
+    <message>
+        <source>belongs to another user (user id %1)</source>
+        <translation>gehört einem anderen Benutzer (Benutzer-ID %1)</translation>
+    </message>
+    <message>
+        <source>is not a journal</source>
+        <translation>ist kein Journal</translation>
+    </message>
+    <message>
+        <source>comes from an earlier version of Zentrova and does not say which file it was written for</source>
+        <translation>stammt aus einer früheren Zentrova-Version und sagt nicht, für welche Datei es geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>is the journal of another file</source>
+        <translation>ist das Journal einer anderen Datei</translation>
+    </message>
+    <message>
+        <source>does not match the file: it was replaced or changed after the journal was written</source>
+        <translation>passt nicht zur Datei: sie wurde ersetzt oder geändert, nachdem das Journal geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>every name for it is taken</source>
+        <translation>alle Namen dafür sind vergeben</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is stored as &quot;%3&quot;</source>
+        <translation>%1 „%2“ wird als „%3“ gespeichert</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Speicher</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Ungültiger Dateiname oder ungültige Dateinummer</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Device I/O error</source>
+        <translation>E/A-Fehler des Geräts</translation>
+    </message>
+    <message>
+        <source>Bad record length</source>
+        <translation>Falsche Datensatzlänge</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Bad record number</source>
+        <translation>Falsche Datensatznummer</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Ungültiges Dateiformat</translation>
+    </message>
+    <message>
+        <source>Invalid property array index</source>
+        <translation>Ungültiger Index des Eigenschaftsfelds</translation>
+    </message>
+    <message>
+        <source>Printer error</source>
+        <translation>Druckerfehler</translation>
+    </message>
+    <message>
+        <source>Cancel was selected</source>
+        <translation>„Abbrechen“ wurde gewählt</translation>
+    </message>
+    <message>
+        <source>Application-defined or object-defined error</source>
+        <translation>Anwendungs- oder objektdefinierter Fehler</translation>
+    </message>
+    <message>
+        <source>it is the same file as the input %1</source>
+        <translation>es ist dieselbe Datei wie die Eingabe %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 could not be written: %3.</source>
+        <translation>%1 %2 konnte nicht geschrieben werden: %3.</translation>
+    </message>
+    <message>
+        <source>it is a device, pipe or socket, not a regular file</source>
+        <translation>es ist ein Gerät, eine Pipe oder ein Socket, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>End of file.</source>
+        <translation>Ende der Datei.</translation>
+    </message>
+    <message>
+        <source>No more contacts</source>
+        <translation>Keine weiteren Kontakte</translation>
+    </message>
+    <message>
+        <source>Beginning of file.</source>
+        <translation>Anfang der Datei.</translation>
+    </message>
+    <message>
+        <source>Start of file reached</source>
+        <translation>Dateianfang erreicht</translation>
+    </message>
+    <message>
+        <source>First name must be %1 characters or less.</source>
+        <translation>Der Vorname darf höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Enter only %1 character for middle initial.</source>
+        <translation>Für den zweiten Anfangsbuchstaben nur %1 Zeichen eingeben.</translation>
+    </message>
+    <message>
+        <source>Enter last name, %1 characters or less.</source>
+        <translation>Nachname eingeben, höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Street address must be %1 characters or less.</source>
+        <translation>Die Straße darf höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Street address2 must be %1 characters or less.</source>
+        <translation>Der Adresszusatz darf höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>City must be %1 characters or less.</source>
+        <translation>Der Ort darf höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Zip Code must be %1 characters or less.</source>
+        <translation>Die PLZ darf höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Country must be %1 characters or less. For example, USA.</source>
+        <translation>Das Land darf höchstens %1 Zeichen lang sein. Zum Beispiel USA.</translation>
+    </message>
+    <message>
+        <source>Home Phone must be %1 characters or less.</source>
+        <translation>Telefon privat darf höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Cell Phone must be %1 characters or less.</source>
+        <translation>Das Mobiltelefon darf höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Work Phone must be %1 characters or less.</source>
+        <translation>Telefon dienstlich darf höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Email address must be %1 characters or less.</source>
+        <translation>Die E-Mail-Adresse darf höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Category must be %1 characters or less.</source>
+        <translation>Die Kategorie darf höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Notes must be %1 characters or less.</source>
+        <translation>Die Notizen dürfen höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Email address cannot contain a comma.</source>
+        <translation>Die E-Mail-Adresse darf kein Komma enthalten.</translation>
+    </message>
+    <message>
+        <source>Email address cannot contain a space.</source>
+        <translation>Die E-Mail-Adresse darf kein Leerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Email address must contain the &apos;@&apos; character.</source>
+        <translation>Die E-Mail-Adresse muss das Zeichen &apos;@&apos; enthalten.</translation>
+    </message>
+    <message>
+        <source>Email address must contain the &apos;.&apos; character.</source>
+        <translation>Die E-Mail-Adresse muss das Zeichen &apos;.&apos; enthalten.</translation>
+    </message>
+    <message>
+        <source>State must be 2 character abbreviation.</source>
+        <translation>Der Bundesstaat muss eine Abkürzung aus 2 Zeichen sein.</translation>
+    </message>
+    <message>
+        <source>Contact Information</source>
+        <translation>Kontaktdaten</translation>
+    </message>
+    <message>
+        <source>No contact chosen</source>
+        <translation>Kein Kontakt gewählt</translation>
+    </message>
+    <message>
+        <source>Confirm deletion.</source>
+        <translation>Löschen bestätigen.</translation>
+    </message>
+    <message>
+        <source>%1 is a vCard file, open read only: import it into a contacts file (.DAT) to add, change or delete contacts.</source>
+        <translation>%1 ist eine vCard-Datei, schreibgeschützt geöffnet: importieren Sie sie in eine Kontaktdatei (.DAT), um Kontakte hinzuzufügen, zu ändern oder zu löschen.</translation>
+    </message>
+    <message>
+        <source>%1 is a CSV file, open read only: import it into a contacts file (.DAT) to add, change or delete contacts.</source>
+        <translation>%1 ist eine CSV-Datei, schreibgeschützt geöffnet: importieren Sie sie in eine Kontaktdatei (.DAT), um Kontakte hinzuzufügen, zu ändern oder zu löschen.</translation>
+    </message>
+    <message>
+        <source>The export file</source>
+        <translation>Die Exportdatei</translation>
+    </message>
+    <message>
+        <source>D O N E !  A %1 of contacts has been created and stored in your Zentrova folder.  This file is named %2</source>
+        <translation>F E R T I G !  Eine %1 mit Kontakten wurde erstellt und in Ihrem Zentrova-Ordner gespeichert.  Die Datei heißt %2</translation>
+    </message>
+    <message>
+        <source>csv file</source>
+        <translation>CSV-Datei</translation>
+    </message>
+    <message>
+        <source>text file</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <source>vCard file</source>
+        <translation>vCard-Datei</translation>
+    </message>
+    <message>
+        <source>No contacts</source>
+        <translation>Keine Kontakte</translation>
+    </message>
+    <message>
+        <source>%1: the header line names no column to read contacts from.</source>
+        <translation>%1: die Kopfzeile nennt keine Spalte, aus der Kontakte gelesen werden können.</translation>
+    </message>
+    <message>
+        <source>%1: %2; split it into smaller files.</source>
+        <translation>%1: %2; teilen Sie sie in kleinere Dateien auf.</translation>
+    </message>
+    <message>
+        <source>it is larger than 2 GiB (2,147,483,648 bytes), the most read</source>
+        <translation>sie ist größer als 2 GiB (2.147.483.648 Byte), das Höchstmaß zum Lesen</translation>
+    </message>
+    <message>
+        <source>it holds more than 10,000,000 lines, the most read</source>
+        <translation>sie hat mehr als 10.000.000 Zeilen, das Höchstmaß zum Lesen</translation>
+    </message>
+    <message>
+        <source>Export Contacts</source>
+        <translation>Kontakte exportieren</translation>
+    </message>
+    <message>
+        <source>Import Contacts</source>
+        <translation>Kontakte importieren</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Label Position %1</source>
+        <translation>Etikettenposition %1</translation>
+    </message>
+    <message>
+        <source>Label starting position cannot exceed ending position.</source>
+        <translation>Die Anfangsposition darf nicht hinter der Endposition liegen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Line #2 holds a character a Code 128 barcode cannot carry.  Use letters, digits and the usual signs only.</source>
+        <translation>Zeile 2 enthält ein Zeichen, das ein Code-128-Strichcode nicht darstellen kann.  Verwenden Sie nur Buchstaben, Ziffern und die üblichen Zeichen.</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Strichcode</translation>
+    </message>
+    <message>
+        <source>The labels of sheet %1 are too small for a barcode and its text.  Choose a sheet with taller labels.</source>
+        <translation>Die Etiketten des Bogens %1 sind zu klein für einen Strichcode und seinen Text.  Wählen Sie einen Bogen mit höheren Etiketten.</translation>
+    </message>
+    <message>
+        <source>Line #2 is too long for its barcode to fit on the label and still scan.  Shorten Line #2 and press Print again.</source>
+        <translation>Zeile 2 ist zu lang, als dass ihr Strichcode lesbar auf das Etikett passt.  Kürzen Sie Zeile 2 und drücken Sie erneut „Drucken“.</translation>
+    </message>
+    <message>
+        <source>Barcode too long</source>
+        <translation>Strichcode zu lang</translation>
+    </message>
+    <message>
+        <source>No information entered</source>
+        <translation>Keine Angaben eingegeben</translation>
+    </message>
+    <message>
+        <source>Missing Data</source>
+        <translation>Fehlende Angaben</translation>
+    </message>
+    <message>
+        <source>Select Label stock or Envelope</source>
+        <translation>Wählen Sie Etikettenbogen oder Umschlag</translation>
+    </message>
+    <message>
+        <source>Media Selection</source>
+        <translation>Druckmedium</translation>
+    </message>
+    <message>
+        <source>Select Envelope size</source>
+        <translation>Wählen Sie die Umschlaggröße</translation>
+    </message>
+    <message>
+        <source>Select Left-Justified or Centered</source>
+        <translation>Wählen Sie Linksbündig oder Zentriert</translation>
+    </message>
+    <message>
+        <source>Text Alignment</source>
+        <translation>Textausrichtung</translation>
+    </message>
+    <message>
+        <source>Leave Lines 1,3,4,5 blank</source>
+        <translation>Zeilen 1, 3, 4, 5 leer lassen</translation>
+    </message>
+    <message>
+        <source>First name Search</source>
+        <translation>Suche nach Vorname</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last name Search</source>
+        <translation>Suche nach Nachname</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>City Search</source>
+        <translation>Suche nach Ort</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>State Search</source>
+        <translation>Suche nach Bundesstaat</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Bundesstaat</translation>
+    </message>
+    <message>
+        <source>Zip code Search</source>
+        <translation>Suche nach PLZ</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Email address Search</source>
+        <translation>Suche nach E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Category Search</source>
+        <translation>Suche nach Kategorie</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>The PDF file</source>
+        <translation>Die PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Address labels</source>
+        <translation>Adressetiketten</translation>
+    </message>
+    <message>
+        <source>Address labels (inkjet)</source>
+        <translation>Adressetiketten (Tintenstrahl)</translation>
+    </message>
+    <message>
+        <source>Shipping labels</source>
+        <translation>Versandetiketten</translation>
+    </message>
+    <message>
+        <source>Return address labels</source>
+        <translation>Absenderetiketten</translation>
+    </message>
+    <message>
+        <source>Mini address labels</source>
+        <translation>Mini-Adressetiketten</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 on an %4 sheet</source>
+        <translation>%1: %2, %3 auf einem %4-Bogen</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 on a %4 sheet</source>
+        <translation>%1: %2, %3 auf einem %4-Bogen</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Etikett %1</translation>
+    </message>
+    <message>
+        <source>Labels %1-%2</source>
+        <translation>Etiketten %1-%2</translation>
+    </message>
+    <message>
+        <source>These lines were too long for their labels even at 6 points and were shortened:
+
+%1</source>
+        <translation>Diese Zeilen waren selbst in 6 Punkt zu lang für ihre Etiketten und wurden gekürzt:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -997,6 +1785,10 @@ Der ganze Kontakt wird aus Ihrer Datei entfernt.</translation>
         <source>About Zentrova</source>
         <translation>Über Zentrova</translation>
     </message>
+    <message>
+        <source>Notes are limited to 80 characters</source>
+        <translation>Notizen sind auf 80 Zeichen begrenzt</translation>
+    </message>
 </context>
 <context>
     <name>frmLMAbout</name>
@@ -1095,6 +1887,18 @@ Der ganze Kontakt wird aus Ihrer Datei entfernt.</translation>
         <source>About Zentrova</source>
         <translation>Über Zentrova</translation>
     </message>
+    <message>
+        <source>Select type of export file to create, Comma Separated Values (csv), Text (txt) or vCard (vcf).
+Export file will contain First Name, Middle Initial, Last Name, Street Address1,
+Street Address 2, City, State, Zip Code, Country, Home Phone, Cell Phone,
+Work Phone, Email Address, Birthdate, Category, and Notes.
+The export file will be stored in your Zentrova folder.</source>
+        <translation>Wählen Sie die Art der Exportdatei: kommagetrennte Werte (csv), Text (txt) oder vCard (vcf).
+Die Exportdatei enthält Vorname, zweiten Anfangsbuchstaben, Nachname, Straße,
+Adresszusatz, Ort, Bundesstaat, PLZ, Land, Telefon privat, Mobiltelefon,
+Telefon dienstlich, E-Mail-Adresse, Geburtsdatum, Kategorie und Notizen.
+Die Exportdatei wird in Ihrem Zentrova-Ordner gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>frmLMImport</name>
@@ -1161,6 +1965,12 @@ Der ganze Kontakt wird aus Ihrer Datei entfernt.</translation>
     <message>
         <source>About Zentrova</source>
         <translation>Über Zentrova</translation>
+    </message>
+    <message>
+        <source>First, download contacts (as a csv file) from your email provider or other source, and save to PC.
+When ready, click &apos;Open csv file&apos; to select the file to import.  Click &apos;Import&apos; to begin importing.</source>
+        <translation>Laden Sie zuerst die Kontakte (als CSV-Datei) bei Ihrem E-Mail-Anbieter oder einer anderen Quelle herunter und speichern Sie sie auf dem PC.
+Klicken Sie dann auf „CSV-Datei öffnen“, um die Datei zu wählen.  Klicken Sie auf „Importieren“, um den Import zu beginnen.</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +2468,10 @@ Der ganze Kontakt wird aus Ihrer Datei entfernt.</translation>
     <message>
         <source>Printed small in an envelope&apos;s top-left corner when Print return address is checked. Return address labels offer its first three lines.</source>
         <translation>Wird klein oben links auf den Umschlag gedruckt, wenn „Absenderangabe drucken“ aktiviert ist. Absenderetiketten bieten ihre ersten drei Zeilen an.</translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation>Kein Drucker installiert</translation>
     </message>
 </context>
 <context>

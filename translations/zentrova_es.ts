@@ -2,6 +2,117 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>Envelope size</source>
+        <translation>Tamaño del sobre</translation>
+    </message>
+    <message>
+        <source>The envelope Print prints on</source>
+        <translation>El sobre en el que imprime Imprimir</translation>
+    </message>
+    <message>
+        <source>Lists only the sheets whose name or description holds the typed text</source>
+        <translation>Muestra solo las hojas cuyo nombre o descripción contiene el texto escrito</translation>
+    </message>
+    <message>
+        <source>The print column every line starts at</source>
+        <translation>La columna de impresión en la que empieza cada línea</translation>
+    </message>
+    <message>
+        <source>Blank lines printed before the first line</source>
+        <translation>Líneas en blanco impresas antes de la primera línea</translation>
+    </message>
+    <message>
+        <source>Contacts file path</source>
+        <translation>Ruta del archivo de contactos</translation>
+    </message>
+    <message>
+        <source>Contacts file title</source>
+        <translation>Título del archivo de contactos</translation>
+    </message>
+    <message>
+        <source>Select Contact</source>
+        <translation>Elegir contacto</translation>
+    </message>
+    <message>
+        <source>The contact to show; Alt+Down opens the list</source>
+        <translation>El contacto que se muestra; Alt+Abajo abre la lista</translation>
+    </message>
+    <message>
+        <source>First contact</source>
+        <translation>Primer contacto</translation>
+    </message>
+    <message>
+        <source>Previous contact</source>
+        <translation>Contacto anterior</translation>
+    </message>
+    <message>
+        <source>Next contact</source>
+        <translation>Contacto siguiente</translation>
+    </message>
+    <message>
+        <source>Last contact</source>
+        <translation>Último contacto</translation>
+    </message>
+    <message>
+        <source>State abbreviations</source>
+        <translation>Abreviaturas de los estados</translation>
+    </message>
+    <message>
+        <source>Column headings</source>
+        <translation>Encabezados de columna</translation>
+    </message>
+    <message>
+        <source>Name, City, State, Zip, Home phone, Cell phone, Email address</source>
+        <translation>Nombre, ciudad, estado, código postal, teléfono de casa, móvil, correo electrónico</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contactos</translation>
+    </message>
+    <message>
+        <source>One contact a row, read with its columns; Enter or a double-click shows the contact</source>
+        <translation>Un contacto por fila, leído con sus columnas; Intro o un doble clic muestra el contacto</translation>
+    </message>
+    <message>
+        <source>File to import</source>
+        <translation>Archivo que importar</translation>
+    </message>
+    <message>
+        <source>Import report</source>
+        <translation>Informe de importación</translation>
+    </message>
+    <message>
+        <source>What the import read, added and left out, one line each</source>
+        <translation>Lo que la importación leyó, añadió y omitió, una línea cada cosa</translation>
+    </message>
+    <message>
+        <source>Coming birthdays</source>
+        <translation>Próximos cumpleaños</translation>
+    </message>
+    <message>
+        <source>One birthday a row: reminder, date and days ahead</source>
+        <translation>Un cumpleaños por fila: recordatorio, fecha y días que faltan</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation>Número de página</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Label preview</source>
+        <translation>Vista previa de la etiqueta</translation>
+    </message>
+</context>
+<context>
     <name>ContactFieldsForm</name>
     <message>
         <source>First Name:</source>
@@ -316,6 +427,37 @@ valor entero. import toma un archivo de contactos.</translation>
   demasiado larga pasa a una línea libre en un espacio, luego el bloque se reduce hasta 6 pt; solo
   entonces se acorta una línea con &quot;…&quot;, y las etiquetas acortadas se nombran en la salida de
   errores. --strict convierte un acortamiento en error: no se imprime nada.</translation>
+    </message>
+</context>
+<context>
+    <name>ListHeading</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>Est.</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Correo electrónico</translation>
     </message>
 </context>
 <context>
@@ -826,6 +968,652 @@ El contacto entero se quita de su archivo.</translation>
         <source>Columns used: %1.</source>
         <translation>Columnas usadas: %1.</translation>
     </message>
+    <message>
+        <source>Shortened to fit; typed: %1</source>
+        <translation>Acortado para que quepa; escrito: %1</translation>
+    </message>
+    <message>
+        <source>Contact Files</source>
+        <translation>Archivos de contactos</translation>
+    </message>
+    <message>
+        <source>Data Files</source>
+        <translation>Archivos de datos</translation>
+    </message>
+    <message>
+        <source>vCard Files</source>
+        <translation>Archivos vCard</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>Archivos CSV</translation>
+    </message>
+    <message>
+        <source>Text Files</source>
+        <translation>Archivos de texto</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>%1 %2 (typed: %3)</source>
+        <translation>%1 %2 (escrito: %3)</translation>
+    </message>
+    <message>
+        <source>Some parts of the typed address are too long for their fields and were shortened:
+%1
+
+The shortened fields are marked; check them before you save.</source>
+        <translation>Algunas partes de la dirección escrita son demasiado largas para sus campos y se han acortado:
+%1
+
+Los campos acortados están marcados; revíselos antes de guardar.</translation>
+    </message>
+    <message>
+        <source>Not a contact file</source>
+        <translation>No es un archivo de contactos</translation>
+    </message>
+    <message>
+        <source>%1 is not a contact file: %2
+
+The file was not opened and has not been changed.</source>
+        <translation>%1 no es un archivo de contactos: %2
+
+El archivo no se ha abierto ni se ha modificado.</translation>
+    </message>
+    <message>
+        <source>it is a device, pipe or socket, not a file on disk.</source>
+        <translation>es un dispositivo, una tubería o un socket, no un archivo en disco.</translation>
+    </message>
+    <message>
+        <source>Input too large</source>
+        <translation>Entrada demasiado grande</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2.
+
+The file was not opened and has not been changed.</source>
+        <translation>%1 supera %2.
+
+El archivo no se ha abierto ni se ha modificado.</translation>
+    </message>
+    <message>
+        <source>its first record lacks the field separators and the line end of a contact record.</source>
+        <translation>a su primer registro le faltan los separadores de campo y el fin de línea de un registro de contacto.</translation>
+    </message>
+    <message>
+        <source>Journal not applied</source>
+        <translation>Diario no aplicado</translation>
+    </message>
+    <message>
+        <source>%1 was not applied to %2: it %3. </source>
+        <translation>%1 no se ha aplicado a %2: %3. </translation>
+    </message>
+    <message>
+        <source>It could not be moved aside (%1), so %2 cannot be changed until it is removed.</source>
+        <translation>No se ha podido apartar (%1), así que %2 no se puede cambiar hasta que se elimine.</translation>
+    </message>
+    <message>
+        <source>It is kept as %1.</source>
+        <translation>Se conserva como %1.</translation>
+    </message>
+    <message>
+        <source>Unfinished change</source>
+        <translation>Cambio sin terminar</translation>
+    </message>
+    <message>
+        <source>An interrupted change to %1 was undone, but its journal %2 could not be removed (%3), so %1 cannot be changed until it can be.</source>
+        <translation>Se ha deshecho un cambio interrumpido en %1, pero su diario %2 no se ha podido eliminar (%3), así que %1 no se puede cambiar hasta que se pueda.</translation>
+    </message>
+    <message>
+        <source>An unfinished change to %1 is pending: it is shown as it was before that change, which is undone when the file is next opened where it can be written.</source>
+        <translation>Hay un cambio sin terminar en %1: se muestra como era antes de ese cambio, que se deshará la próxima vez que el archivo se abra donde se pueda escribir.</translation>
+    </message>
+    <message>
+        <source>%1 is not applied to %2: it %3.</source>
+        <translation>%1 no se aplica a %2: %3.</translation>
+    </message>
+    <message>
+        <source>Overflow: %1 would grow beyond %2.</source>
+        <translation>Desbordamiento: %1 superaría %2.</translation>
+    </message>
+    <message>
+        <source>Contact file in use</source>
+        <translation>Archivo de contactos en uso</translation>
+    </message>
+    <message>
+        <source>%1 is open in another copy of Zentrova.
+
+Close it there, then open it here again.</source>
+        <translation>%1 está abierto en otra copia de Zentrova.
+
+Ciérrelo allí y vuelva a abrirlo aquí.</translation>
+    </message>
+    <message>
+        <source>File with several names</source>
+        <translation>Archivo con varios nombres</translation>
+    </message>
+    <message>
+        <source>%1 has %2 names (hard links). If a change to it is interrupted, the next open through any of them undoes the change for you; another user who opens it through another name does not see the unfinished change, and should not change the file until you have opened it again.</source>
+        <translation>%1 tiene %2 nombres (enlaces duros). Si se interrumpe un cambio, la siguiente apertura por cualquiera de ellos lo deshace por usted; otro usuario que lo abra por otro nombre no ve el cambio sin terminar y no debería cambiar el archivo hasta que usted lo haya vuelto a abrir.</translation>
+    </message>
+    <message>
+        <source>File not found: %1 was removed or replaced while it was open</source>
+        <translation>Archivo no encontrado: %1 se eliminó o se sustituyó mientras estaba abierto</translation>
+    </message>
+    <message>
+        <source>2 GiB (2,147,483,648 bytes), the most a contact file may hold</source>
+        <translation>2 GiB (2.147.483.648 bytes), el máximo de un archivo de contactos</translation>
+    </message>
+    <message>
+        <source>New contacts file</source>
+        <translation>Nuevo archivo de contactos</translation>
+    </message>
+    <message>
+        <source>Open contacts file</source>
+        <translation>Abrir archivo de contactos</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>writes at byte %1, past the %2 bytes it recorded</source>
+        <translation>escribe en el byte %1, más allá de los %2 bytes que registró</translation>
+    </message>
+    <message>
+        <source>would lengthen the file from %1 to %2 bytes</source>
+        <translation>alargaría el archivo de %1 a %2 bytes</translation>
+    </message>
+    <message>
+        <source>is a symbolic link, not a journal</source>
+        <translation>es un enlace simbólico, no un diario</translation>
+    </message>
+    <message>
+        <source>is a folder, not a journal</source>
+        <translation>es una carpeta, no un diario</translation>
+    </message>
+    <message>
+        <source>is a pipe (FIFO), not a journal</source>
+        <translation>es una tubería (FIFO), no un diario</translation>
+    </message>
+    <message>
+        <source>is a socket, not a journal</source>
+        <translation>es un socket, no un diario</translation>
+    </message>
+    <message>
+        <source>is a device, not a journal</source>
+        <translation>es un dispositivo, no un diario</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>was replaced while it was read</source>
+        <translation>se sustituyó mientras se leía</translation>
+    </message>
+    <message>
+        <source>belongs to another user (user id %1)</source>
+        <translation>pertenece a otro usuario (id. de usuario %1)</translation>
+    </message>
+    <message>
+        <source>is not a journal</source>
+        <translation>no es un diario</translation>
+    </message>
+    <message>
+        <source>comes from an earlier version of Zentrova and does not say which file it was written for</source>
+        <translation>procede de una versión anterior de Zentrova y no indica para qué archivo se escribió</translation>
+    </message>
+    <message>
+        <source>is the journal of another file</source>
+        <translation>es el diario de otro archivo</translation>
+    </message>
+    <message>
+        <source>does not match the file: it was replaced or changed after the journal was written</source>
+        <translation>no coincide con el archivo: este se sustituyó o se cambió después de escribirse el diario</translation>
+    </message>
+    <message>
+        <source>every name for it is taken</source>
+        <translation>todos los nombres posibles están ocupados</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is stored as &quot;%3&quot;</source>
+        <translation>%1 «%2» se guarda como «%3»</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Llamada a procedimiento o argumento no válido</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Desbordamiento</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Error interno</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Nombre o número de archivo incorrecto</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Device I/O error</source>
+        <translation>Error de E/S del dispositivo</translation>
+    </message>
+    <message>
+        <source>Bad record length</source>
+        <translation>Longitud de registro incorrecta</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Bad record number</source>
+        <translation>Número de registro incorrecto</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Error de acceso a la ruta o al archivo</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Ruta no encontrada</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Formato de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Invalid property array index</source>
+        <translation>Índice de matriz de propiedades no válido</translation>
+    </message>
+    <message>
+        <source>Printer error</source>
+        <translation>Error de impresora</translation>
+    </message>
+    <message>
+        <source>Cancel was selected</source>
+        <translation>Se eligió Cancelar</translation>
+    </message>
+    <message>
+        <source>Application-defined or object-defined error</source>
+        <translation>Error definido por la aplicación o por el objeto</translation>
+    </message>
+    <message>
+        <source>it is the same file as the input %1</source>
+        <translation>es el mismo archivo que la entrada %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 could not be written: %3.</source>
+        <translation>%1 %2 no se ha podido escribir: %3.</translation>
+    </message>
+    <message>
+        <source>it is a device, pipe or socket, not a regular file</source>
+        <translation>es un dispositivo, una tubería o un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>End of file.</source>
+        <translation>Fin del archivo.</translation>
+    </message>
+    <message>
+        <source>No more contacts</source>
+        <translation>No hay más contactos</translation>
+    </message>
+    <message>
+        <source>Beginning of file.</source>
+        <translation>Principio del archivo.</translation>
+    </message>
+    <message>
+        <source>Start of file reached</source>
+        <translation>Se ha llegado al principio del archivo</translation>
+    </message>
+    <message>
+        <source>First name must be %1 characters or less.</source>
+        <translation>El nombre debe tener %1 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Enter only %1 character for middle initial.</source>
+        <translation>Escriba solo %1 carácter para la inicial del segundo nombre.</translation>
+    </message>
+    <message>
+        <source>Enter last name, %1 characters or less.</source>
+        <translation>Escriba el apellido, %1 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Street address must be %1 characters or less.</source>
+        <translation>La dirección debe tener %1 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Street address2 must be %1 characters or less.</source>
+        <translation>La dirección 2 debe tener %1 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>City must be %1 characters or less.</source>
+        <translation>La ciudad debe tener %1 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Zip Code must be %1 characters or less.</source>
+        <translation>El código postal debe tener %1 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Country must be %1 characters or less. For example, USA.</source>
+        <translation>El país debe tener %1 caracteres como máximo. Por ejemplo, USA.</translation>
+    </message>
+    <message>
+        <source>Home Phone must be %1 characters or less.</source>
+        <translation>El teléfono de casa debe tener %1 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Cell Phone must be %1 characters or less.</source>
+        <translation>El móvil debe tener %1 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Work Phone must be %1 characters or less.</source>
+        <translation>El teléfono del trabajo debe tener %1 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Email address must be %1 characters or less.</source>
+        <translation>El correo electrónico debe tener %1 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Category must be %1 characters or less.</source>
+        <translation>La categoría debe tener %1 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Notes must be %1 characters or less.</source>
+        <translation>Las notas deben tener %1 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Email address cannot contain a comma.</source>
+        <translation>El correo electrónico no puede contener una coma.</translation>
+    </message>
+    <message>
+        <source>Email address cannot contain a space.</source>
+        <translation>El correo electrónico no puede contener un espacio.</translation>
+    </message>
+    <message>
+        <source>Email address must contain the &apos;@&apos; character.</source>
+        <translation>El correo electrónico debe contener el carácter &apos;@&apos;.</translation>
+    </message>
+    <message>
+        <source>Email address must contain the &apos;.&apos; character.</source>
+        <translation>El correo electrónico debe contener el carácter &apos;.&apos;.</translation>
+    </message>
+    <message>
+        <source>State must be 2 character abbreviation.</source>
+        <translation>El estado debe ser una abreviatura de 2 caracteres.</translation>
+    </message>
+    <message>
+        <source>Contact Information</source>
+        <translation>Datos del contacto</translation>
+    </message>
+    <message>
+        <source>No contact chosen</source>
+        <translation>Ningún contacto elegido</translation>
+    </message>
+    <message>
+        <source>Confirm deletion.</source>
+        <translation>Confirmar la eliminación.</translation>
+    </message>
+    <message>
+        <source>%1 is a vCard file, open read only: import it into a contacts file (.DAT) to add, change or delete contacts.</source>
+        <translation>%1 es un archivo vCard, abierto solo para lectura: impórtelo en un archivo de contactos (.DAT) para añadir, cambiar o eliminar contactos.</translation>
+    </message>
+    <message>
+        <source>%1 is a CSV file, open read only: import it into a contacts file (.DAT) to add, change or delete contacts.</source>
+        <translation>%1 es un archivo CSV, abierto solo para lectura: impórtelo en un archivo de contactos (.DAT) para añadir, cambiar o eliminar contactos.</translation>
+    </message>
+    <message>
+        <source>The export file</source>
+        <translation>El archivo de exportación</translation>
+    </message>
+    <message>
+        <source>D O N E !  A %1 of contacts has been created and stored in your Zentrova folder.  This file is named %2</source>
+        <translation>¡ H E C H O !  Se ha creado un %1 de contactos y se ha guardado en su carpeta de Zentrova.  El archivo se llama %2</translation>
+    </message>
+    <message>
+        <source>csv file</source>
+        <translation>archivo csv</translation>
+    </message>
+    <message>
+        <source>text file</source>
+        <translation>archivo de texto</translation>
+    </message>
+    <message>
+        <source>vCard file</source>
+        <translation>archivo vCard</translation>
+    </message>
+    <message>
+        <source>No contacts</source>
+        <translation>Sin contactos</translation>
+    </message>
+    <message>
+        <source>%1: the header line names no column to read contacts from.</source>
+        <translation>%1: la línea de encabezado no nombra ninguna columna de la que leer contactos.</translation>
+    </message>
+    <message>
+        <source>%1: %2; split it into smaller files.</source>
+        <translation>%1: %2; divídalo en archivos más pequeños.</translation>
+    </message>
+    <message>
+        <source>it is larger than 2 GiB (2,147,483,648 bytes), the most read</source>
+        <translation>supera los 2 GiB (2.147.483.648 bytes), el máximo que se lee</translation>
+    </message>
+    <message>
+        <source>it holds more than 10,000,000 lines, the most read</source>
+        <translation>tiene más de 10.000.000 líneas, el máximo que se lee</translation>
+    </message>
+    <message>
+        <source>Export Contacts</source>
+        <translation>Exportar contactos</translation>
+    </message>
+    <message>
+        <source>Import Contacts</source>
+        <translation>Importar contactos</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Label Position %1</source>
+        <translation>Posición de etiqueta %1</translation>
+    </message>
+    <message>
+        <source>Label starting position cannot exceed ending position.</source>
+        <translation>La posición inicial no puede ser mayor que la final.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>Line #2 holds a character a Code 128 barcode cannot carry.  Use letters, digits and the usual signs only.</source>
+        <translation>La línea 2 contiene un carácter que un código de barras Code 128 no puede llevar.  Use solo letras, cifras y los signos habituales.</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>The labels of sheet %1 are too small for a barcode and its text.  Choose a sheet with taller labels.</source>
+        <translation>Las etiquetas de la hoja %1 son demasiado pequeñas para un código de barras y su texto.  Elija una hoja con etiquetas más altas.</translation>
+    </message>
+    <message>
+        <source>Line #2 is too long for its barcode to fit on the label and still scan.  Shorten Line #2 and press Print again.</source>
+        <translation>La línea 2 es demasiado larga para que su código de barras quepa en la etiqueta y se pueda leer.  Acorte la línea 2 y pulse Imprimir de nuevo.</translation>
+    </message>
+    <message>
+        <source>Barcode too long</source>
+        <translation>Código de barras demasiado largo</translation>
+    </message>
+    <message>
+        <source>No information entered</source>
+        <translation>No se ha escrito ningún dato</translation>
+    </message>
+    <message>
+        <source>Missing Data</source>
+        <translation>Faltan datos</translation>
+    </message>
+    <message>
+        <source>Select Label stock or Envelope</source>
+        <translation>Elija Hoja de etiquetas o Sobre</translation>
+    </message>
+    <message>
+        <source>Media Selection</source>
+        <translation>Elección del soporte</translation>
+    </message>
+    <message>
+        <source>Select Envelope size</source>
+        <translation>Elija el tamaño del sobre</translation>
+    </message>
+    <message>
+        <source>Select Left-Justified or Centered</source>
+        <translation>Elija Alineado a la izquierda o Centrado</translation>
+    </message>
+    <message>
+        <source>Text Alignment</source>
+        <translation>Alineación del texto</translation>
+    </message>
+    <message>
+        <source>Leave Lines 1,3,4,5 blank</source>
+        <translation>Deje vacías las líneas 1, 3, 4 y 5</translation>
+    </message>
+    <message>
+        <source>First name Search</source>
+        <translation>Búsqueda por nombre</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last name Search</source>
+        <translation>Búsqueda por apellido</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>City Search</source>
+        <translation>Búsqueda por ciudad</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>State Search</source>
+        <translation>Búsqueda por estado</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Zip code Search</source>
+        <translation>Búsqueda por código postal</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Email address Search</source>
+        <translation>Búsqueda por correo electrónico</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Category Search</source>
+        <translation>Búsqueda por categoría</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>The PDF file</source>
+        <translation>El archivo PDF</translation>
+    </message>
+    <message>
+        <source>Address labels</source>
+        <translation>Etiquetas de dirección</translation>
+    </message>
+    <message>
+        <source>Address labels (inkjet)</source>
+        <translation>Etiquetas de dirección (inyección de tinta)</translation>
+    </message>
+    <message>
+        <source>Shipping labels</source>
+        <translation>Etiquetas de envío</translation>
+    </message>
+    <message>
+        <source>Return address labels</source>
+        <translation>Etiquetas de remitente</translation>
+    </message>
+    <message>
+        <source>Mini address labels</source>
+        <translation>Mini etiquetas de dirección</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 on an %4 sheet</source>
+        <translation>%1: %2, %3 en una hoja %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 on a %4 sheet</source>
+        <translation>%1: %2, %3 en una hoja %4</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Etiqueta %1</translation>
+    </message>
+    <message>
+        <source>Labels %1-%2</source>
+        <translation>Etiquetas %1-%2</translation>
+    </message>
+    <message>
+        <source>These lines were too long for their labels even at 6 points and were shortened:
+
+%1</source>
+        <translation>Estas líneas eran demasiado largas para sus etiquetas incluso a 6 puntos y se han acortado:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -995,6 +1783,10 @@ El contacto entero se quita de su archivo.</translation>
         <source>About Zentrova</source>
         <translation>Acerca de Zentrova</translation>
     </message>
+    <message>
+        <source>Notes are limited to 80 characters</source>
+        <translation>Las notas están limitadas a 80 caracteres</translation>
+    </message>
 </context>
 <context>
     <name>frmLMAbout</name>
@@ -1093,6 +1885,18 @@ El contacto entero se quita de su archivo.</translation>
         <source>About Zentrova</source>
         <translation>Acerca de Zentrova</translation>
     </message>
+    <message>
+        <source>Select type of export file to create, Comma Separated Values (csv), Text (txt) or vCard (vcf).
+Export file will contain First Name, Middle Initial, Last Name, Street Address1,
+Street Address 2, City, State, Zip Code, Country, Home Phone, Cell Phone,
+Work Phone, Email Address, Birthdate, Category, and Notes.
+The export file will be stored in your Zentrova folder.</source>
+        <translation>Elija el tipo de archivo de exportación: valores separados por comas (csv), texto (txt) o vCard (vcf).
+El archivo contendrá nombre, inicial del segundo nombre, apellido, dirección,
+dirección 2, ciudad, estado, código postal, país, teléfono de casa, móvil,
+teléfono del trabajo, correo electrónico, fecha de nacimiento, categoría y notas.
+El archivo de exportación se guardará en su carpeta de Zentrova.</translation>
+    </message>
 </context>
 <context>
     <name>frmLMImport</name>
@@ -1159,6 +1963,12 @@ El contacto entero se quita de su archivo.</translation>
     <message>
         <source>About Zentrova</source>
         <translation>Acerca de Zentrova</translation>
+    </message>
+    <message>
+        <source>First, download contacts (as a csv file) from your email provider or other source, and save to PC.
+When ready, click &apos;Open csv file&apos; to select the file to import.  Click &apos;Import&apos; to begin importing.</source>
+        <translation>Primero descargue los contactos (como archivo csv) de su proveedor de correo u otra fuente y guárdelos en el PC.
+Después, pulse «Abrir archivo CSV» para elegir el archivo que importar.  Pulse «Importar» para empezar a importar.</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +2466,10 @@ El contacto entero se quita de su archivo.</translation>
     <message>
         <source>Printed small in an envelope&apos;s top-left corner when Print return address is checked. Return address labels offer its first three lines.</source>
         <translation>Se imprime en pequeño en la esquina superior izquierda del sobre cuando «Remitente junto a la dirección» está marcado. Las etiquetas de remitente ofrecen sus tres primeras líneas.</translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation>No hay ninguna impresora instalada</translation>
     </message>
 </context>
 <context>

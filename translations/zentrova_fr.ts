@@ -2,6 +2,117 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>Envelope size</source>
+        <translation>Format d&apos;enveloppe</translation>
+    </message>
+    <message>
+        <source>The envelope Print prints on</source>
+        <translation>L&apos;enveloppe sur laquelle Imprimer imprime</translation>
+    </message>
+    <message>
+        <source>Lists only the sheets whose name or description holds the typed text</source>
+        <translation>Ne liste que les planches dont le nom ou la description contient le texte saisi</translation>
+    </message>
+    <message>
+        <source>The print column every line starts at</source>
+        <translation>La colonne d&apos;impression où commence chaque ligne</translation>
+    </message>
+    <message>
+        <source>Blank lines printed before the first line</source>
+        <translation>Lignes vides imprimées avant la première ligne</translation>
+    </message>
+    <message>
+        <source>Contacts file path</source>
+        <translation>Chemin du fichier de contacts</translation>
+    </message>
+    <message>
+        <source>Contacts file title</source>
+        <translation>Titre du fichier de contacts</translation>
+    </message>
+    <message>
+        <source>Select Contact</source>
+        <translation>Choisir un contact</translation>
+    </message>
+    <message>
+        <source>The contact to show; Alt+Down opens the list</source>
+        <translation>Le contact affiché ; Alt+Bas ouvre la liste</translation>
+    </message>
+    <message>
+        <source>First contact</source>
+        <translation>Premier contact</translation>
+    </message>
+    <message>
+        <source>Previous contact</source>
+        <translation>Contact précédent</translation>
+    </message>
+    <message>
+        <source>Next contact</source>
+        <translation>Contact suivant</translation>
+    </message>
+    <message>
+        <source>Last contact</source>
+        <translation>Dernier contact</translation>
+    </message>
+    <message>
+        <source>State abbreviations</source>
+        <translation>Abréviations des États</translation>
+    </message>
+    <message>
+        <source>Column headings</source>
+        <translation>En-têtes de colonnes</translation>
+    </message>
+    <message>
+        <source>Name, City, State, Zip, Home phone, Cell phone, Email address</source>
+        <translation>Nom, ville, État, code postal, téléphone domicile, portable, adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>One contact a row, read with its columns; Enter or a double-click shows the contact</source>
+        <translation>Un contact par ligne, lu avec ses colonnes ; Entrée ou un double-clic affiche le contact</translation>
+    </message>
+    <message>
+        <source>File to import</source>
+        <translation>Fichier à importer</translation>
+    </message>
+    <message>
+        <source>Import report</source>
+        <translation>Rapport d&apos;importation</translation>
+    </message>
+    <message>
+        <source>What the import read, added and left out, one line each</source>
+        <translation>Ce que l&apos;importation a lu, ajouté et écarté, une ligne chacun</translation>
+    </message>
+    <message>
+        <source>Coming birthdays</source>
+        <translation>Anniversaires à venir</translation>
+    </message>
+    <message>
+        <source>One birthday a row: reminder, date and days ahead</source>
+        <translation>Un anniversaire par ligne : rappel, date et jours restants</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation>Numéro de page</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Label preview</source>
+        <translation>Aperçu de l&apos;étiquette</translation>
+    </message>
+</context>
+<context>
     <name>ContactFieldsForm</name>
     <message>
         <source>First Name:</source>
@@ -317,6 +428,37 @@ seulement, chaque valeur entière. import prend un fichier de contacts.</transla
   ligne trop longue passe à une ligne libre à un espace, puis le bloc est réduit jusqu&apos;à 6 pt ;
   ensuite seulement une ligne est raccourcie avec &quot;…&quot;, et les étiquettes raccourcies sont nommées
   sur la sortie d&apos;erreur. --strict fait d&apos;un raccourci une erreur : rien n&apos;est imprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>ListHeading</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>ST</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Portable</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresse e-mail</translation>
     </message>
 </context>
 <context>
@@ -827,6 +969,652 @@ Le contact entier est retiré de votre fichier.</translation>
         <source>Columns used: %1.</source>
         <translation>Colonnes utilisées : %1.</translation>
     </message>
+    <message>
+        <source>Shortened to fit; typed: %1</source>
+        <translation>Raccourci pour tenir ; saisi : %1</translation>
+    </message>
+    <message>
+        <source>Contact Files</source>
+        <translation>Fichiers de contacts</translation>
+    </message>
+    <message>
+        <source>Data Files</source>
+        <translation>Fichiers de données</translation>
+    </message>
+    <message>
+        <source>vCard Files</source>
+        <translation>Fichiers vCard</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>Fichiers CSV</translation>
+    </message>
+    <message>
+        <source>Text Files</source>
+        <translation>Fichiers texte</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>%1 %2 (typed: %3)</source>
+        <translation>%1 %2 (saisi : %3)</translation>
+    </message>
+    <message>
+        <source>Some parts of the typed address are too long for their fields and were shortened:
+%1
+
+The shortened fields are marked; check them before you save.</source>
+        <translation>Certaines parties de l&apos;adresse saisie sont trop longues pour leurs champs et ont été raccourcies :
+%1
+
+Les champs raccourcis sont signalés ; vérifiez-les avant d&apos;enregistrer.</translation>
+    </message>
+    <message>
+        <source>Not a contact file</source>
+        <translation>Pas un fichier de contacts</translation>
+    </message>
+    <message>
+        <source>%1 is not a contact file: %2
+
+The file was not opened and has not been changed.</source>
+        <translation>%1 n&apos;est pas un fichier de contacts : %2
+
+Le fichier n&apos;a pas été ouvert et n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>it is a device, pipe or socket, not a file on disk.</source>
+        <translation>c&apos;est un périphérique, un tube ou un socket, pas un fichier sur disque.</translation>
+    </message>
+    <message>
+        <source>Input too large</source>
+        <translation>Entrée trop volumineuse</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2.
+
+The file was not opened and has not been changed.</source>
+        <translation>%1 dépasse %2.
+
+Le fichier n&apos;a pas été ouvert et n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>its first record lacks the field separators and the line end of a contact record.</source>
+        <translation>son premier enregistrement n&apos;a pas les séparateurs de champ ni la fin de ligne d&apos;un enregistrement de contact.</translation>
+    </message>
+    <message>
+        <source>Journal not applied</source>
+        <translation>Journal non appliqué</translation>
+    </message>
+    <message>
+        <source>%1 was not applied to %2: it %3. </source>
+        <translation>%1 n&apos;a pas été appliqué à %2 : il %3. </translation>
+    </message>
+    <message>
+        <source>It could not be moved aside (%1), so %2 cannot be changed until it is removed.</source>
+        <translation>Il n&apos;a pas pu être mis de côté (%1), donc %2 ne peut pas être modifié tant qu&apos;il n&apos;est pas supprimé.</translation>
+    </message>
+    <message>
+        <source>It is kept as %1.</source>
+        <translation>Il est conservé sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>Unfinished change</source>
+        <translation>Modification inachevée</translation>
+    </message>
+    <message>
+        <source>An interrupted change to %1 was undone, but its journal %2 could not be removed (%3), so %1 cannot be changed until it can be.</source>
+        <translation>Une modification interrompue de %1 a été annulée, mais son journal %2 n&apos;a pas pu être supprimé (%3) ; %1 ne peut donc pas être modifié tant que ce n&apos;est pas possible.</translation>
+    </message>
+    <message>
+        <source>An unfinished change to %1 is pending: it is shown as it was before that change, which is undone when the file is next opened where it can be written.</source>
+        <translation>Une modification inachevée de %1 est en attente : le fichier est affiché tel qu&apos;il était avant cette modification, qui sera annulée à la prochaine ouverture du fichier là où il peut être écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is not applied to %2: it %3.</source>
+        <translation>%1 n&apos;est pas appliqué à %2 : il %3.</translation>
+    </message>
+    <message>
+        <source>Overflow: %1 would grow beyond %2.</source>
+        <translation>Dépassement : %1 dépasserait %2.</translation>
+    </message>
+    <message>
+        <source>Contact file in use</source>
+        <translation>Fichier de contacts en cours d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>%1 is open in another copy of Zentrova.
+
+Close it there, then open it here again.</source>
+        <translation>%1 est ouvert dans une autre instance de Zentrova.
+
+Fermez-le là-bas, puis rouvrez-le ici.</translation>
+    </message>
+    <message>
+        <source>File with several names</source>
+        <translation>Fichier à plusieurs noms</translation>
+    </message>
+    <message>
+        <source>%1 has %2 names (hard links). If a change to it is interrupted, the next open through any of them undoes the change for you; another user who opens it through another name does not see the unfinished change, and should not change the file until you have opened it again.</source>
+        <translation>%1 a %2 noms (liens physiques). Si une modification est interrompue, la prochaine ouverture par l&apos;un d&apos;eux l&apos;annule pour vous ; un autre utilisateur qui l&apos;ouvre par un autre nom ne voit pas la modification inachevée et ne devrait pas modifier le fichier avant que vous ne l&apos;ayez rouvert.</translation>
+    </message>
+    <message>
+        <source>File not found: %1 was removed or replaced while it was open</source>
+        <translation>Fichier introuvable : %1 a été supprimé ou remplacé pendant qu&apos;il était ouvert</translation>
+    </message>
+    <message>
+        <source>2 GiB (2,147,483,648 bytes), the most a contact file may hold</source>
+        <translation>2 Gio (2 147 483 648 octets), le maximum pour un fichier de contacts</translation>
+    </message>
+    <message>
+        <source>New contacts file</source>
+        <translation>Nouveau fichier de contacts</translation>
+    </message>
+    <message>
+        <source>Open contacts file</source>
+        <translation>Ouvrir un fichier de contacts</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>writes at byte %1, past the %2 bytes it recorded</source>
+        <translation>écrit à l&apos;octet %1, au-delà des %2 octets qu&apos;il a enregistrés</translation>
+    </message>
+    <message>
+        <source>would lengthen the file from %1 to %2 bytes</source>
+        <translation>allongerait le fichier de %1 à %2 octets</translation>
+    </message>
+    <message>
+        <source>is a symbolic link, not a journal</source>
+        <translation>est un lien symbolique, pas un journal</translation>
+    </message>
+    <message>
+        <source>is a folder, not a journal</source>
+        <translation>est un dossier, pas un journal</translation>
+    </message>
+    <message>
+        <source>is a pipe (FIFO), not a journal</source>
+        <translation>est un tube (FIFO), pas un journal</translation>
+    </message>
+    <message>
+        <source>is a socket, not a journal</source>
+        <translation>est un socket, pas un journal</translation>
+    </message>
+    <message>
+        <source>is a device, not a journal</source>
+        <translation>est un périphérique, pas un journal</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>was replaced while it was read</source>
+        <translation>a été remplacé pendant la lecture</translation>
+    </message>
+    <message>
+        <source>belongs to another user (user id %1)</source>
+        <translation>appartient à un autre utilisateur (identifiant %1)</translation>
+    </message>
+    <message>
+        <source>is not a journal</source>
+        <translation>n&apos;est pas un journal</translation>
+    </message>
+    <message>
+        <source>comes from an earlier version of Zentrova and does not say which file it was written for</source>
+        <translation>vient d&apos;une version antérieure de Zentrova et n&apos;indique pas pour quel fichier il a été écrit</translation>
+    </message>
+    <message>
+        <source>is the journal of another file</source>
+        <translation>est le journal d&apos;un autre fichier</translation>
+    </message>
+    <message>
+        <source>does not match the file: it was replaced or changed after the journal was written</source>
+        <translation>ne correspond pas au fichier : celui-ci a été remplacé ou modifié après l&apos;écriture du journal</translation>
+    </message>
+    <message>
+        <source>every name for it is taken</source>
+        <translation>tous les noms possibles sont pris</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is stored as &quot;%3&quot;</source>
+        <translation>%1 « %2 » est enregistré sous la forme « %3 »</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Appel de procédure ou argument non valide</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Erreur interne</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Nom ou numéro de fichier incorrect</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Device I/O error</source>
+        <translation>Erreur d&apos;E/S sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Bad record length</source>
+        <translation>Longueur d&apos;enregistrement incorrecte</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Bad record number</source>
+        <translation>Numéro d&apos;enregistrement incorrect</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Erreur d&apos;accès au chemin ou au fichier</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Chemin introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Format de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Invalid property array index</source>
+        <translation>Index de tableau de propriétés non valide</translation>
+    </message>
+    <message>
+        <source>Printer error</source>
+        <translation>Erreur d&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Cancel was selected</source>
+        <translation>Annuler a été choisi</translation>
+    </message>
+    <message>
+        <source>Application-defined or object-defined error</source>
+        <translation>Erreur définie par l&apos;application ou par l&apos;objet</translation>
+    </message>
+    <message>
+        <source>it is the same file as the input %1</source>
+        <translation>c&apos;est le même fichier que l&apos;entrée %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 could not be written: %3.</source>
+        <translation>%1 %2 n&apos;a pas pu être écrit : %3.</translation>
+    </message>
+    <message>
+        <source>it is a device, pipe or socket, not a regular file</source>
+        <translation>c&apos;est un périphérique, un tube ou un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>End of file.</source>
+        <translation>Fin du fichier.</translation>
+    </message>
+    <message>
+        <source>No more contacts</source>
+        <translation>Plus de contacts</translation>
+    </message>
+    <message>
+        <source>Beginning of file.</source>
+        <translation>Début du fichier.</translation>
+    </message>
+    <message>
+        <source>Start of file reached</source>
+        <translation>Début du fichier atteint</translation>
+    </message>
+    <message>
+        <source>First name must be %1 characters or less.</source>
+        <translation>Le prénom doit compter %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Enter only %1 character for middle initial.</source>
+        <translation>N&apos;entrez que %1 caractère pour l&apos;initiale du deuxième prénom.</translation>
+    </message>
+    <message>
+        <source>Enter last name, %1 characters or less.</source>
+        <translation>Entrez le nom, %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Street address must be %1 characters or less.</source>
+        <translation>L&apos;adresse doit compter %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Street address2 must be %1 characters or less.</source>
+        <translation>Le complément d&apos;adresse doit compter %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>City must be %1 characters or less.</source>
+        <translation>La ville doit compter %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Zip Code must be %1 characters or less.</source>
+        <translation>Le code postal doit compter %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Country must be %1 characters or less. For example, USA.</source>
+        <translation>Le pays doit compter %1 caractères au plus. Par exemple, USA.</translation>
+    </message>
+    <message>
+        <source>Home Phone must be %1 characters or less.</source>
+        <translation>Le téléphone du domicile doit compter %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Cell Phone must be %1 characters or less.</source>
+        <translation>Le portable doit compter %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Work Phone must be %1 characters or less.</source>
+        <translation>Le téléphone professionnel doit compter %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Email address must be %1 characters or less.</source>
+        <translation>L&apos;adresse e-mail doit compter %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Category must be %1 characters or less.</source>
+        <translation>La catégorie doit compter %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Notes must be %1 characters or less.</source>
+        <translation>Les notes doivent compter %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Email address cannot contain a comma.</source>
+        <translation>L&apos;adresse e-mail ne peut pas contenir de virgule.</translation>
+    </message>
+    <message>
+        <source>Email address cannot contain a space.</source>
+        <translation>L&apos;adresse e-mail ne peut pas contenir d&apos;espace.</translation>
+    </message>
+    <message>
+        <source>Email address must contain the &apos;@&apos; character.</source>
+        <translation>L&apos;adresse e-mail doit contenir le caractère &apos;@&apos;.</translation>
+    </message>
+    <message>
+        <source>Email address must contain the &apos;.&apos; character.</source>
+        <translation>L&apos;adresse e-mail doit contenir le caractère &apos;.&apos;.</translation>
+    </message>
+    <message>
+        <source>State must be 2 character abbreviation.</source>
+        <translation>L&apos;État doit être une abréviation de 2 caractères.</translation>
+    </message>
+    <message>
+        <source>Contact Information</source>
+        <translation>Informations du contact</translation>
+    </message>
+    <message>
+        <source>No contact chosen</source>
+        <translation>Aucun contact choisi</translation>
+    </message>
+    <message>
+        <source>Confirm deletion.</source>
+        <translation>Confirmer la suppression.</translation>
+    </message>
+    <message>
+        <source>%1 is a vCard file, open read only: import it into a contacts file (.DAT) to add, change or delete contacts.</source>
+        <translation>%1 est un fichier vCard, ouvert en lecture seule : importez-le dans un fichier de contacts (.DAT) pour ajouter, modifier ou supprimer des contacts.</translation>
+    </message>
+    <message>
+        <source>%1 is a CSV file, open read only: import it into a contacts file (.DAT) to add, change or delete contacts.</source>
+        <translation>%1 est un fichier CSV, ouvert en lecture seule : importez-le dans un fichier de contacts (.DAT) pour ajouter, modifier ou supprimer des contacts.</translation>
+    </message>
+    <message>
+        <source>The export file</source>
+        <translation>Le fichier d&apos;exportation</translation>
+    </message>
+    <message>
+        <source>D O N E !  A %1 of contacts has been created and stored in your Zentrova folder.  This file is named %2</source>
+        <translation>T E R M I N É !  Un %1 de contacts a été créé et enregistré dans votre dossier Zentrova.  Ce fichier se nomme %2</translation>
+    </message>
+    <message>
+        <source>csv file</source>
+        <translation>fichier csv</translation>
+    </message>
+    <message>
+        <source>text file</source>
+        <translation>fichier texte</translation>
+    </message>
+    <message>
+        <source>vCard file</source>
+        <translation>fichier vCard</translation>
+    </message>
+    <message>
+        <source>No contacts</source>
+        <translation>Aucun contact</translation>
+    </message>
+    <message>
+        <source>%1: the header line names no column to read contacts from.</source>
+        <translation>%1 : la ligne d&apos;en-tête ne nomme aucune colonne d&apos;où lire des contacts.</translation>
+    </message>
+    <message>
+        <source>%1: %2; split it into smaller files.</source>
+        <translation>%1 : %2 ; découpez-le en fichiers plus petits.</translation>
+    </message>
+    <message>
+        <source>it is larger than 2 GiB (2,147,483,648 bytes), the most read</source>
+        <translation>il dépasse 2 Gio (2 147 483 648 octets), le maximum lu</translation>
+    </message>
+    <message>
+        <source>it holds more than 10,000,000 lines, the most read</source>
+        <translation>il compte plus de 10 000 000 lignes, le maximum lu</translation>
+    </message>
+    <message>
+        <source>Export Contacts</source>
+        <translation>Exporter les contacts</translation>
+    </message>
+    <message>
+        <source>Import Contacts</source>
+        <translation>Importer les contacts</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Label Position %1</source>
+        <translation>Position d&apos;étiquette %1</translation>
+    </message>
+    <message>
+        <source>Label starting position cannot exceed ending position.</source>
+        <translation>La position de départ ne peut pas dépasser la position de fin.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayez</translation>
+    </message>
+    <message>
+        <source>Line #2 holds a character a Code 128 barcode cannot carry.  Use letters, digits and the usual signs only.</source>
+        <translation>La ligne 2 contient un caractère impossible à coder en Code 128.  Utilisez uniquement des lettres, des chiffres et les signes usuels.</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>The labels of sheet %1 are too small for a barcode and its text.  Choose a sheet with taller labels.</source>
+        <translation>Les étiquettes de la planche %1 sont trop petites pour un code-barres et son texte.  Choisissez une planche aux étiquettes plus hautes.</translation>
+    </message>
+    <message>
+        <source>Line #2 is too long for its barcode to fit on the label and still scan.  Shorten Line #2 and press Print again.</source>
+        <translation>La ligne 2 est trop longue pour que son code-barres tienne sur l&apos;étiquette et reste lisible.  Raccourcissez la ligne 2 et cliquez de nouveau sur Imprimer.</translation>
+    </message>
+    <message>
+        <source>Barcode too long</source>
+        <translation>Code-barres trop long</translation>
+    </message>
+    <message>
+        <source>No information entered</source>
+        <translation>Aucune information saisie</translation>
+    </message>
+    <message>
+        <source>Missing Data</source>
+        <translation>Données manquantes</translation>
+    </message>
+    <message>
+        <source>Select Label stock or Envelope</source>
+        <translation>Choisissez Planche d&apos;étiquettes ou Enveloppe</translation>
+    </message>
+    <message>
+        <source>Media Selection</source>
+        <translation>Choix du support</translation>
+    </message>
+    <message>
+        <source>Select Envelope size</source>
+        <translation>Choisissez le format d&apos;enveloppe</translation>
+    </message>
+    <message>
+        <source>Select Left-Justified or Centered</source>
+        <translation>Choisissez Aligné à gauche ou Centré</translation>
+    </message>
+    <message>
+        <source>Text Alignment</source>
+        <translation>Alignement du texte</translation>
+    </message>
+    <message>
+        <source>Leave Lines 1,3,4,5 blank</source>
+        <translation>Laissez les lignes 1, 3, 4, 5 vides</translation>
+    </message>
+    <message>
+        <source>First name Search</source>
+        <translation>Recherche par prénom</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last name Search</source>
+        <translation>Recherche par nom</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>City Search</source>
+        <translation>Recherche par ville</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>State Search</source>
+        <translation>Recherche par État</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Zip code Search</source>
+        <translation>Recherche par code postal</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Email address Search</source>
+        <translation>Recherche par adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Category Search</source>
+        <translation>Recherche par catégorie</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>The PDF file</source>
+        <translation>Le fichier PDF</translation>
+    </message>
+    <message>
+        <source>Address labels</source>
+        <translation>Étiquettes d&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Address labels (inkjet)</source>
+        <translation>Étiquettes d&apos;adresse (jet d&apos;encre)</translation>
+    </message>
+    <message>
+        <source>Shipping labels</source>
+        <translation>Étiquettes d&apos;expédition</translation>
+    </message>
+    <message>
+        <source>Return address labels</source>
+        <translation>Étiquettes d&apos;expéditeur</translation>
+    </message>
+    <message>
+        <source>Mini address labels</source>
+        <translation>Mini-étiquettes d&apos;adresse</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 on an %4 sheet</source>
+        <translation>%1 : %2, %3 sur une planche %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 on a %4 sheet</source>
+        <translation>%1 : %2, %3 sur une planche %4</translation>
+    </message>
+    <message>
+        <source>Label %1</source>
+        <translation>Étiquette %1</translation>
+    </message>
+    <message>
+        <source>Labels %1-%2</source>
+        <translation>Étiquettes %1-%2</translation>
+    </message>
+    <message>
+        <source>These lines were too long for their labels even at 6 points and were shortened:
+
+%1</source>
+        <translation>Ces lignes étaient trop longues pour leurs étiquettes, même en corps 6, et ont été raccourcies :
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -996,6 +1784,10 @@ Le contact entier est retiré de votre fichier.</translation>
         <source>About Zentrova</source>
         <translation>À propos de Zentrova</translation>
     </message>
+    <message>
+        <source>Notes are limited to 80 characters</source>
+        <translation>Les notes sont limitées à 80 caractères</translation>
+    </message>
 </context>
 <context>
     <name>frmLMAbout</name>
@@ -1094,6 +1886,18 @@ Le contact entier est retiré de votre fichier.</translation>
         <source>About Zentrova</source>
         <translation>À propos de Zentrova</translation>
     </message>
+    <message>
+        <source>Select type of export file to create, Comma Separated Values (csv), Text (txt) or vCard (vcf).
+Export file will contain First Name, Middle Initial, Last Name, Street Address1,
+Street Address 2, City, State, Zip Code, Country, Home Phone, Cell Phone,
+Work Phone, Email Address, Birthdate, Category, and Notes.
+The export file will be stored in your Zentrova folder.</source>
+        <translation>Choisissez le type de fichier d&apos;exportation : valeurs séparées par des virgules (csv), texte (txt) ou vCard (vcf).
+Le fichier contiendra prénom, initiale du deuxième prénom, nom, adresse,
+complément d&apos;adresse, ville, État, code postal, pays, téléphone domicile, portable,
+téléphone professionnel, adresse e-mail, date de naissance, catégorie et notes.
+Le fichier d&apos;exportation sera enregistré dans votre dossier Zentrova.</translation>
+    </message>
 </context>
 <context>
     <name>frmLMImport</name>
@@ -1160,6 +1964,12 @@ Le contact entier est retiré de votre fichier.</translation>
     <message>
         <source>About Zentrova</source>
         <translation>À propos de Zentrova</translation>
+    </message>
+    <message>
+        <source>First, download contacts (as a csv file) from your email provider or other source, and save to PC.
+When ready, click &apos;Open csv file&apos; to select the file to import.  Click &apos;Import&apos; to begin importing.</source>
+        <translation>Téléchargez d&apos;abord les contacts (en fichier csv) depuis votre messagerie ou une autre source, et enregistrez-les sur le PC.
+Ensuite, cliquez sur « Ouvrir un fichier CSV » pour choisir le fichier à importer.  Cliquez sur « Importer » pour lancer l&apos;importation.</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +2467,10 @@ Le contact entier est retiré de votre fichier.</translation>
     <message>
         <source>Printed small in an envelope&apos;s top-left corner when Print return address is checked. Return address labels offer its first three lines.</source>
         <translation>Imprimée en petit dans le coin supérieur gauche de l&apos;enveloppe quand « Imprimer l&apos;expéditeur » est coché. Les étiquettes d&apos;expéditeur proposent ses trois premières lignes.</translation>
+    </message>
+    <message>
+        <source>No printer is installed</source>
+        <translation>Aucune imprimante n&apos;est installée</translation>
     </message>
 </context>
 <context>

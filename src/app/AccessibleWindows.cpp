@@ -33,24 +33,24 @@ struct ControlWords {
 };
 
 constexpr std::array<ControlWords, 17> kControlWords = {{
-    {"cboLMEnvelope", "Envelope size", "The envelope Print prints on"},
-    {"txtLMSheetFilter", "", "Lists only the sheets whose name or description holds the typed text"},
-    {"txtLMLeftPad", "", "The print column every line starts at"},
-    {"txtLMToppad", "", "Blank lines printed before the first line"},
-    {"txtFileNam", "Contacts file path", ""},
-    {"txtFileTitle", "Contacts file title", ""},
-    {"cboFindContact", "Select Contact", "The contact to show; Alt+Down opens the list"},
-    {"cmdFirst", "First contact", ""},
-    {"cmdPrevious", "Previous contact", ""},
-    {"cmdNext", "Next contact", ""},
-    {"cmdLast", "Last contact", ""},
-    {"cmdStateAbb", "State abbreviations", ""},
-    {"txtViewAllHeader", "Column headings", "Name, City, State, Zip, Home phone, Cell phone, Email address"},
-    {"lstAllContacts", "Contacts",
-     "One contact a row, read with its columns; Enter or a double-click shows the contact"},
-    {"txtImpFilename", "File to import", ""},
-    {"txtImpReport", "Import report", "What the import read, added and left out, one line each"},
-    {"lstBirthdays", "Coming birthdays", "One birthday a row: reminder, date and days ahead"},
+    {"cboLMEnvelope", QT_TRANSLATE_NOOP("Accessible", "Envelope size"), QT_TRANSLATE_NOOP("Accessible", "The envelope Print prints on")},
+    {"txtLMSheetFilter", "", QT_TRANSLATE_NOOP("Accessible", "Lists only the sheets whose name or description holds the typed text")},
+    {"txtLMLeftPad", "", QT_TRANSLATE_NOOP("Accessible", "The print column every line starts at")},
+    {"txtLMToppad", "", QT_TRANSLATE_NOOP("Accessible", "Blank lines printed before the first line")},
+    {"txtFileNam", QT_TRANSLATE_NOOP("Accessible", "Contacts file path"), ""},
+    {"txtFileTitle", QT_TRANSLATE_NOOP("Accessible", "Contacts file title"), ""},
+    {"cboFindContact", QT_TRANSLATE_NOOP("Accessible", "Select Contact"), QT_TRANSLATE_NOOP("Accessible", "The contact to show; Alt+Down opens the list")},
+    {"cmdFirst", QT_TRANSLATE_NOOP("Accessible", "First contact"), ""},
+    {"cmdPrevious", QT_TRANSLATE_NOOP("Accessible", "Previous contact"), ""},
+    {"cmdNext", QT_TRANSLATE_NOOP("Accessible", "Next contact"), ""},
+    {"cmdLast", QT_TRANSLATE_NOOP("Accessible", "Last contact"), ""},
+    {"cmdStateAbb", QT_TRANSLATE_NOOP("Accessible", "State abbreviations"), ""},
+    {"txtViewAllHeader", QT_TRANSLATE_NOOP("Accessible", "Column headings"), QT_TRANSLATE_NOOP("Accessible", "Name, City, State, Zip, Home phone, Cell phone, Email address")},
+    {"lstAllContacts", QT_TRANSLATE_NOOP("Accessible", "Contacts"),
+     QT_TRANSLATE_NOOP("Accessible", "One contact a row, read with its columns; Enter or a double-click shows the contact")},
+    {"txtImpFilename", QT_TRANSLATE_NOOP("Accessible", "File to import"), ""},
+    {"txtImpReport", QT_TRANSLATE_NOOP("Accessible", "Import report"), QT_TRANSLATE_NOOP("Accessible", "What the import read, added and left out, one line each")},
+    {"lstBirthdays", QT_TRANSLATE_NOOP("Accessible", "Coming birthdays"), QT_TRANSLATE_NOOP("Accessible", "One birthday a row: reminder, date and days ahead")},
 }};
 
 const ControlWords* wordsFor(const QWidget* control) {
@@ -168,15 +168,15 @@ void nameControl(QWidget* control) {
 // the pages, which take the focus first, show no sign of having it.
 void mendPrintPreview(QPrintPreviewDialog* preview) {
   const auto nameIfNone = [](QWidget* w, const char* name) {
-    if (w->accessibleName().isEmpty()) w->setAccessibleName(QString::fromLatin1(name));
+    if (w->accessibleName().isEmpty()) w->setAccessibleName(QCoreApplication::translate("Accessible", name));
   };
-  for (QComboBox* zoom : preview->findChildren<QComboBox*>()) nameIfNone(zoom, "Zoom");
+  for (QComboBox* zoom : preview->findChildren<QComboBox*>()) nameIfNone(zoom, QT_TRANSLATE_NOOP("Accessible", "Zoom"));
   for (QLineEdit* page : preview->findChildren<QLineEdit*>())
-    if (!qobject_cast<QComboBox*>(page->parentWidget())) nameIfNone(page, "Page number");
+    if (!qobject_cast<QComboBox*>(page->parentWidget())) nameIfNone(page, QT_TRANSLATE_NOOP("Accessible", "Page number"));
   for (QPrintPreviewWidget* pages : preview->findChildren<QPrintPreviewWidget*>()) {
-    nameIfNone(pages, "Pages");
+    nameIfNone(pages, QT_TRANSLATE_NOOP("Accessible", "Pages"));
     for (QWidget* part : pages->findChildren<QWidget*>())
-      if (part->focusPolicy() != Qt::NoFocus) nameIfNone(part, "Pages");
+      if (part->focusPolicy() != Qt::NoFocus) nameIfNone(part, QT_TRANSLATE_NOOP("Accessible", "Pages"));
     auto* view = pages->findChild<QGraphicsView*>();
     if (!view) continue;
     pages->setFocusProxy(view);
@@ -218,7 +218,7 @@ bool isSpeakable(const QString& name) {
 }
 
 QString inferredAccessibleName(const QWidget* control) {
-  if (const ControlWords* words = wordsFor(control); words && *words->name) return QString::fromUtf8(words->name);
+  if (const ControlWords* words = wordsFor(control); words && *words->name) return QCoreApplication::translate("Accessible", words->name);
   for (const QLabel* caption : {buddyLabel(control), labelBefore(control)})
     if (caption) return spokenLabel(caption->text());
   for (const QString& name : {control->toolTip(), hintOf(control)})
@@ -232,7 +232,7 @@ void makeAccessible(QWidget* window) {
   for (QWidget* w : widgets) {
     if (w->window() != window) continue;  // a window it owns is named when it shows
     if (const ControlWords* words = wordsFor(w); words && *words->description && w->accessibleDescription().isEmpty())
-      w->setAccessibleDescription(QString::fromUtf8(words->description));
+      w->setAccessibleDescription(QCoreApplication::translate("Accessible", words->description));
     if (w->focusPolicy() == Qt::NoFocus) continue;
     readableByKeyboard(w);
     nameControl(w);

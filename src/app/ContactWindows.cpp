@@ -44,7 +44,7 @@ void markShortenedFields(frmNewContact* window, const std::vector<capture::Short
     QLineEdit* box = window->fields().at(part.field);
     const QString ownTip = box->toolTip();
     box->setStyleSheet(QStringLiteral("QLineEdit { background: #fff2a8; }"));
-    box->setToolTip(QStringLiteral("Shortened to fit; typed: ") + part.typed);
+    box->setToolTip(QCoreApplication::translate("Messages", "Shortened to fit; typed: %1").arg(part.typed));
     QObject::connect(box, &QLineEdit::textEdited, box, [box, ownTip] {
       box->setStyleSheet({});
       box->setToolTip(ownTip);

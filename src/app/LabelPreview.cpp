@@ -3,6 +3,7 @@
 
 #include "printing/FontMetrics.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
@@ -16,7 +17,7 @@ constexpr double kLargestScale = 3;
 
 LabelPreview::LabelPreview(QWidget* parent) : QWidget(parent) {
   setObjectName("lblLMPreview");
-  setAccessibleName("Label preview");
+  setAccessibleName(QCoreApplication::translate("Accessible", "Label preview"));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

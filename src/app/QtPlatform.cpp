@@ -181,6 +181,12 @@ QSize previewSize(const QSize& available) {
   return {std::min(900, available.width() * 9 / 10), std::min(1000, available.height() * 9 / 10)};
 }
 
+// The kinds of file the lower layers' filters name, for the translator.
+[[maybe_unused]] constexpr const char* kFilterNames[] = {
+    QT_TRANSLATE_NOOP("Messages", "Contact Files"), QT_TRANSLATE_NOOP("Messages", "Data Files"),
+    QT_TRANSLATE_NOOP("Messages", "vCard Files"),   QT_TRANSLATE_NOOP("Messages", "CSV Files"),
+    QT_TRANSLATE_NOOP("Messages", "Text Files"),    QT_TRANSLATE_NOOP("Messages", "All Files")};
+
 QString qtFileFilter(const QString& classicFilter) {
   const QStringList parts = classicFilter.split('|');
   QStringList out;
@@ -188,13 +194,13 @@ QString qtFileFilter(const QString& classicFilter) {
     QString label = parts[i];
     const int paren = label.indexOf('(');
     if (paren >= 0) label = label.left(paren).trimmed();
-    out << label + " (" + parts[i + 1].split(';', Qt::SkipEmptyParts).join(' ') + ")";
+    out << shownText(label) + " (" + parts[i + 1].split(';', Qt::SkipEmptyParts).join(' ') + ")";
   }
   return out.join(";;");
 }
 
 std::unique_ptr<QFileDialog> buildFileDialog(const FileDialogRequest& request, QWidget* parent) {
-  auto dialog = std::make_unique<QFileDialog>(parent, request.title, request.initialFolder, qtFileFilter(request.filter));
+  auto dialog = std::make_unique<QFileDialog>(parent, shownText(request.title), request.initialFolder, qtFileFilter(request.filter));
   // Qt's own dialog on every desktop, so that the two settings below hold everywhere.
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   // "*.DAT" also lists a.dat and a.Dat, as the files' first home never told them apart.
@@ -203,7 +209,7 @@ std::unique_ptr<QFileDialog> buildFileDialog(const FileDialogRequest& request, Q
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::AnyFile);  // a new name is accepted as typed
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
-  if (!request.acceptLabel.isEmpty()) dialog->setLabelText(QFileDialog::Accept, request.acceptLabel);
+  if (!request.acceptLabel.isEmpty()) dialog->setLabelText(QFileDialog::Accept, shownText(request.acceptLabel));
   // Room for the name, size and date columns side by side.
   dialog->resize(std::max(dialog->sizeHint().width(), 820), std::max(dialog->sizeHint().height(), 500));
   return dialog;
@@ -242,7 +248,7 @@ void QtPlatform::printPreviewWithCommand(const std::function<void(PrintDevice&)>
                                          const std::function<void()>& printCommand) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog dialog(&printer, activeWindow());
-  dialog.setWindowTitle("Print Preview");
+  dialog.setWindowTitle(shownText(QT_TRANSLATE_NOOP("Messages", "Print Preview")));
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
     PreviewDevice device(*target);
     device.surface_.setPageDecorator(decorate);

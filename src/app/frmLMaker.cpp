@@ -226,7 +226,7 @@ namespace {
 // After a job that shortened labels: which ones, and what they lost.
 void sayShortened(Platform& platform, const LabelWarnings& warnings) {
   if (!warnings.shortened.empty())
-    platform.messageBox(kShortenedLabelsMessage + shortenedLabelsText(warnings.shortened), mb::OK | mb::Information,
+    platform.messageBox(shortenedLabelsMessage(warnings.shortened), mb::OK | mb::Information,
                         kShortenedLabelsTitle);
 }
 

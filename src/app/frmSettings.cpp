@@ -61,7 +61,7 @@ void frmSettings::Form_Load() {
   // Without a printer there is nothing to align.
   for (QWidget* w : ui->fraAlignment->findChildren<QWidget*>())
     if (w != ui->lblAlignmentHelp) w->setEnabled(!printers.isEmpty());
-  if (printers.isEmpty()) ui->cboPrinter->setPlaceholderText("No printer is installed");
+  if (printers.isEmpty()) ui->cboPrinter->setPlaceholderText(tr("No printer is installed"));
   cboPrinter_Click();
   show();
   raise();

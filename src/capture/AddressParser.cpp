@@ -7,6 +7,7 @@
 #include "contacts/StateCodes.h"
 #include "core/Platform.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -348,11 +349,15 @@ std::optional<FittedAddress> addressForNewContact(const std::array<QString, 5>& 
   }
   FittedAddress fitted = fitAddressToFields(parsed.fields);
   if (!fitted.shortened.empty()) {
-    QString text = QStringLiteral("Some parts of the typed address are too long for their fields and were shortened:\n");
+    QString parts;
+    // The captions as the window shows them.
     for (const ShortenedPart& s : fitted.shortened)
-      text += QStringLiteral("\n%1 %2 (typed: %3)").arg(QString::fromLatin1(fieldInfo(s.field).caption),
-                                                       fitted.fields[s.field], s.typed);
-    text += QStringLiteral("\n\nThe shortened fields are marked; check them before you save.");
+      parts += u'\n' + QCoreApplication::translate("Messages", "%1 %2 (typed: %3)")
+                   .arg(QCoreApplication::translate("ContactFieldsForm", fieldInfo(s.field).caption), fitted.fields[s.field], s.typed);
+    const QString text = QCoreApplication::translate("Messages", "Some parts of the typed address are too long for their fields and "
+                                                                 "were shortened:\n%1\n\nThe shortened fields are marked; check them "
+                                                                 "before you save.")
+                             .arg(parts);
     platform.messageBox(text, mb::OK | mb::Information, kShortenedTitle);
   }
   return fitted;

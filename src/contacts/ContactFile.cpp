@@ -22,9 +22,9 @@ using namespace contactfile;
 namespace {
 
 [[noreturn]] void refuseAsNotContactFile(const QString& path, const QString& why) {
-  throw ContactFileRefused{Err::InvalidFileFormat, "Not a contact file",
-                           shownName(path) + " is not a contact file: " + why +
-                               "\n\nThe file was not opened and has not been changed."};
+  throw ContactFileRefused{Err::InvalidFileFormat, QT_TRANSLATE_NOOP("Messages", "Not a contact file"),
+                           QCoreApplication::translate("Messages", "%1 is not a contact file: %2\n\nThe file was not opened and has not been changed.")
+                               .arg(shownName(path), QCoreApplication::translate("Messages", why.toUtf8().constData()))};
 }
 
 // Devices, pipes and sockets open without complaint but keep nothing written to them.
@@ -32,7 +32,7 @@ void refuseUnlessRegularFile(const QString& path, const QByteArray& native) {
   struct stat info {};
   if (::stat(native.constData(), &info) != 0) return;
   if (S_ISDIR(info.st_mode)) throw AppError{Err::PathFileAccess};
-  if (!S_ISREG(info.st_mode)) refuseAsNotContactFile(path, "it is a device, pipe or socket, not a file on disk.");
+  if (!S_ISREG(info.st_mode)) refuseAsNotContactFile(path, QT_TRANSLATE_NOOP("Messages", "it is a device, pipe or socket, not a file on disk."));
 }
 
 }  // namespace
@@ -94,9 +94,9 @@ qint64 ContactFile::size() const {
 void ContactFile::scan() {
   const qint64 bytes = size();
   if (bytes > kMostFileBytes)
-    throw ContactFileRefused{Err::Overflow, "Input too large",
-                             shownName(path_) + " is larger than " + kMostFileText +
-                                 ".\n\nThe file was not opened and has not been changed."};
+    throw ContactFileRefused{Err::Overflow, QT_TRANSLATE_NOOP("Messages", "Input too large"),
+                             QCoreApplication::translate("Messages", "%1 is larger than %2.\n\nThe file was not opened and has not been changed.")
+                                 .arg(shownName(path_), QCoreApplication::translate("Messages", kMostFileText))};
   tailBytes_ = bytes % kRecordLength;
   damaged_.clear();
   const int count = recordCount();
@@ -104,7 +104,7 @@ void ContactFile::scan() {
   QByteArray first(std::min<qint64>(bytes, kRecordLength), Qt::Uninitialized);
   files::readAt(fd_, first.data(), first.size(), 0);
   if (bytes > 0 && !recordMarks(first.constData(), int(first.size())).likeAContact())
-    refuseAsNotContactFile(path_, "its first record lacks the field separators and the line end of a contact record.");
+    refuseAsNotContactFile(path_, QT_TRANSLATE_NOOP("Messages", "its first record lacks the field separators and the line end of a contact record."));
   for (int n = 1; n <= count; ++n)
     if (!recordMarks(read(n).bytes().constData()).allRight()) damaged_.push_back(n);
 }

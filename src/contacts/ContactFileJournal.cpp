@@ -44,16 +44,17 @@ void ContactFile::undoInterruptedChanges() {
     const bool beside = path == journalPath();
     const journal::Recovery r = journal::rollBack(path, fd_, beside ? journal::Stranger::SetAside : journal::Stranger::Leave);
     if (r.kind == journal::Recovery::SetAside)
-      notes_.push_back({"Journal not applied",
-                        QString("%1 was not applied to %2: it %3. ").arg(nameOf(path), file, r.found) +
-                            (r.keptAs.isEmpty() ? QString("It could not be moved aside (%1), so %2 cannot be changed "
+      notes_.push_back({QT_TRANSLATE_NOOP("Messages", "Journal not applied"),
+                        QCoreApplication::translate("Messages", "%1 was not applied to %2: it %3. ").arg(nameOf(path), file, r.found) +
+                            (r.keptAs.isEmpty() ? QCoreApplication::translate("Messages", "It could not be moved aside (%1), so %2 cannot be changed "
                                                           "until it is removed.")
                                                       .arg(r.why, file)
-                                                : QString("It is kept as %1.").arg(nameOf(r.keptAs)))});
+                                                : QCoreApplication::translate("Messages", "It is kept as %1.").arg(nameOf(r.keptAs)))});
     if (r.kind == journal::Recovery::Kept)
-      notes_.push_back({"Unfinished change", QString("An interrupted change to %1 was undone, but its journal %2 could not "
-                                                     "be removed (%3), so %1 cannot be changed until it can be.")
-                                                 .arg(file, nameOf(path), r.why)});
+      notes_.push_back({QT_TRANSLATE_NOOP("Messages", "Unfinished change"),
+                        QCoreApplication::translate("Messages", "An interrupted change to %1 was undone, but its journal %2 could not "
+                                                                "be removed (%3), so %1 cannot be changed until it can be.")
+                            .arg(file, nameOf(path), r.why)});
   }
 }
 
@@ -66,14 +67,16 @@ void ContactFile::readAsUndone() {
       ::close(fd_);
       fd_ = undone;
       blockStart_ = -1;
-      notes_.push_back({"Unfinished change", QString("An unfinished change to %1 is pending: it is shown as it was before "
-                                                     "that change, which is undone when the file is next opened where "
-                                                     "it can be written.")
-                                                 .arg(file)});
+      notes_.push_back({QT_TRANSLATE_NOOP("Messages", "Unfinished change"),
+                        QCoreApplication::translate("Messages", "An unfinished change to %1 is pending: it is shown as it was before "
+                                                                "that change, which is undone when the file is next opened where "
+                                                                "it can be written.")
+                            .arg(file)});
       return;
     }
     if (r.kind == journal::Recovery::SetAside && path == journalPath())
-      notes_.push_back({"Journal not applied", QString("%1 is not applied to %2: it %3.").arg(nameOf(path), file, r.found)});
+      notes_.push_back({QT_TRANSLATE_NOOP("Messages", "Journal not applied"),
+                        QCoreApplication::translate("Messages", "%1 is not applied to %2: it %3.").arg(nameOf(path), file, r.found)});
   }
 }
 
@@ -151,7 +154,8 @@ void ContactFile::beginAppends() {
 void ContactFile::addAppended(const QByteArray& records) {
   if (size() + records.size() > kMostFileBytes) {
     dropAppends();
-    throw AppError{Err::Overflow, "Overflow: " + shownName(path_) + " would grow beyond " + kMostFileText + "."};
+    throw AppError{Err::Overflow, QCoreApplication::translate("Messages", "Overflow: %1 would grow beyond %2.")
+                                      .arg(shownName(path_), QCoreApplication::translate("Messages", kMostFileText))};
   }
   if (appends_ != Appends::Begun) beginAppends();
   try {

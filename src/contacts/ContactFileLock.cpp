@@ -45,9 +45,10 @@ int ContactFile::openLocked(const QString& path, const QByteArray& native, bool 
     if (fd < 0) throw files::errorFor(errno);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       ::close(fd);
-      throw ContactFileRefused{Err::PermissionDenied, "Contact file in use",
-                               shownName(path) + " is open in another copy of Zentrova.\n\n"
-                                                 "Close it there, then open it here again."};
+      throw ContactFileRefused{Err::PermissionDenied, QT_TRANSLATE_NOOP("Messages", "Contact file in use"),
+                               QCoreApplication::translate("Messages", "%1 is open in another copy of Zentrova.\n\n"
+                                                                       "Close it there, then open it here again.")
+                                   .arg(shownName(path))};
     }
     // (A file system without locks opens the file unlocked, as it always did.)
     if (idOfPath(native) == idOfDescriptor(fd)) return fd;
@@ -60,8 +61,8 @@ void ContactFile::noteOtherNames() {
   struct stat s {};
   if (::fstat(fd_, &s) != 0 || s.st_nlink < 2) return;
   // The registry that finds a journal through any name is the user's own.
-  notes_.push_back({"File with several names",
-                    QString("%1 has %2 names (hard links). If a change to it is interrupted, the next open through "
+  notes_.push_back({QT_TRANSLATE_NOOP("Messages", "File with several names"),
+                    QCoreApplication::translate("Messages", "%1 has %2 names (hard links). If a change to it is interrupted, the next open through "
                             "any of them undoes the change for you; another user who opens it through another name "
                             "does not see the unfinished change, and should not change the file until you have "
                             "opened it again.")
@@ -75,6 +76,7 @@ void ContactFile::checkStillAtPath() const {
   // A file deleted or replaced behind our back would swallow the change unseen, and our
   // replacement would land on someone else's file.
   if (!stillAtPath())
-    throw AppError{Err::FileNotFound, "File not found: " + shownName(path_) + " was removed or replaced while it was open"};
+    throw AppError{Err::FileNotFound,
+                   QCoreApplication::translate("Messages", "File not found: %1 was removed or replaced while it was open").arg(shownName(path_))};
 }
 

@@ -48,8 +48,10 @@ bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const
   QString chosen;
   {
     const UninstallerFileHidden hidden(programFolder);
-    chosen = platform.openFileDialog({kind == Kind::New ? "New contacts file" : "Open contacts file", programFolder,
-                                      open ? kOpenFilter : kFilter, kind == Kind::New ? "Create" : ""});
+    chosen = platform.openFileDialog({kind == Kind::New ? QT_TRANSLATE_NOOP("Messages", "New contacts file")
+                                                        : QT_TRANSLATE_NOOP("Messages", "Open contacts file"),
+                                      programFolder,
+                                      open ? kOpenFilter : kFilter, kind == Kind::New ? QT_TRANSLATE_NOOP("Messages", "Create") : ""});
   }
   if (chosen.isEmpty()) return false;
   chosen = withDataExtension(chosen);

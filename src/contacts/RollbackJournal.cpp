@@ -168,7 +168,7 @@ quint64 checkAfterRollback(int dataFd, qint64 dataSize, int journalFd, const Pla
 QString outOfBounds(const Plan& plan, qint64 dataSize) {
   for (const Region& r : plan.regions)
     if (r.offset > plan.oldLength || r.length > plan.oldLength - r.offset)
-      return QString("writes at byte %1, past the %2 bytes it recorded").arg(r.offset).arg(plan.oldLength);
+      return QCoreApplication::translate("Messages", "writes at byte %1, past the %2 bytes it recorded").arg(r.offset).arg(plan.oldLength);
   // The file may only shrink to the old length, or grow back to it through bytes the journal
   // holds (a delete cut it short): never by a gap the system would fill with zeros.
   std::vector<Region> sorted = plan.regions;
@@ -177,17 +177,17 @@ QString outOfBounds(const Plan& plan, qint64 dataSize) {
   for (const Region& r : sorted)
     if (r.offset <= reach) reach = std::max(reach, r.offset + r.length);
   if (plan.oldLength > reach)
-    return QString("would lengthen the file from %1 to %2 bytes").arg(dataSize).arg(plan.oldLength);
+    return QCoreApplication::translate("Messages", "would lengthen the file from %1 to %2 bytes").arg(dataSize).arg(plan.oldLength);
   return {};
 }
 
 QString kindOf(mode_t mode) {
-  if (S_ISLNK(mode)) return "is a symbolic link, not a journal";
-  if (S_ISDIR(mode)) return "is a folder, not a journal";
-  if (S_ISFIFO(mode)) return "is a pipe (FIFO), not a journal";
-  if (S_ISSOCK(mode)) return "is a socket, not a journal";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a journal";
-  return "is not a regular file";
+  if (S_ISLNK(mode)) return QCoreApplication::translate("Messages", "is a symbolic link, not a journal");
+  if (S_ISDIR(mode)) return QCoreApplication::translate("Messages", "is a folder, not a journal");
+  if (S_ISFIFO(mode)) return QCoreApplication::translate("Messages", "is a pipe (FIFO), not a journal");
+  if (S_ISSOCK(mode)) return QCoreApplication::translate("Messages", "is a socket, not a journal");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return QCoreApplication::translate("Messages", "is a device, not a journal");
+  return QCoreApplication::translate("Messages", "is not a regular file");
 }
 
 // A journal looked at, with what it would do.
@@ -211,34 +211,34 @@ void examine(const QByteArray& path, int dataFd, Examined& e) {
   e.journal.fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   struct stat s {}, data {};
   if (e.journal.fd < 0) {
-    e.found = errno == ELOOP ? kindOf(S_IFLNK) : QString("cannot be read (%1)").arg(errorText(files::errorNamed(errno)));
+    e.found = errno == ELOOP ? kindOf(S_IFLNK) : QCoreApplication::translate("Messages", "cannot be read (%1)").arg(QCoreApplication::translate("Messages", errorText(files::errorNamed(errno))));
     return;
   }
   if (::fstat(e.journal.fd, &s) != 0 || ::fstat(dataFd, &data) != 0) {
-    e.found = "cannot be read";
+    e.found = QCoreApplication::translate("Messages", "cannot be read");
     return;
   }
   if (!S_ISREG(s.st_mode) || s.st_dev != link.st_dev || s.st_ino != link.st_ino) {
-    e.found = S_ISREG(s.st_mode) ? "was replaced while it was read" : kindOf(s.st_mode);
+    e.found = S_ISREG(s.st_mode) ? QCoreApplication::translate("Messages", "was replaced while it was read") : kindOf(s.st_mode);
     return;
   }
   // Made by the file's owner (or by whoever opens it now, who could write the file anyway).
   if (s.st_uid != data.st_uid && s.st_uid != ::geteuid()) {
-    e.found = QString("belongs to another user (user id %1)").arg(s.st_uid);
+    e.found = QCoreApplication::translate("Messages", "belongs to another user (user id %1)").arg(s.st_uid);
     return;
   }
   const Shape shape = read(e.journal.fd, s.st_size, e.plan);
   e.identified = e.plan.identified;
   if (shape == Shape::Foreign) {
-    e.found = "is not a journal";
+    e.found = QCoreApplication::translate("Messages", "is not a journal");
     return;
   }
   if (shape == Shape::Earlier) {
-    e.found = "comes from an earlier version of Zentrova and does not say which file it was written for";
+    e.found = QCoreApplication::translate("Messages", "comes from an earlier version of Zentrova and does not say which file it was written for");
     return;
   }
   if (e.plan.identified && (e.plan.device != quint64(data.st_dev) || e.plan.inode != quint64(data.st_ino))) {
-    e.found = "is the journal of another file";
+    e.found = QCoreApplication::translate("Messages", "is the journal of another file");
     return;
   }
   // Cut short while it was being written: the data file had not been touched.
@@ -256,7 +256,7 @@ void examine(const QByteArray& path, int dataFd, Examined& e) {
   for (const Region& r : e.plan.regions)
     same = same && checkAfterRollback(dataFd, data.st_size, e.journal.fd, e.plan, r.offset) == r.check;
   if (!same) {
-    e.found = "does not match the file: it was replaced or changed after the journal was written";
+    e.found = QCoreApplication::translate("Messages", "does not match the file: it was replaced or changed after the journal was written");
     return;
   }
   e.kind = Recovery::RolledBack;
@@ -290,11 +290,11 @@ void setAside(const QByteArray& path, Recovery& r) {
     const int err = errno;
     struct stat s {};
     if (::lstat(candidate.constData(), &s) != 0) {
-      r.why = errorText(files::errorNamed(err));
+      r.why = QCoreApplication::translate("Messages", errorText(files::errorNamed(err)));
       return;
     }
   }
-  r.why = "every name for it is taken";
+  r.why = QCoreApplication::translate("Messages", "every name for it is taken");
 }
 
 void forget(const QByteArray& path, int dataFd) {
@@ -420,7 +420,7 @@ Recovery rollBack(const QByteArray& journalPath, int dataFd, Stranger stranger) 
   e.journal.reset();
   if (const int err = removeJournal(journalPath)) {
     r.kind = Recovery::Kept;
-    r.why = errorText(files::errorNamed(err));
+    r.why = QCoreApplication::translate("Messages", errorText(files::errorNamed(err)));
     return r;
   }
   forget(journalPath, dataFd);

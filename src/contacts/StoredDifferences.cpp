@@ -2,6 +2,8 @@
 #include "contacts/StoredDifferences.h"
 
 #include "core/Text.h"
+
+#include <QCoreApplication>
 #include "contacts/ContactRecord.h"
 
 std::vector<StoredDifference> storedDifferences(const ContactFields& entered) {
@@ -19,6 +21,7 @@ std::vector<StoredDifference> storedDifferences(const ContactFields& entered) {
 QString storedDifferencesText(const std::vector<StoredDifference>& differences) {
   QStringList lines;
   for (const StoredDifference& d : differences)
-    lines << QString("%1 \"%2\" is stored as \"%3\"").arg(QString::fromLatin1(fieldInfo(d.field).caption), d.entered, d.stored);
+    lines << QCoreApplication::translate("Messages", "%1 \"%2\" is stored as \"%3\"")
+                 .arg(QCoreApplication::translate("ContactFieldsForm", fieldInfo(d.field).caption), d.entered, d.stored);
   return lines.join('\n');
 }

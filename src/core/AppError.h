@@ -3,6 +3,7 @@
 // A run-time failure raised into a handler, with the error number and description the
 // run-time error box shows.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
@@ -35,30 +36,30 @@ struct NamedError {
 
 // The one list of the errors' texts.
 inline constexpr NamedError kNamedErrors[] = {
-    {Err::InvalidCall, "Invalid procedure call or argument"},
-    {Err::Overflow, "Overflow"},
-    {Err::OutOfMemory, "Out of memory"},
-    {Err::Internal, "Internal error"},
-    {Err::BadFileNumber, "Bad file name or number"},
-    {Err::FileNotFound, "File not found"},
-    {Err::DeviceIO, "Device I/O error"},
-    {Err::BadRecordLength, "Bad record length"},
-    {Err::DiskFull, "Disk full"},
-    {Err::InputPastEnd, "Input past end of file"},
-    {Err::BadRecordNumber, "Bad record number"},
-    {Err::PermissionDenied, "Permission denied"},
-    {Err::PathFileAccess, "Path/File access error"},
-    {Err::PathNotFound, "Path not found"},
-    {Err::InvalidFileFormat, "Invalid file format"},
-    {Err::InvalidArrayIndex, "Invalid property array index"},
-    {Err::PrinterError, "Printer error"},
-    {Err::Cancelled, "Cancel was selected"},
+    {Err::InvalidCall, QT_TRANSLATE_NOOP("Messages", "Invalid procedure call or argument")},
+    {Err::Overflow, QT_TRANSLATE_NOOP("Messages", "Overflow")},
+    {Err::OutOfMemory, QT_TRANSLATE_NOOP("Messages", "Out of memory")},
+    {Err::Internal, QT_TRANSLATE_NOOP("Messages", "Internal error")},
+    {Err::BadFileNumber, QT_TRANSLATE_NOOP("Messages", "Bad file name or number")},
+    {Err::FileNotFound, QT_TRANSLATE_NOOP("Messages", "File not found")},
+    {Err::DeviceIO, QT_TRANSLATE_NOOP("Messages", "Device I/O error")},
+    {Err::BadRecordLength, QT_TRANSLATE_NOOP("Messages", "Bad record length")},
+    {Err::DiskFull, QT_TRANSLATE_NOOP("Messages", "Disk full")},
+    {Err::InputPastEnd, QT_TRANSLATE_NOOP("Messages", "Input past end of file")},
+    {Err::BadRecordNumber, QT_TRANSLATE_NOOP("Messages", "Bad record number")},
+    {Err::PermissionDenied, QT_TRANSLATE_NOOP("Messages", "Permission denied")},
+    {Err::PathFileAccess, QT_TRANSLATE_NOOP("Messages", "Path/File access error")},
+    {Err::PathNotFound, QT_TRANSLATE_NOOP("Messages", "Path not found")},
+    {Err::InvalidFileFormat, QT_TRANSLATE_NOOP("Messages", "Invalid file format")},
+    {Err::InvalidArrayIndex, QT_TRANSLATE_NOOP("Messages", "Invalid property array index")},
+    {Err::PrinterError, QT_TRANSLATE_NOOP("Messages", "Printer error")},
+    {Err::Cancelled, QT_TRANSLATE_NOOP("Messages", "Cancel was selected")},
 };
 
 constexpr const char* errorText(Err code) {
   for (const NamedError& e : kNamedErrors)
     if (e.code == code) return e.text;
-  return "Application-defined or object-defined error";
+  return QT_TRANSLATE_NOOP("Messages", "Application-defined or object-defined error");
 }
 
 // Built from a name only: the number the error box shows is the name's.

@@ -4,9 +4,10 @@
 #include <QCoreApplication>
 
 QString runTimeErrorText(const AppError& error, const QString& whom) {
+  // A description made at run time has no translation and stays as it is.
   return QCoreApplication::translate("Messages", "An error has occurred. Error number %1 -- %2.  Try again, or notify %3.")
       .arg(error.number)
-      .arg(error.description, whom);
+      .arg(QCoreApplication::translate("Messages", error.description.toUtf8().constData()), whom);
 }
 
 MsgResult showRunTimeError(Platform& platform, const AppError& error, const QString& whom) {

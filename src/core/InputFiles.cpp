@@ -4,6 +4,7 @@
 #include "core/FileNames.h"
 #include "core/FileWrites.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -41,5 +42,5 @@ QString inputReplacedBy(const QString& output, const QStringList& inputs) {
 }
 
 QString sameAsInputReason(const QString& input) {
-  return "it is the same file as the input " + QDir::toNativeSeparators(input);
+  return QCoreApplication::translate("Messages", "it is the same file as the input %1").arg(QDir::toNativeSeparators(input));
 }

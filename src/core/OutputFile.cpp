@@ -4,6 +4,7 @@
 #include "core/FileNames.h"
 #include "core/InputFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
 
@@ -82,7 +83,10 @@ OutputFileError::OutputFileError(const QString& what, const QString& path, int e
     : OutputFileError(what, path, QString::fromLocal8Bit(std::strerror(err)), files::errorNamed(err)) {}
 
 OutputFileError::OutputFileError(const QString& what, const QString& p, const QString& reason, Err code)
-    : AppError(code, what + " " + QDir::toNativeSeparators(p) + " could not be written: " + reason + "."), path(p) {}
+    : AppError(code, QCoreApplication::translate("Messages", "%1 %2 could not be written: %3.")
+                         .arg(QCoreApplication::translate("Messages", what.toUtf8().constData()), QDir::toNativeSeparators(p),
+                              QCoreApplication::translate("Messages", reason.toUtf8().constData()))),
+      path(p) {}
 
 OutputIsInputError::OutputIsInputError(const QString& what, const QString& path, const QString& in)
     : OutputFileError(what, path, sameAsInputReason(in)), input(in) {}
@@ -95,7 +99,7 @@ OutputFile::OutputFile(const QString& what, const QString& target, Staging stagi
     if (S_ISLNK(s.st_mode)) throw error(ELOOP);  // links beyond the system's count
     if (S_ISDIR(s.st_mode)) throw error(EISDIR);
     // Replacing a device or a pipe with a regular file would break what the name is for.
-    if (!S_ISREG(s.st_mode)) throw error("it is a device, pipe or socket, not a regular file");
+    if (!S_ISREG(s.st_mode)) throw error(QT_TRANSLATE_NOOP("Messages", "it is a device, pipe or socket, not a regular file"));
     replacesExisting_ = true;
   } else if (errno != ENOENT) {
     throw error(errno);

@@ -25,8 +25,8 @@ std::vector<FindEntry> findListEntries(const ContactSource& source) {
 }
 
 ArrowStep arrowStep(Arrow arrow, int current, int count) {
-  const ArrowStep endOfFile{0, "End of file.", "No more contacts"};
-  const ArrowStep startOfFile{0, "Beginning of file.", "Start of file reached"};
+  const ArrowStep endOfFile{0, QT_TRANSLATE_NOOP("Messages", "End of file."), QT_TRANSLATE_NOOP("Messages", "No more contacts")};
+  const ArrowStep startOfFile{0, QT_TRANSLATE_NOOP("Messages", "Beginning of file."), QT_TRANSLATE_NOOP("Messages", "Start of file reached")};
   // An empty file has nothing to jump to; First and Last then do nothing.
   switch (arrow) {
     case Arrow::First: return {count >= 1 ? 1 : 0, {}, {}};

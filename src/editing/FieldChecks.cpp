@@ -37,21 +37,21 @@ struct FieldRule {
 // In the order the window checks them. State and e-mail have rules of their own; the city
 // loses its commas only once everything else has passed.
 constexpr FieldRule kFieldRules[] = {
-    {FName, Clean::Nothing, Clean::DropCommas, "First name must be %1 characters or less."},
-    {MiddleInit, Clean::DropCommasAndDots, Clean::Nothing, "Enter only %1 character for middle initial."},
-    {LName, Clean::Nothing, Clean::DropCommas, "Enter last name, %1 characters or less."},
-    {FStreet, Clean::Nothing, Clean::DropCommas, "Street address must be %1 characters or less."},
-    {SStreet, Clean::Nothing, Clean::DropCommas, "Street address2 must be %1 characters or less."},
-    {City, Clean::Nothing, Clean::Nothing, "City must be %1 characters or less."},
+    {FName, Clean::Nothing, Clean::DropCommas, QT_TRANSLATE_NOOP("Messages", "First name must be %1 characters or less.")},
+    {MiddleInit, Clean::DropCommasAndDots, Clean::Nothing, QT_TRANSLATE_NOOP("Messages", "Enter only %1 character for middle initial.")},
+    {LName, Clean::Nothing, Clean::DropCommas, QT_TRANSLATE_NOOP("Messages", "Enter last name, %1 characters or less.")},
+    {FStreet, Clean::Nothing, Clean::DropCommas, QT_TRANSLATE_NOOP("Messages", "Street address must be %1 characters or less.")},
+    {SStreet, Clean::Nothing, Clean::DropCommas, QT_TRANSLATE_NOOP("Messages", "Street address2 must be %1 characters or less.")},
+    {City, Clean::Nothing, Clean::Nothing, QT_TRANSLATE_NOOP("Messages", "City must be %1 characters or less.")},
     {State, Clean::Nothing, Clean::DropCommas, nullptr},
-    {Zip, Clean::Nothing, Clean::DropCommas, "Zip Code must be %1 characters or less."},
-    {Country, Clean::Nothing, Clean::AddDropsEditSpaces, "Country must be %1 characters or less. For example, USA."},
-    {HPhone, Clean::TidyPhone, Clean::DropCommas, "Home Phone must be %1 characters or less."},
-    {CPhone, Clean::TidyPhone, Clean::DropCommas, "Cell Phone must be %1 characters or less."},
-    {WPhone, Clean::TidyPhone, Clean::DropCommas, "Work Phone must be %1 characters or less."},
-    {Email, Clean::Nothing, Clean::Nothing, "Email address must be %1 characters or less."},
-    {Category, Clean::Nothing, Clean::CommasToSpaces, "Category must be %1 characters or less."},
-    {Notes, Clean::Nothing, Clean::CommasToSpaces, "Notes must be %1 characters or less."},
+    {Zip, Clean::Nothing, Clean::DropCommas, QT_TRANSLATE_NOOP("Messages", "Zip Code must be %1 characters or less.")},
+    {Country, Clean::Nothing, Clean::AddDropsEditSpaces, QT_TRANSLATE_NOOP("Messages", "Country must be %1 characters or less. For example, USA.")},
+    {HPhone, Clean::TidyPhone, Clean::DropCommas, QT_TRANSLATE_NOOP("Messages", "Home Phone must be %1 characters or less.")},
+    {CPhone, Clean::TidyPhone, Clean::DropCommas, QT_TRANSLATE_NOOP("Messages", "Cell Phone must be %1 characters or less.")},
+    {WPhone, Clean::TidyPhone, Clean::DropCommas, QT_TRANSLATE_NOOP("Messages", "Work Phone must be %1 characters or less.")},
+    {Email, Clean::Nothing, Clean::Nothing, QT_TRANSLATE_NOOP("Messages", "Email address must be %1 characters or less.")},
+    {Category, Clean::Nothing, Clean::CommasToSpaces, QT_TRANSLATE_NOOP("Messages", "Category must be %1 characters or less.")},
+    {Notes, Clean::Nothing, Clean::CommasToSpaces, QT_TRANSLATE_NOOP("Messages", "Notes must be %1 characters or less.")},
 };
 
 // Every field but the birthdate (checked first, by its own rule) has a rule, in field order.
@@ -87,12 +87,12 @@ bool stateFits(const QString& state, ContactWindowKind kind) {
 }
 
 std::optional<FieldFailure> emailProblem(const QString& email) {
-  if (email.contains(u',')) return incorrect("Email address cannot contain a comma.", Email);
-  if (email.contains(u' ')) return incorrect("Email address cannot contain a space.", Email);
+  if (email.contains(u',')) return incorrect(QT_TRANSLATE_NOOP("Messages", "Email address cannot contain a comma."), Email);
+  if (email.contains(u' ')) return incorrect(QT_TRANSLATE_NOOP("Messages", "Email address cannot contain a space."), Email);
   if (!email.isEmpty() && !email.contains(u'@'))
-    return incorrect("Email address must contain the '@' character.", Email);
+    return incorrect(QT_TRANSLATE_NOOP("Messages", "Email address must contain the '@' character."), Email);
   if (!email.isEmpty() && !email.contains(u'.'))
-    return incorrect("Email address must contain the '.' character.", Email);
+    return incorrect(QT_TRANSLATE_NOOP("Messages", "Email address must contain the '.' character."), Email);
   return std::nullopt;
 }
 
@@ -101,9 +101,9 @@ std::optional<FieldFailure> applyRule(const FieldRule& rule, ContactFields& f, C
   QString& value = f[rule.field];
   value = cleaned(value, rule.before, kind);
   if (rule.field == State) {
-    if (!stateFits(value, kind)) return incorrect("State must be 2 character abbreviation.", State);
+    if (!stateFits(value, kind)) return incorrect(QT_TRANSLATE_NOOP("Messages", "State must be 2 character abbreviation."), State);
   } else if (value.size() > fieldInfo(rule.field).width || (rule.field == LName && value.isEmpty())) {
-    return incorrect(QString::fromLatin1(rule.message).arg(fieldInfo(rule.field).width), rule.field);
+    return incorrect(QCoreApplication::translate("Messages", rule.message).arg(fieldInfo(rule.field).width), rule.field);
   }
   if (rule.field == Email) return emailProblem(value);
   value = cleaned(value, rule.after, kind);
@@ -142,7 +142,7 @@ std::optional<FieldFailure> checkContactFields(ContactFields& f, ContactWindowKi
   // message of its own, since the format message would not say what is wrong.
   const QString& birth = f[Birthdate];
   if (!birth.isEmpty() && !isDateShape(birth))
-    return FieldFailure{shown::birthdateFormatMessage(), 0, "Date error", -1};
+    return FieldFailure{shown::birthdateFormatMessage(), 0, QT_TRANSLATE_NOOP("Messages", "Date error"), -1};
   if (!birth.isEmpty() && !isCalendarDate(birth))
     return FieldFailure{QCoreApplication::translate("Messages", "Birthdate %1 is not a real date.").arg(shown::birthdateShown(birth)), 0,
                         QT_TRANSLATE_NOOP("Messages", "Date error"), -1};

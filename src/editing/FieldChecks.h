@@ -6,6 +6,7 @@
 // themselves, so the user sees it whether or not the save goes on.
 #include "contacts/ContactFields.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 enum class ContactWindowKind { AddContact, ContactInformation };
@@ -17,7 +18,7 @@ struct FieldFailure {
   int focus = -1;   // the ContactField to put the cursor in, -1 to leave it
 };
 
-inline const QString kIncorrectEntry = "Incorrect entry";
+inline const QString kIncorrectEntry = QT_TRANSLATE_NOOP("Messages", "Incorrect entry");
 // The message in the program's own form; other locales name theirs (shown::birthdateFormatMessage).
 inline const QString kDateFormatMessage =
     "Date must be in format MM/DD/YYYY   Example: April 10, 1980 is 04/10/1980";

@@ -23,7 +23,8 @@ frmEdDelViewContact::frmEdDelViewContact(const WindowContext& context)
   fields_ = new ContactFieldWidgets(this, platform_);
   fields_->chainTabOrder(ui->cmdLast, {ui->cmdSave, ui->cmdDelete, ui->cmdPrintLabel, ui->cmdCancel,
                                        ui->cmdPeopleFind, ui->cmdZipFinder});
-  fields_->at(Notes)->setToolTip("Notes are limited to 80 characters");
+  fields_->at(Notes)->setToolTip(tr("Notes are limited to 80 characters"));
+  ui->lblEditHint->setWordWrap(true);  // a read-only reason is wider than the window
   connect(ui->cboFindContact, &QComboBox::activated, this, &frmEdDelViewContact::cboFindContact_Click);
   connect(ui->cmdFirst, &QPushButton::clicked, this, &frmEdDelViewContact::cmdFirst_Click);
   connect(ui->cmdPrevious, &QPushButton::clicked, this, &frmEdDelViewContact::cmdPrevious_Click);
@@ -40,7 +41,7 @@ frmEdDelViewContact::frmEdDelViewContact(const WindowContext& context)
 frmEdDelViewContact::~frmEdDelViewContact() { delete ui; }
 
 void frmEdDelViewContact::Form_Load() {
-  showInPlaceOfMainWindow("Contact Information");
+  showInPlaceOfMainWindow(QT_TRANSLATE_NOOP("Messages", "Contact Information"));
   loadedPath_ = session().path();
   loadedFile_ = session().isOpen() ? &session().source() : nullptr;
   guard_([&] {
@@ -66,7 +67,7 @@ void frmEdDelViewContact::setEditable(bool editable) {
   // An address book opened read only is browsed, never changed; the hint says why.
   const QString readOnly = session().readOnlyReason();
   fields_->setEnabled(editable);
-  ui->lblEditHint->setText(readOnly.isEmpty() ? kEditHint : readOnly);
+  ui->lblEditHint->setText(readOnly.isEmpty() ? tr("Choose the contact from the list to change it.") : readOnly);
   ui->lblEditHint->setVisible(!editable || !readOnly.isEmpty());
   ui->cmdSave->setEnabled(editable && readOnly.isEmpty());
   ui->cmdDelete->setEnabled(editable && readOnly.isEmpty());
@@ -153,7 +154,7 @@ bool frmEdDelViewContact::requireContact() {
   // Nothing chosen yet, or the file no longer has that record: never write or delete then.
   if (hasCurrentContact(session())) return true;
   platform_.messageBox(QT_TRANSLATE_NOOP("Messages", "No contact is shown. Choose a contact from the list first."), mb::Information,
-                       "No contact chosen");
+                       QT_TRANSLATE_NOOP("Messages", "No contact chosen"));
   return false;
 }
 
@@ -167,7 +168,7 @@ void frmEdDelViewContact::cmdDelete_Click() {
     const int n = session().currentRecord();
     const ContactFields stored = session().contacts().read(n).fields();
     const MsgResult answer = platform_.messageBox(deleteQuestion(stored), mb::YesNo + mb::DefaultButton2,
-                                                  "Confirm deletion.");
+                                                  QT_TRANSLATE_NOOP("Messages", "Confirm deletion."));
     if (answer != MsgResult::Yes) {
       platform_.messageBox(QT_TRANSLATE_NOOP("Messages", "Nothing deleted..."), mb::OK, QT_TRANSLATE_NOOP("Messages", "Deletion not performed."));
       ui->cmdCancel->setFocus();

@@ -11,7 +11,6 @@
 class ContactFieldWidgets;
 struct DetailPrintRequest;
 
-inline const QString kEditHint = "Choose the contact from the list to change it.";
 enum class Arrow;
 namespace Ui { class frmEdDelViewContact; }
 

@@ -25,7 +25,7 @@ frmNewContact::frmNewContact(const WindowContext& context) : ContactWindow(conte
 frmNewContact::~frmNewContact() { delete ui; }
 
 void frmNewContact::Form_Load() {
-  showInPlaceOfMainWindow("Add Contact");
+  showInPlaceOfMainWindow(QT_TRANSLATE_NOOP("Messages", "Add Contact"));
   fields_->at(FName)->setFocus();
 }
 

@@ -187,6 +187,10 @@ Contact ContactsInMemory::contact(int n) const {
 
 QString readOnlyReasonFor(const QString& path, AddressBookKind kind) {
   const QString name = QFileInfo(path).fileName();
-  const QString what = kind == AddressBookKind::VCard ? "a vCard file" : "a CSV file";
-  return name + " is " + what + ", open read only: import it into a contacts file (.DAT) to add, change or delete contacts.";
+  return (kind == AddressBookKind::VCard
+              ? QCoreApplication::translate("Messages", "%1 is a vCard file, open read only: import it into a contacts file "
+                                                        "(.DAT) to add, change or delete contacts.")
+              : QCoreApplication::translate("Messages", "%1 is a CSV file, open read only: import it into a contacts file "
+                                                        "(.DAT) to add, change or delete contacts."))
+      .arg(name);
 }

@@ -112,7 +112,7 @@ ExportResult exportContacts(const ContactSource& source, ExportFormat format, co
   const int count = source.count();
   if (count == 0) return result;
   result.path = (folder.endsWith('/') ? folder : folder + "/") + exportFileName(format, baseName);
-  OutputFile out("The export file", result.path);
+  OutputFile out(QT_TRANSLATE_NOOP("Messages", "The export file"), result.path);
   const std::unique_ptr<ExportWriter> writer = writerFor(formatInfo(format), encoding);
   out.write(writer->header());
   QByteArray batch;
@@ -132,7 +132,7 @@ ExportResult exportContacts(const ContactSource& source, ExportFormat format, co
 
 QString exportCompletionText(ExportFormat format, const QString& baseName) {
   const ExportFormatInfo& info = formatInfo(format);
-  return QString("D O N E !  A ") + info.described +
-         " of contacts has been created and stored in your Zentrova folder.  This file is named " +
-         exportFileName(format, baseName);
+  return QCoreApplication::translate("Messages", "D O N E !  A %1 of contacts has been created and stored in your Zentrova "
+                                                 "folder.  This file is named %2")
+      .arg(QCoreApplication::translate("Messages", info.described), exportFileName(format, baseName));
 }

@@ -7,6 +7,7 @@
 #include "contacts/ContactFields.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <iterator>
 
@@ -32,9 +33,9 @@ struct ExportFormatInfo {
 };
 
 inline constexpr ExportFormatInfo kExportFormats[] = {
-    {ExportFormat::Csv, ExportKind::SeparatedValues, "ZTVC_", ".csv", ',', "csv file"},
-    {ExportFormat::Text, ExportKind::SeparatedValues, "ZTVT_", ".txt", '|', "text file"},
-    {ExportFormat::VCard, ExportKind::VCards, "ZTVV_", ".vcf", 0, "vCard file"},
+    {ExportFormat::Csv, ExportKind::SeparatedValues, "ZTVC_", ".csv", ',', QT_TRANSLATE_NOOP("Messages", "csv file")},
+    {ExportFormat::Text, ExportKind::SeparatedValues, "ZTVT_", ".txt", '|', QT_TRANSLATE_NOOP("Messages", "text file")},
+    {ExportFormat::VCard, ExportKind::VCards, "ZTVV_", ".vcf", 0, QT_TRANSLATE_NOOP("Messages", "vCard file")},
 };
 constexpr const ExportFormatInfo& formatInfo(ExportFormat f) { return kExportFormats[static_cast<int>(f)]; }
 

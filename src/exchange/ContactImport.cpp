@@ -216,8 +216,9 @@ std::vector<ContactRecord> contactsOfFile(const QString& path) {
     if (!blank) records.push_back(std::move(record));
   }, r);
   if (r.outcome == ImportResult::Outcome::NoLayout || r.outcome == ImportResult::Outcome::NotCompatible)
-    throw ContactFileRefused{Err::InvalidFileFormat, "No contacts",
-                             QFileInfo(path).fileName() + ": the header line names no column to read contacts from."};
+    throw ContactFileRefused{Err::InvalidFileFormat, QT_TRANSLATE_NOOP("Messages", "No contacts"),
+                             QCoreApplication::translate("Messages", "%1: the header line names no column to read contacts from.")
+                                 .arg(QFileInfo(path).fileName())};
   return records;
 }
 

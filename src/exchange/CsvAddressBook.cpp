@@ -50,8 +50,9 @@ void readCsvAddressBook(const QString& path,
   if (!rows) throw AppError{Err::InputPastEnd};
   const importing::ReadingPlan plan = importing::recognise(row);
   if (!readable(plan.kind))
-    throw ContactFileRefused{Err::InvalidFileFormat, "No contacts",
-                             QFileInfo(path).fileName() + ": the header line names no column to read contacts from."};
+    throw ContactFileRefused{Err::InvalidFileFormat, QT_TRANSLATE_NOOP("Messages", "No contacts"),
+                             QCoreApplication::translate("Messages", "%1: the header line names no column to read contacts from.")
+                                 .arg(QFileInfo(path).fileName())};
   int line = 0;
   while (rows->next(row, line)) {
     importing::ImportExtras extras;

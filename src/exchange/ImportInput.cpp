@@ -20,12 +20,13 @@ constexpr int kMostInputLines = 10'000'000;
 constexpr qsizetype kChunk = 64 * 1024;
 
 [[noreturn]] void refuseAsTooLarge(const QString& path, const QString& what) {
-  throw ContactFileRefused{Err::Overflow, "Input too large",
-                           QFileInfo(path).fileName() + ": " + what + "; split it into smaller files."};
+  throw ContactFileRefused{Err::Overflow, QT_TRANSLATE_NOOP("Messages", "Input too large"),
+                           QCoreApplication::translate("Messages", "%1: %2; split it into smaller files.")
+                               .arg(QFileInfo(path).fileName(), QCoreApplication::translate("Messages", what.toUtf8().constData()))};
 }
 
 [[noreturn]] void refuseAsOver2GiB(const QString& path) {
-  refuseAsTooLarge(path, "it is larger than 2 GiB (2,147,483,648 bytes), the most read");
+  refuseAsTooLarge(path, QT_TRANSLATE_NOOP("Messages", "it is larger than 2 GiB (2,147,483,648 bytes), the most read"));
 }
 
 QStringDecoder::Encoding decoderEncoding(TextEncoding e) {
@@ -105,7 +106,7 @@ bool ImportTextReader::fill() {
 // The lines are counted as they are read, so a file that grew after the first pass is
 // still held to the limit.
 int ImportTextReader::nextNumber() {
-  if (++number_ > kMostInputLines) refuseAsTooLarge(path_, "it holds more than 10,000,000 lines, the most read");
+  if (++number_ > kMostInputLines) refuseAsTooLarge(path_, QT_TRANSLATE_NOOP("Messages", "it holds more than 10,000,000 lines, the most read"));
   return number_;
 }
 

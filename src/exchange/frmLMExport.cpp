@@ -14,12 +14,12 @@ frmLMExport::frmLMExport(const WindowContext& context) : ContactWindow(context),
   ui->setupUi(this);
   setBannerFont(ui->lblExpBanner);
   // From the start, so the window has its size when it is placed.
-  ui->lblExport->setText(
+  ui->lblExport->setText(tr(
       "Select type of export file to create, Comma Separated Values (csv), Text (txt) or vCard (vcf).\n"
       "Export file will contain First Name, Middle Initial, Last Name, Street Address1,\n"
       "Street Address 2, City, State, Zip Code, Country, Home Phone, Cell Phone,\n"
       "Work Phone, Email Address, Birthdate, Category, and Notes.\n"
-      "The export file will be stored in your Zentrova folder.");
+      "The export file will be stored in your Zentrova folder."));
   connect(ui->optExpCGCSV, &QRadioButton::clicked, this, &frmLMExport::optExpCGCSV_Click);
   connect(ui->optExpCGTXT, &QRadioButton::clicked, this, &frmLMExport::optExpCGTXT_Click);
   connect(ui->optExpCGVCF, &QRadioButton::clicked, this, &frmLMExport::optExpCGVCF_Click);
@@ -39,7 +39,7 @@ void frmLMExport::Form_Load() {
   }
   ui->cmdExpCreate->setEnabled(false);
   ui->chkExpCodePage->setEnabled(false);
-  showInPlaceOfMainWindow("Export Contacts");
+  showInPlaceOfMainWindow(QT_TRANSLATE_NOOP("Messages", "Export Contacts"));
 }
 
 // The code page choice is the .csv file's alone.

@@ -28,20 +28,20 @@ void frmLMImport::showStartState() {
   ui->txtImpFilename->hide();
   ui->txtImpReport->hide();
   ui->cmdStartImport->setEnabled(false);
-  ui->lblImpHdr->setText(
+  ui->lblImpHdr->setText(tr(
       "First, download contacts (as a csv file) from your email provider or other source, and save to PC.\n"
-      "When ready, click 'Open csv file' to select the file to import.  Click 'Import' to begin importing.");
+      "When ready, click 'Open csv file' to select the file to import.  Click 'Import' to begin importing."));
 }
 
 void frmLMImport::Form_Load() {
   showStartState();
-  showInPlaceOfMainWindow("Import Contacts");
+  showInPlaceOfMainWindow(QT_TRANSLATE_NOOP("Messages", "Import Contacts"));
   ui->cmdCsvOpen->setFocus();
 }
 
 void frmLMImport::cmdCsvOpen_Click() {
   guard_([&] {
-    const QString chosen = platform_.openFileDialog({"Open", programFolder(), kImportFilter, ""});
+    const QString chosen = platform_.openFileDialog({QT_TRANSLATE_NOOP("Messages", "Open"), programFolder(), kImportFilter, ""});
     if (chosen.isEmpty()) return;
     selectedPath_ = chosen;
     ui->txtImpFilename->setText(QFileInfo(chosen).fileName());

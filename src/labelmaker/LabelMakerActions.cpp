@@ -107,7 +107,7 @@ PositionEntry applyPositionEntry(MainFormState& s, const QString& answer, Platfo
     leaveMediumUnchosen(s);
     return PositionEntry::None;
   }
-  s.lblLMPosition = "Label Position " + s.LabelRange;
+  s.lblLMPosition = QCoreApplication::translate("Messages", "Label Position %1").arg(s.LabelRange);
   s.lblLMPositionVisible = true;
   s.focusLine = typingLine(s);
   return PositionEntry::Accepted;

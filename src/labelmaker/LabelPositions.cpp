@@ -164,5 +164,6 @@ PositionSplit splitPositionEntry(const QString& entry, const QString& previousEn
 }
 
 EntryProblem startAfterEndProblem() {
-  return {"Label starting position cannot exceed ending position.", "Try again", mb::Information};
+  return {QT_TRANSLATE_NOOP("Messages", "Label starting position cannot exceed ending position."),
+          QT_TRANSLATE_NOOP("Messages", "Try again"), mb::Information};
 }

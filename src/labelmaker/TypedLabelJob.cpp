@@ -240,14 +240,15 @@ bool barcodesPrintable(const MainFormState& s, Platform& platform, const QString
     return false;
   };
   if (!s.lines[1].isEmpty() && !barcode::encodeCode128(s.lines[1]).ok())
-    return refuse("Line #2 holds a character a Code 128 barcode cannot carry.  Use letters, digits and the "
-                  "usual signs only.",
-                  "Barcode");
+    return refuse(QT_TRANSLATE_NOOP("Messages", "Line #2 holds a character a Code 128 barcode cannot carry.  Use letters, "
+                                                "digits and the usual signs only."),
+                  QT_TRANSLATE_NOOP("Messages", "Barcode"));
   const LabelSheet& sheet = chosenSheet(s);
   if (s.optPortrait && sheet.heightPt < fontMetrics(kBarcodeFont).lineHeightEm * 28 + fontMetrics(kCourier).lineHeightEm * 10)
-    return refuse("The labels of sheet " + sheet.name + " are too small for a barcode and its text.  Choose a "
-                  "sheet with taller labels.",
-                  "Barcode");
+    return refuse(QCoreApplication::translate("Messages", "The labels of sheet %1 are too small for a barcode and its text.  "
+                                                          "Choose a sheet with taller labels.")
+                      .arg(sheet.name),
+                  QT_TRANSLATE_NOOP("Messages", "Barcode"));
   MainFormState trial = s;
   RecordingSurface layout(deviceName);
   layout.setFontName(kBarcodeFont);
@@ -266,9 +267,9 @@ bool barcodesPrintable(const MainFormState& s, Platform& platform, const QString
         for (const PrintedRun& run : line.runs) {
           const barcode::Code128 symbol = barcode::encodeCode128(run.text);
           if (!symbol.ok() || !barcode::placeSymbol(symbol, run, line.yPt, height, page, &sheet).scannable)
-            return refuse("Line #2 is too long for its barcode to fit on the label and still scan.  Shorten "
-                          "Line #2 and press Print again.",
-                          "Barcode too long");
+            return refuse(QT_TRANSLATE_NOOP("Messages", "Line #2 is too long for its barcode to fit on the label and still "
+                                                        "scan.  Shorten Line #2 and press Print again."),
+                          QT_TRANSLATE_NOOP("Messages", "Barcode too long"));
         }
       }
   }
@@ -305,13 +306,13 @@ bool typedLinesPrintable(const MainFormState& s, Platform& platform) {
   };
   bool allEmpty = true;
   for (const QString& line : s.lines) allEmpty = allEmpty && line.isEmpty();
-  if (allEmpty) return refuse("No information entered", "Missing Data");
-  if (!s.optLMLabel && !s.optLMEnvelope) return refuse("Select Label stock or Envelope", "Media Selection");
+  if (allEmpty) return refuse(QT_TRANSLATE_NOOP("Messages", "No information entered"), QT_TRANSLATE_NOOP("Messages", "Missing Data"));
+  if (!s.optLMLabel && !s.optLMEnvelope) return refuse(QT_TRANSLATE_NOOP("Messages", "Select Label stock or Envelope"), QT_TRANSLATE_NOOP("Messages", "Media Selection"));
   if (s.optLMEnvelope && s.EnvSize == 0)
-    return refuse("Select Envelope size", "Envelope Size");
+    return refuse(QT_TRANSLATE_NOOP("Messages", "Select Envelope size"), QT_TRANSLATE_NOOP("Messages", "Envelope Size"));
   if (s.optLMEnvelope && s.chkReturnAddress && s.returnAddress.isEmpty())
     return refuse(kNoReturnAddressMessage, kNoReturnAddressTitle);
-  if (!s.optLMLeftjust && !s.optLMCenter) return refuse("Select Left-Justified or Centered", "Text Alignment");
+  if (!s.optLMLeftjust && !s.optLMCenter) return refuse(QT_TRANSLATE_NOOP("Messages", "Select Left-Justified or Centered"), QT_TRANSLATE_NOOP("Messages", "Text Alignment"));
   return true;
 }
 
@@ -320,7 +321,7 @@ bool barcodeLinesAllowed(MainFormState& s, Platform& platform) {
   if (s.BarcodeMode != 1) return true;
   if (!s.lines[0].isEmpty() || !s.lines[2].isEmpty() || !s.lines[3].isEmpty() || !s.lines[4].isEmpty()) {
     platform.messageBox(QT_TRANSLATE_NOOP("Messages", "When printing a barcode, enter text only on Line #2.  All other Lines must remain blank."),
-                        mb::Information, "Leave Lines 1,3,4,5 blank");
+                        mb::Information, QT_TRANSLATE_NOOP("Messages", "Leave Lines 1,3,4,5 blank"));
     return false;
   }
   if (!s.lines[1].isEmpty()) {

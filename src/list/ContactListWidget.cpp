@@ -103,13 +103,14 @@ void setUpContactListWidget(QListView* list) {
 
 void alignHeadingWithList(QLineEdit* heading, QListView* list) {
   // The column names of the heading, in row order, and the stored width each column holds.
-  static const char* const names[] = {"City", "ST", "Zip", "Home", "Cell", "Email Address"};
   static constexpr int widths[] = {16, 2, 10, 15, 15};
   const QString text = heading->text();
-  std::vector<qsizetype> at;  // where each name begins in the text
-  for (const char* name : names) {
-    at.push_back(text.indexOf(QString::fromLatin1(name), at.empty() ? 0 : at.back() + 1));
+  std::vector<qsizetype> at;  // where each name but the first begins in the text
+  qsizetype from = listHeadingName(0).size();
+  for (int column = 1; column < int(kListHeadingColumns.size()); ++column) {
+    at.push_back(text.indexOf(listHeadingName(column), from));
     if (at.back() < 0) return;
+    from = at.back() + listHeadingName(column).size();
   }
   QFont font = heading->font();
   font.setLetterSpacing(QFont::AbsoluteSpacing, 0);

@@ -3,6 +3,8 @@
 
 #include "core/Text.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr std::array<ContactField, 6> kRowFields = {City, State, Zip, HPhone, CPhone, Email};
@@ -71,3 +73,15 @@ QString fitToColumn(const QString& value, int width) {
 }
 
 QString searchDisplay(const QString& fieldWord, const QString& searchFor) { return fieldWord + " = " + searchFor; }
+
+QString listHeadingName(int column) { return QCoreApplication::translate("ListHeading", kListHeadingColumns.at(column).name); }
+
+QString listHeading() {
+  QString out;
+  for (int i = 0; i < int(kListHeadingColumns.size()); ++i) {
+    const QString name = listHeadingName(i);
+    const int chars = kListHeadingColumns[i].chars;
+    out += chars ? name.leftJustified(std::max<int>(chars, int(name.size()) + 1)) : name;
+  }
+  return out;
+}

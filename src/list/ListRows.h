@@ -4,6 +4,7 @@
 // lists, and the heading above them.
 #include "contacts/Contact.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -27,13 +28,13 @@ struct SearchOption {
 };
 
 inline constexpr std::array<SearchOption, 8> kSearchOptions = {{
-    {SearchFirstName, "optSearchFName", "First name", FName, "First name Search", "First name", true, "first"},
-    {SearchLastName, "optSearchLName", "Last name", LName, "Last name Search", "Last name", true, "last"},
-    {SearchCity, "optSearchCity", "City", City, "City Search", "City", true, "city"},
-    {SearchState, "optSearchState", "State", State, "State Search", "State", true, "state"},
-    {SearchZip, "optSearchZip", "Zip code", Zip, "Zip code Search", "Zip", false, "zip"},
-    {SearchEmail, "optSearchEmail", "Email address", Email, "Email address Search", "Email", true, "email"},
-    {SearchCategory, "optSearchCat", "Category", Category, "Category Search", "Category", true, "category"},
+    {SearchFirstName, "optSearchFName", "First name", FName, QT_TRANSLATE_NOOP("Messages", "First name Search"), QT_TRANSLATE_NOOP("Messages", "First name"), true, "first"},
+    {SearchLastName, "optSearchLName", "Last name", LName, QT_TRANSLATE_NOOP("Messages", "Last name Search"), QT_TRANSLATE_NOOP("Messages", "Last name"), true, "last"},
+    {SearchCity, "optSearchCity", "City", City, QT_TRANSLATE_NOOP("Messages", "City Search"), QT_TRANSLATE_NOOP("Messages", "City"), true, "city"},
+    {SearchState, "optSearchState", "State", State, QT_TRANSLATE_NOOP("Messages", "State Search"), QT_TRANSLATE_NOOP("Messages", "State"), true, "state"},
+    {SearchZip, "optSearchZip", "Zip code", Zip, QT_TRANSLATE_NOOP("Messages", "Zip code Search"), QT_TRANSLATE_NOOP("Messages", "Zip"), false, "zip"},
+    {SearchEmail, "optSearchEmail", "Email address", Email, QT_TRANSLATE_NOOP("Messages", "Email address Search"), QT_TRANSLATE_NOOP("Messages", "Email"), true, "email"},
+    {SearchCategory, "optSearchCat", "Category", Category, QT_TRANSLATE_NOOP("Messages", "Category Search"), QT_TRANSLATE_NOOP("Messages", "Category"), true, "category"},
     {SearchAll, "optSearchAll", "View all contacts without searching", FName, "", "", true, ""},
 }};
 
@@ -48,10 +49,23 @@ static_assert(detail::optionsFollowSearchTypes(), "the options are listed in sea
 
 inline const QString kSearchPrompt = QT_TRANSLATE_NOOP("Messages", "Search For: ");
 
-// The column heading shown above the list (and nowhere else).
-inline const QString kListHeading = "Name" + QString(31, u' ') + "City" + QString(15, u' ') + "ST" +
-                                    QString(5, u' ') + "Zip" + QString(9, u' ') + "Home" + QString(9, u' ') +
-                                    "Cell" + QString(19, u' ') + "Email Address";
+// The column names of the heading shown above the list (and nowhere else), each with the
+// characters its column takes in the heading: "Name", 31 spaces, "City", ...
+struct HeadingColumn {
+  const char* name;
+  int chars;
+};
+inline constexpr std::array<HeadingColumn, 7> kListHeadingColumns = {{{QT_TRANSLATE_NOOP("ListHeading", "Name"), 35},
+                                                                      {QT_TRANSLATE_NOOP("ListHeading", "City"), 19},
+                                                                      {QT_TRANSLATE_NOOP("ListHeading", "ST"), 7},
+                                                                      {QT_TRANSLATE_NOOP("ListHeading", "Zip"), 12},
+                                                                      {QT_TRANSLATE_NOOP("ListHeading", "Home"), 13},
+                                                                      {QT_TRANSLATE_NOOP("ListHeading", "Cell"), 23},
+                                                                      {QT_TRANSLATE_NOOP("ListHeading", "Email Address"), 0}}};
+// A column's name in the user's language.
+QString listHeadingName(int column);
+// The heading in the user's language; a longer name keeps a space before the next.
+QString listHeading();
 
 // Where the list window's columns begin (city, state, zip, home, cell, e-mail; the name at 0),
 // in dialog units (a quarter of the list font's average character width), until the heading

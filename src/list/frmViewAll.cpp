@@ -139,7 +139,7 @@ void frmViewAll::cmdACGetReport_Click() {
     heading.setPointSize(12);
     heading.setBold(true);
     ui->txtViewAllHeader->setFont(heading);
-    ui->txtViewAllHeader->setText(kListHeading);
+    ui->txtViewAllHeader->setText(listHeading());
     ui->txtViewAllHeader->setCursorPosition(0);
     ui->txtViewAllHeader->show();
     alignHeadingWithList(ui->txtViewAllHeader, ui->lstAllContacts);
@@ -148,7 +148,7 @@ void frmViewAll::cmdACGetReport_Click() {
     model_->add(std::move(loaded.entries));
     if (loaded.failure) std::rethrow_exception(loaded.failure);
     ui->lblSearchDisplay->setVisible(SearchType_ != SearchAll);
-    if (SearchType_ != SearchAll) ui->lblSearchDisplay->setText(searchDisplay(loaded.fieldWord, SearchFor_));
+    if (SearchType_ != SearchAll) ui->lblSearchDisplay->setText(searchDisplay(QCoreApplication::translate("Messages", loaded.fieldWord.toUtf8().constData()), SearchFor_));
     ui->cmdPrintLabels->setEnabled(true);
     ui->cmdPrintEnvelopes->setEnabled(true);
     ui->mnuEnvelopePreview->setEnabled(true);
@@ -243,7 +243,7 @@ void frmViewAll::cmdPrintLabels_Click() {
     const JobResult result = printListLabels(platform_, *device, session_.source(), *records, sheet,
                                              postal::savedHomeCountry(), &warnings, *start);
     if (result == JobResult::Printed && !warnings.shortened.empty())
-      platform_.messageBox(kShortenedLabelsMessage + shortenedLabelsText(warnings.shortened), mb::OK | mb::Information,
+      platform_.messageBox(shortenedLabelsMessage(warnings.shortened), mb::OK | mb::Information,
                            kShortenedLabelsTitle);
     ui->cmdViewAllClose->setFocus();
   });

@@ -3,6 +3,7 @@
 
 #include "core/FileNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString kWhat = "The PDF file";
+const QString kWhat = QT_TRANSLATE_NOOP("Messages", "The PDF file");
 
 // Why a file the PDF writer wrote came out short: usually a disk that filled up.
 QString whyIncomplete(const QString& writtenAt) {

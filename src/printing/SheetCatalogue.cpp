@@ -6,6 +6,7 @@
 #include "printing/PrintSurface.h"
 #include "printing/TemplateFiles.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 
@@ -30,21 +31,21 @@ struct Product {
 
 // Label size, count across and down, first label's corner, pitch, corner radius.
 const Product kProducts[] = {
-    {"5160", "Address labels", paper::Letter, kIn, 2.625, 1, 3, 10, 0.1875, 0.5, 2.75, 1, 0.0625, &kAddressBarcodeColumns},
-    {"8160", "Address labels (inkjet)", paper::Letter, kIn, 2.625, 1, 3, 10, 0.1875, 0.5, 2.75, 1, 0.0625, &kAddressBarcodeColumns},
-    {"5161", "Address labels", paper::Letter, kIn, 4, 1, 2, 10, 0.15625, 0.5, 4.1875, 1, 0.0625},
-    {"5162", "Address labels", paper::Letter, kIn, 4, 4.0 / 3, 2, 7, 0.15625, 5.0 / 6, 4.1875, 4.0 / 3, 0.0625},
-    {"5163", "Shipping labels", paper::Letter, kIn, 4, 2, 2, 5, 0.15625, 0.5, 4.1875, 2, 0.125},
-    {"5164", "Shipping labels", paper::Letter, kIn, 4, 10.0 / 3, 2, 3, 0.15625, 0.5, 4.1875, 10.0 / 3, 0.125},
-    {"5167", "Return address labels", paper::Letter, kIn, 1.75, 0.5, 4, 20, 0.28125, 0.5, 2.0625, 0.5, 0.0625},
-    {"5195", "Return address labels", paper::Letter, kIn, 1.75, 2.0 / 3, 4, 15, 0.3, 0.5, 2.05, 2.0 / 3, 0.0625},
-    {"L7159", "Address labels", paper::A4, kMm, 63.5, 33.9, 3, 8, 7.25, 12.9, 66, 33.9, 3},
-    {"L7160", "Address labels", paper::A4, kMm, 63.5, 38.1, 3, 7, 7.25, 15.15, 66, 38.1, 3},
-    {"J8160", "Address labels (inkjet)", paper::A4, kMm, 63.5, 38.1, 3, 7, 7.25, 15.15, 66, 38.1, 3},
-    {"L7161", "Address labels", paper::A4, kMm, 63.5, 46.6, 3, 6, 7.25, 8.7, 66, 46.6, 3},
-    {"L7162", "Address labels", paper::A4, kMm, 99.1, 33.9, 2, 8, 4.65, 12.9, 101.6, 33.9, 3},
-    {"L7163", "Address labels", paper::A4, kMm, 99.1, 38.1, 2, 7, 4.65, 15.15, 101.6, 38.1, 3},
-    {"L7651", "Mini address labels", paper::A4, kMm, 38.1, 21.2, 5, 13, 4.75, 10.7, 40.6, 21.2, 1.5},
+    {"5160", QT_TRANSLATE_NOOP("Messages", "Address labels"), paper::Letter, kIn, 2.625, 1, 3, 10, 0.1875, 0.5, 2.75, 1, 0.0625, &kAddressBarcodeColumns},
+    {"8160", QT_TRANSLATE_NOOP("Messages", "Address labels (inkjet)"), paper::Letter, kIn, 2.625, 1, 3, 10, 0.1875, 0.5, 2.75, 1, 0.0625, &kAddressBarcodeColumns},
+    {"5161", QT_TRANSLATE_NOOP("Messages", "Address labels"), paper::Letter, kIn, 4, 1, 2, 10, 0.15625, 0.5, 4.1875, 1, 0.0625},
+    {"5162", QT_TRANSLATE_NOOP("Messages", "Address labels"), paper::Letter, kIn, 4, 4.0 / 3, 2, 7, 0.15625, 5.0 / 6, 4.1875, 4.0 / 3, 0.0625},
+    {"5163", QT_TRANSLATE_NOOP("Messages", "Shipping labels"), paper::Letter, kIn, 4, 2, 2, 5, 0.15625, 0.5, 4.1875, 2, 0.125},
+    {"5164", QT_TRANSLATE_NOOP("Messages", "Shipping labels"), paper::Letter, kIn, 4, 10.0 / 3, 2, 3, 0.15625, 0.5, 4.1875, 10.0 / 3, 0.125},
+    {"5167", QT_TRANSLATE_NOOP("Messages", "Return address labels"), paper::Letter, kIn, 1.75, 0.5, 4, 20, 0.28125, 0.5, 2.0625, 0.5, 0.0625},
+    {"5195", QT_TRANSLATE_NOOP("Messages", "Return address labels"), paper::Letter, kIn, 1.75, 2.0 / 3, 4, 15, 0.3, 0.5, 2.05, 2.0 / 3, 0.0625},
+    {"L7159", QT_TRANSLATE_NOOP("Messages", "Address labels"), paper::A4, kMm, 63.5, 33.9, 3, 8, 7.25, 12.9, 66, 33.9, 3},
+    {"L7160", QT_TRANSLATE_NOOP("Messages", "Address labels"), paper::A4, kMm, 63.5, 38.1, 3, 7, 7.25, 15.15, 66, 38.1, 3},
+    {"J8160", QT_TRANSLATE_NOOP("Messages", "Address labels (inkjet)"), paper::A4, kMm, 63.5, 38.1, 3, 7, 7.25, 15.15, 66, 38.1, 3},
+    {"L7161", QT_TRANSLATE_NOOP("Messages", "Address labels"), paper::A4, kMm, 63.5, 46.6, 3, 6, 7.25, 8.7, 66, 46.6, 3},
+    {"L7162", QT_TRANSLATE_NOOP("Messages", "Address labels"), paper::A4, kMm, 99.1, 33.9, 2, 8, 4.65, 12.9, 101.6, 33.9, 3},
+    {"L7163", QT_TRANSLATE_NOOP("Messages", "Address labels"), paper::A4, kMm, 99.1, 38.1, 2, 7, 4.65, 15.15, 101.6, 38.1, 3},
+    {"L7651", QT_TRANSLATE_NOOP("Messages", "Mini address labels"), paper::A4, kMm, 38.1, 21.2, 5, 13, 4.75, 10.7, 40.6, 21.2, 1.5},
 };
 
 std::vector<LabelSheet> buildBuiltIns() {
@@ -156,12 +157,14 @@ QString sheetDetails(const LabelSheet& s) {
                            .arg(s.heightPt / unit, 0, 'f', mm ? 1 : 2)
                            .arg(mm ? "mm" : "in");
   QStringList name;
-  for (const QString& part : {s.brand, s.name, s.description})
+  // A description of the catalogue's own is in the user's language; a template file's stays as read.
+  for (const QString& part : {s.brand, s.name, QCoreApplication::translate("Messages", s.description.toUtf8().constData())})
     if (!part.trimmed().isEmpty()) name << part.trimmed();
-  return QString("%1: %2, %3 on a%4 %5 sheet")
+  return (mm ? QCoreApplication::translate("Messages", "%1: %2, %3 on an %4 sheet")
+             : QCoreApplication::translate("Messages", "%1: %2, %3 on a %4 sheet"))
       .arg(name.join(u' '), size)
       .arg(s.count())
-      .arg(mm ? "n" : "", s.paperName());
+      .arg(s.paperName());
 }
 
 const LabelSheet& savedLabelSheet() {

@@ -10,7 +10,8 @@ std::vector<ShortenedLine> shortenedLines(const std::vector<ShortenedLabel>& sho
       ++last;
     const QString labels = last == i ? QStringLiteral("Label %1").arg(shortened[i].position)
                                      : QStringLiteral("Labels %1-%2").arg(shortened[i].position).arg(shortened[last].position);
-    for (const QString& line : shortened[i].lines) out.push_back({labels, line});
+    for (const QString& line : shortened[i].lines)
+      out.push_back({labels, shortened[i].position, shortened[last].position, line});
     i = last + 1;
   }
   return out;
@@ -18,6 +19,16 @@ std::vector<ShortenedLine> shortenedLines(const std::vector<ShortenedLabel>& sho
 
 QString shortenedLabelsText(const std::vector<ShortenedLabel>& shortened) {
   QStringList out;
-  for (const ShortenedLine& s : shortenedLines(shortened)) out << s.labels + QStringLiteral(": ") + s.line;
+  for (const ShortenedLine& s : shortenedLines(shortened)) {
+    const QString labels = s.first == s.last ? QCoreApplication::translate("Messages", "Label %1").arg(s.first)
+                                             : QCoreApplication::translate("Messages", "Labels %1-%2").arg(s.first).arg(s.last);
+    out << labels + QStringLiteral(": ") + s.line;
+  }
   return out.join(u'\n');
+}
+
+QString shortenedLabelsMessage(const std::vector<ShortenedLabel>& shortened) {
+  return QCoreApplication::translate("Messages",
+                                     "These lines were too long for their labels even at 6 points and were shortened:\n\n%1")
+      .arg(shortenedLabelsText(shortened));
 }

@@ -9,8 +9,6 @@
 #include <vector>
 
 inline const QString kShortenedLabelsTitle = QT_TRANSLATE_NOOP("Messages", "Labels shortened");
-inline const QString kShortenedLabelsMessage =
-    "These lines were too long for their labels even at 6 points and were shortened:\n\n";
 
 // A label whose lines did not fit whole: its number (a contact's place in the list, or the
 // label's position on the sheet, from 1) and each line shortened, whole.
@@ -28,10 +26,13 @@ struct LabelWarnings {
 // Each line shortened with the label it was on ("Label 3"); neighbours that lost the same lines
 // (a sheet of return-address labels) as one range ("Labels 1-80").
 struct ShortenedLine {
-  QString labels;
+  QString labels;  // in English, as the commands say it
+  int first, last;
   QString line;
 };
 std::vector<ShortenedLine> shortenedLines(const std::vector<ShortenedLabel>& shortened);
 
-// "Label 3: 1600 Pennsylvania Avenue NW Apt 1204", one a line.
+// "Label 3: 1600 Pennsylvania Avenue NW Apt 1204", one a line, in the user's language.
 QString shortenedLabelsText(const std::vector<ShortenedLabel>& shortened);
+// The message a window shows after the job: a sentence, then shortenedLabelsText.
+QString shortenedLabelsMessage(const std::vector<ShortenedLabel>& shortened);

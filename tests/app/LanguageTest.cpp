@@ -7,7 +7,9 @@
 #include "app/UiLanguage.h"
 #include "app/frmSettings.h"
 #include "cli/CommandLine.h"
+#include "exchange/AddressBooks.h"
 #include "exchange/ContactImport.h"
+#include "printing/ShortenedLabels.h"
 #include "support/MainWindowFixture.h"
 
 #include <QMessageBox>
@@ -45,7 +47,7 @@ TEST(UiLanguage, FirstVariableSetDecides) {
 }
 
 struct WindowTexts {
-  QString language, exitButton, fileMenu, settingsTitle, cancelButton, qtYes, noFileTitle, helpUsage;
+  QString language, exitButton, fileMenu, settingsTitle, cancelButton, qtYes, noFileTitle, helpUsage, readOnly, shortened;
 };
 
 class WindowsInLanguage : public MainWindowFixture, public ::testing::WithParamInterface<WindowTexts> {
@@ -78,6 +80,10 @@ TEST_P(WindowsInLanguage, ShowTheirTextsTranslated) {
   // A message the lower layers hand over in English is shown translated.
   const auto box = buildMessageBox(kNoFileText, mb::OK + mb::Information, kNoFileTitle, main.get());
   EXPECT_EQ(box->windowTitle(), want.noFileTitle);
+  // Texts made at run time: the read-only status line and the shortened-labels message.
+  EXPECT_EQ(readOnlyReasonFor("/tmp/Friends.csv", AddressBookKind::Csv).section(':', 0, 0), want.readOnly);
+  const QString shortened = shortenedLabelsMessage({{3, {"12 Oak St"}}, {4, {"12 Oak St"}}});
+  EXPECT_EQ(shortened.section('\n', 0, 0).left(20) + "|" + shortened.section('\n', -1), want.shortened);
   // --help too, its command and option names untouched.
   QString help, errors;
   QTextStream out(&help), err(&errors);
@@ -89,10 +95,14 @@ TEST_P(WindowsInLanguage, ShowTheirTextsTranslated) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shipped, WindowsInLanguage,
-    ::testing::Values(WindowTexts{"", "E&xit", "&File", "Settings", "&Cancel", "&Yes", "No csv file selected", "Usage:"},
-                      WindowTexts{"de", "&Beenden", "&Datei", "Einstellungen", "Abbre&chen", "&Ja", "Keine CSV-Datei gewählt", "Aufruf:"},
-                      WindowTexts{"fr", "&Quitter", "&Fichier", "Paramètres", "A&nnuler", "&Oui", "Aucun fichier CSV choisi", "Utilisation :"},
-                      WindowTexts{"es", "Sa&lir", "&Archivo", "Configuración", "&Cancelar", "&Sí", "Ningún archivo CSV elegido", "Uso:"}),
+    ::testing::Values(WindowTexts{"", "E&xit", "&File", "Settings", "&Cancel", "&Yes", "No csv file selected", "Usage:",
+                                  "Friends.csv is a CSV file, open read only", "These lines were too|Labels 3-4: 12 Oak St"},
+                      WindowTexts{"de", "&Beenden", "&Datei", "Einstellungen", "Abbre&chen", "&Ja", "Keine CSV-Datei gewählt", "Aufruf:",
+                                  "Friends.csv ist eine CSV-Datei, schreibgeschützt geöffnet", "Diese Zeilen waren s|Etiketten 3-4: 12 Oak St"},
+                      WindowTexts{"fr", "&Quitter", "&Fichier", "Paramètres", "A&nnuler", "&Oui", "Aucun fichier CSV choisi", "Utilisation :",
+                                  "Friends.csv est un fichier CSV, ouvert en lecture seule ", "Ces lignes étaient t|Étiquettes 3-4: 12 Oak St"},
+                      WindowTexts{"es", "Sa&lir", "&Archivo", "Configuración", "&Cancelar", "&Sí", "Ningún archivo CSV elegido", "Uso:",
+                                  "Friends.csv es un archivo CSV, abierto solo para lectura", "Estas líneas eran de|Etiquetas 3-4: 12 Oak St"}),
     [](const auto& info) { return info.param.language.isEmpty() ? std::string("English") : info.param.language.toStdString(); });
 
 }  // namespace

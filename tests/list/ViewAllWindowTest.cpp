@@ -89,7 +89,9 @@ TEST_F(ViewAll, SearchSortEditPrintAndOpenAContact) {
   EXPECT_FALSE(w->ui->cmdACGetReport->isEnabled());
   EXPECT_TRUE(w->ui->cmdPrintLabels->isEnabled());
   EXPECT_TRUE(w->ui->mnuPrint->isEnabled());
-  EXPECT_EQ(w->ui->txtViewAllHeader->text(), kListHeading);
+  EXPECT_EQ(w->ui->txtViewAllHeader->text(), "Name" + QString(31, u' ') + "City" + QString(15, u' ') + "ST" + QString(5, u' ') +
+                                                "Zip" + QString(9, u' ') + "Home" + QString(9, u' ') + "Cell" + QString(19, u' ') +
+                                                "Email Address");
   EXPECT_TRUE(w->ui->txtViewAllHeader->font().bold());
   EXPECT_EQ(w->ui->txtViewAllHeader->font().pointSize(), 12);
 
