@@ -1808,6 +1808,22 @@ Schließen Sie die Datei dort und öffnen Sie sie hier erneut.</translation>
         <source>About %1</source>
         <translation>Über %1</translation>
     </message>
+    <message>
+        <source>Zentrova prints mailing labels on the common Letter and A4 label sheets (Avery 5160 and 8160 among them), return-address labels on 80-up sheets (Avery 5167), envelopes in seven sizes and Code 128 barcode labels from the lines you type, and keeps a contacts file from which it prints labels, a contacts report and contact detail pages.</source>
+        <translation>Zentrova druckt Adressetiketten auf den üblichen Letter- und A4-Etikettenbögen (darunter Avery 5160 und 8160), Absenderetiketten auf Bögen mit 80 Etiketten (Avery 5167), Umschläge in sieben Größen und Code-128-Strichcode-Etiketten aus den eingegebenen Zeilen, und führt eine Kontaktdatei, aus der es Etiketten, einen Kontaktbericht und Kontaktdatenblätter druckt.</translation>
+    </message>
+    <message>
+        <source>This program is provided as is, without warranty of any kind. Print a test sheet on plain paper before printing on label stock or envelopes. Keep a copy of your contacts files.</source>
+        <translation>Dieses Programm wird ohne jede Gewährleistung bereitgestellt, so wie es ist. Drucken Sie eine Probeseite auf Normalpapier, bevor Sie auf Etikettenbögen oder Umschläge drucken. Bewahren Sie eine Kopie Ihrer Kontaktdateien auf.</translation>
+    </message>
+    <message>
+        <source>Licence: GPL-3.0-or-later</source>
+        <translation>Lizenz: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>frmLMExport</name>

@@ -445,7 +445,7 @@ valor entero. import toma un archivo de contactos.</translation>
     </message>
     <message>
         <source>Zip</source>
-        <translation>Código postal</translation>
+        <translation>CP</translation>
     </message>
     <message>
         <source>Home</source>
@@ -1805,6 +1805,22 @@ Ciérrelo allí y vuelva a abrirlo aquí.</translation>
     <message>
         <source>About %1</source>
         <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Zentrova prints mailing labels on the common Letter and A4 label sheets (Avery 5160 and 8160 among them), return-address labels on 80-up sheets (Avery 5167), envelopes in seven sizes and Code 128 barcode labels from the lines you type, and keeps a contacts file from which it prints labels, a contacts report and contact detail pages.</source>
+        <translation>Zentrova imprime etiquetas de dirección en las hojas Letter y A4 habituales (entre ellas Avery 5160 y 8160), etiquetas de remitente en hojas de 80 (Avery 5167), sobres de siete tamaños y etiquetas con código de barras Code 128 a partir de las líneas que escribe, y lleva un archivo de contactos con el que imprime etiquetas, un informe de contactos y fichas de contacto.</translation>
+    </message>
+    <message>
+        <source>This program is provided as is, without warranty of any kind. Print a test sheet on plain paper before printing on label stock or envelopes. Keep a copy of your contacts files.</source>
+        <translation>Este programa se ofrece tal cual, sin garantía de ningún tipo. Imprima una hoja de prueba en papel normal antes de imprimir en hojas de etiquetas o sobres. Guarde una copia de sus archivos de contactos.</translation>
+    </message>
+    <message>
+        <source>Licence: GPL-3.0-or-later</source>
+        <translation>Licencia: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>

@@ -446,7 +446,7 @@ seulement, chaque valeur entière. import prend un fichier de contacts.</transla
     </message>
     <message>
         <source>Zip</source>
-        <translation>Code postal</translation>
+        <translation>CP</translation>
     </message>
     <message>
         <source>Home</source>
@@ -1806,6 +1806,22 @@ Fermez-le là-bas, puis rouvrez-le ici.</translation>
     <message>
         <source>About %1</source>
         <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Zentrova prints mailing labels on the common Letter and A4 label sheets (Avery 5160 and 8160 among them), return-address labels on 80-up sheets (Avery 5167), envelopes in seven sizes and Code 128 barcode labels from the lines you type, and keeps a contacts file from which it prints labels, a contacts report and contact detail pages.</source>
+        <translation>Zentrova imprime des étiquettes d&apos;adresse sur les planches Letter et A4 courantes (dont Avery 5160 et 8160), des étiquettes d&apos;expéditeur sur des planches de 80 (Avery 5167), des enveloppes en sept formats et des étiquettes code-barres Code 128 à partir des lignes saisies, et tient un fichier de contacts d&apos;où il imprime des étiquettes, un rapport des contacts et des fiches de contact.</translation>
+    </message>
+    <message>
+        <source>This program is provided as is, without warranty of any kind. Print a test sheet on plain paper before printing on label stock or envelopes. Keep a copy of your contacts files.</source>
+        <translation>Ce programme est fourni tel quel, sans garantie d&apos;aucune sorte. Imprimez une page d&apos;essai sur papier ordinaire avant d&apos;imprimer sur des planches d&apos;étiquettes ou des enveloppes. Gardez une copie de vos fichiers de contacts.</translation>
+    </message>
+    <message>
+        <source>Licence: GPL-3.0-or-later</source>
+        <translation>Licence : GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>

@@ -28,9 +28,9 @@ void frmLMAbout::fillTexts() {
   setWindowTitle(QCoreApplication::translate("frmLMAbout", "About %1").arg(capture::kProgramTitle));
   ui->lblTitle->setText(capture::kProgramTitle);
   ui->lblVersion->setText(capture::versionText());
-  ui->lblLicence->setText(capture::kProgramLicence);
-  ui->lblDescription->setText(capture::kProgramDescription);
-  ui->lblDisclaimer->setText(capture::kProgramDisclaimer);
+  ui->lblLicence->setText(QCoreApplication::translate("frmLMAbout", capture::kProgramLicence));
+  ui->lblDescription->setText(QCoreApplication::translate("frmLMAbout", capture::kProgramDescription));
+  ui->lblDisclaimer->setText(QCoreApplication::translate("frmLMAbout", capture::kProgramDisclaimer));
   // The program's icon (set for the whole application at start), shown at its own size.
   ui->picIcon->setPixmap(windowIcon().pixmap(64, 64));
 }
