@@ -35,8 +35,9 @@ ContactRecord recordOf(const ContactFields& fields, bool reminderOn, bool* blank
 
 QString nameOf(const ContactFields& f) { return QStringList{f[FName].trimmed(), f[LName].trimmed()}.join(u' ').trimmed(); }
 
+// The field as the contact windows caption it, in the user's language.
 QString fieldName(ContactField f) {
-  QString caption = QString::fromLatin1(fieldInfo(f).caption);
+  QString caption = QCoreApplication::translate("ContactFieldsForm", fieldInfo(f).caption);
   return caption.left(caption.indexOf(u'(') > 0 ? caption.indexOf(u'(') : caption.size()).remove(u':').trimmed();
 }
 
