@@ -37,14 +37,15 @@ void appendFolded(QByteArray& out, const QString& line) {
   out += bytes.mid(start) + "\r\n";
 }
 
-}  // namespace
-
-QByteArray cardOf(const ContactFields& f) {
+// The card; `whole` adds what only a contact has beyond its fields.
+QByteArray card(const ContactFields& f, const Contact* whole) {
   QByteArray out;
   auto line = [&](const QString& text) { appendFolded(out, text); };
   line("BEGIN:VCARD");
   line("VERSION:3.0");
-  line("N:" + joined({f[LName], f[FName], f[MiddleInit], QString(), QString()}));
+  if (whole) line(QString("PRODID:") + kRecordCardProduct);
+  line("N:" + joined({f[LName], f[FName], f[MiddleInit], whole ? whole->namePrefix : QString(),
+                      whole ? whole->nameSuffix : QString()}));
   QStringList full;
   for (const QString& part : {f[FName], f[MiddleInit], f[LName]})
     if (!part.isEmpty()) full << part;
@@ -67,14 +68,25 @@ QByteArray cardOf(const ContactFields& f) {
   else if (const QDate noYear = QDate::fromString(f[Birthdate] + "/2000", "MM/dd/yyyy");
            f[Birthdate].size() == 5 && noYear.isValid())
     line("BDAY:--" + noYear.toString("MMdd"));
+  // A record's birthdate that names no day still comes back to it.
+  else if (whole && !f[Birthdate].isEmpty())
+    line("BDAY;VALUE=text:" + escaped(f[Birthdate]));
   if (!f[Category].isEmpty()) {
     QStringList words;
     for (const QString& w : f[Category].split(u';')) words << escaped(w);
     line("CATEGORIES:" + words.join(u','));
   }
   if (!f[Notes].isEmpty()) line("NOTE:" + escaped(f[Notes]));
+  if (whole && !whole->organisation.isEmpty()) line("ORG:" + escaped(whole->organisation));
+  if (whole) line(QString(kReminderPropertyName) + (whole->reminderOn ? ":1" : ":0"));
   line("END:VCARD");
   return out;
 }
+
+}  // namespace
+
+QByteArray cardOf(const ContactFields& f) { return card(f, nullptr); }
+
+QByteArray recordCardOf(const Contact& contact) { return card(contact.fields, &contact); }
 
 }  // namespace vcard

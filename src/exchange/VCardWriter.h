@@ -2,6 +2,7 @@
 #pragma once
 // One contact as a vCard 3.0 (UTF-8, CR LF, lines folded at 75 bytes), as address books and
 // phones read it: N, FN, home ADR, TEL (home, cell, work), EMAIL, BDAY, CATEGORIES, NOTE.
+#include "contacts/Contact.h"
 #include "contacts/ContactFields.h"
 
 #include <QByteArray>
@@ -11,5 +12,15 @@ namespace vcard {
 // fields as every reader shows a record (birthdate MM/DD/YYYY, MM/DD or empty); a birthday
 // without its year is written BDAY:--MMDD.
 QByteArray cardOf(const ContactFields& fields);
+
+// The card of a contact file's contact, to be read back into the same record: as above, with
+// N's prefix and suffix, ORG, the birthday reminder setting, and the product mark that tells
+// a reader the values are a record's (kept as they are, not cleaned as another program's).
+QByteArray recordCardOf(const Contact& contact);
+
+// PRODID of the cards recordCardOf writes; a card carrying it holds a record's values.
+inline constexpr char kRecordCardProduct[] = "-//Zentrova//Contacts file//EN";
+// Our own property: the contact's birthday reminder, 1 or 0. A card without it has reminders on.
+inline constexpr char kReminderPropertyName[] = "X-ZENTROVA-REMINDER";
 
 }  // namespace vcard
