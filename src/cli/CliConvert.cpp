@@ -93,6 +93,8 @@ int cliConvert(const QStringList& args, QTextStream& out, QTextStream& err) {
     const int written = *kind == ConvertTarget::VCard ? writeVCards(contacts, file)
                                                       : writeRecords(dynamic_cast<const ContactFile&>(contacts), file);
     file.commit();
+    if (const int left = contacts.count() - written; left > 0)
+      report.warn(QString("%1 contact(s) marked deleted by a delete cut short left out").arg(left));
     return tell(writtenText(written, target), out, reportFile.get(), report);
   });
 }
