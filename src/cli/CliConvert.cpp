@@ -28,12 +28,13 @@ QString writtenText(int contacts, const QString& path) {
   return QString("%1 contacts written to %2").arg(contacts).arg(QDir::toNativeSeparators(path));
 }
 
-// Says what was written on standard output and, asked for, in the report file.
-int tell(const QString& text, QTextStream& out, OutputFile* reportFile, const CliReporter& report) {
-  out << QString(text).replace("\n\n", "\n") << "\n";
+// Says what was written on standard output (`shown`) and, asked for, in the report file
+// (`whole`, every entry of every list).
+int tell(const QString& shown, const QString& whole, QTextStream& out, OutputFile* reportFile, const CliReporter& report) {
+  out << QString(shown).replace("\n\n", "\n") << "\n";
   if (!reportFile) return kExitOk;
   return report.guarded(reportFile->target(), [&] {
-    reportFile->write((text + "\n").toUtf8());
+    reportFile->write((whole + "\n").toUtf8());
     reportFile->commit();
     return kExitOk;
   });
@@ -51,7 +52,8 @@ int importInto(const QString& in, const QString& target, QTextStream& out, const
       return kExitRefused;
     }
     file.commit();
-    return tell(completionText(r, -1) + "\n\n" + writtenText(r.imported, target), out, reportFile, report);
+    const QString written = "\n\n" + writtenText(r.imported, target);
+    return tell(completionText(r) + written, completionText(r, -1) + written, out, reportFile, report);
   });
 }
 
@@ -95,6 +97,6 @@ int cliConvert(const QStringList& args, QTextStream& out, QTextStream& err) {
     file.commit();
     if (const int left = contacts.count() - written; left > 0)
       report.warn(QString("%1 contact(s) marked deleted by a delete cut short left out").arg(left));
-    return tell(writtenText(written, target), out, reportFile.get(), report);
+    return tell(writtenText(written, target), writtenText(written, target), out, reportFile.get(), report);
   });
 }
