@@ -37,15 +37,14 @@ void appendFolded(QByteArray& out, const QString& line) {
   out += bytes.mid(start) + "\r\n";
 }
 
-// The card; `whole` adds what only a contact has beyond its fields.
-QByteArray card(const ContactFields& f, const Contact* whole) {
+}  // namespace
+
+QByteArray cardOf(const ContactFields& f) {
   QByteArray out;
   auto line = [&](const QString& text) { appendFolded(out, text); };
   line("BEGIN:VCARD");
   line("VERSION:3.0");
-  if (whole) line(QString("PRODID:") + kRecordCardProduct);
-  line("N:" + joined({f[LName], f[FName], f[MiddleInit], whole ? whole->namePrefix : QString(),
-                      whole ? whole->nameSuffix : QString()}));
+  line("N:" + joined({f[LName], f[FName], f[MiddleInit], QString(), QString()}));
   QStringList full;
   for (const QString& part : {f[FName], f[MiddleInit], f[LName]})
     if (!part.isEmpty()) full << part;
@@ -68,25 +67,33 @@ QByteArray card(const ContactFields& f, const Contact* whole) {
   else if (const QDate noYear = QDate::fromString(f[Birthdate] + "/2000", "MM/dd/yyyy");
            f[Birthdate].size() == 5 && noYear.isValid())
     line("BDAY:--" + noYear.toString("MMdd"));
-  // A record's birthdate that names no day still comes back to it.
-  else if (whole && !f[Birthdate].isEmpty())
-    line("BDAY;VALUE=text:" + escaped(f[Birthdate]));
   if (!f[Category].isEmpty()) {
     QStringList words;
     for (const QString& w : f[Category].split(u';')) words << escaped(w);
     line("CATEGORIES:" + words.join(u','));
   }
   if (!f[Notes].isEmpty()) line("NOTE:" + escaped(f[Notes]));
-  if (whole && !whole->organisation.isEmpty()) line("ORG:" + escaped(whole->organisation));
-  if (whole) line(QString(kReminderPropertyName) + (whole->reminderOn ? ":1" : ":0"));
   line("END:VCARD");
   return out;
 }
 
-}  // namespace
-
-QByteArray cardOf(const ContactFields& f) { return card(f, nullptr); }
-
-QByteArray recordCardOf(const Contact& contact) { return card(contact.fields, &contact); }
+QByteArray recordCardOf(const Contact& c) {
+  const ContactFields& f = c.fields;
+  QByteArray card = cardOf(f);
+  // After VERSION: the product mark, and N with the name's prefix and suffix.
+  QByteArray head;
+  appendFolded(head, QString("PRODID:") + kRecordCardProduct);
+  appendFolded(head, "N:" + joined({f[LName], f[FName], f[MiddleInit], c.namePrefix, c.nameSuffix}));
+  const qsizetype n = card.indexOf("\r\nN:") + 2, fn = card.indexOf("\r\nFN:") + 2;
+  card.replace(n, fn - n, head);
+  // Before END: what a plain card leaves out.
+  QByteArray tail;
+  // A record's birthdate that names no day still comes back to it.
+  if (!f[Birthdate].isEmpty() && !card.contains("\r\nBDAY:")) appendFolded(tail, "BDAY;VALUE=text:" + escaped(f[Birthdate]));
+  if (!c.organisation.isEmpty()) appendFolded(tail, "ORG:" + escaped(c.organisation));
+  appendFolded(tail, QString(kReminderPropertyName) + (c.reminderOn ? ":1" : ":0"));
+  card.insert(card.lastIndexOf("END:VCARD"), tail);
+  return card;
+}
 
 }  // namespace vcard
