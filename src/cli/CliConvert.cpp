@@ -12,7 +12,10 @@
 #include "exchange/AddressBooks.h"
 #include "exchange/ContactConversion.h"
 
+#include "core/AppError.h"
+
 #include <QDir>
+#include <QFile>
 #include <memory>
 #include <sys/stat.h>
 
@@ -57,6 +60,16 @@ int importInto(const QString& in, const QString& target, QTextStream& out, const
   });
 }
 
+// A vCard file into a vCard file: its bytes as they are, so every card and every property
+// the program does not read (photos, groups, X- properties) comes along.
+void copyBytes(const QString& in, OutputFile& file) {
+  QFile source(in);
+  if (!source.open(QIODevice::ReadOnly)) throw AppError{Err::PathFileAccess};
+  QByteArray chunk;
+  while (!(chunk = source.read(1 << 20)).isEmpty()) file.write(chunk);
+  if (source.error() != QFileDevice::NoError) throw AppError{Err::DeviceIO};
+}
+
 }  // namespace
 
 int cliConvert(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -92,8 +105,12 @@ int cliConvert(const QStringList& args, QTextStream& out, QTextStream& err) {
     OutputFile file(*kind == ConvertTarget::VCard ? "The vCard file" : "The contacts file", target,
                     OutputFile::Staging::Unnamed, OutputFile::Existing::Refuse);
     // Only a contact file comes this way into a contact file: its records are copied as they are.
-    const int written = *kind == ConvertTarget::VCard ? writeVCards(contacts, file)
-                                                      : writeRecords(dynamic_cast<const ContactFile&>(contacts), file);
+    int written = contacts.count();
+    if (*kind == ConvertTarget::VCard && source == AddressBookKind::VCard)
+      copyBytes(in, file);
+    else
+      written = *kind == ConvertTarget::VCard ? writeVCards(contacts, file)
+                                              : writeRecords(dynamic_cast<const ContactFile&>(contacts), file);
     file.commit();
     if (const int left = contacts.count() - written; left > 0)
       report.warn(QString("%1 contact(s) marked deleted by a delete cut short left out").arg(left));

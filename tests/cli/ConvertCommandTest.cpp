@@ -35,6 +35,14 @@ TEST_F(ConvertCommand, AVCardFileBecomesAContactsFileWithTheImportReport) {
   const QByteArray record = fileBytes(path("Phone.DAT"));
   ASSERT_EQ(record.size(), kRecordLength);
   EXPECT_EQ(ContactRecord::fromBytes(record).fields()[FStreet], "1200 North Riverside Blvd NW");
+
+  // Into another vCard file the cards go as they are, photos and groups the program does not
+  // read among them.
+  const QByteArray card = "BEGIN:VCARD\nVERSION:4.0\nitem1.TEL:1\nPHOTO:data:x\nFN:Ann\nEND:VCARD\n";
+  writeBytes(path("photo.vcf"), card);
+  run({"convert", path("photo.vcf"), path("copy.vcf")});
+  EXPECT_EQ(code, 0) << err.toStdString();
+  EXPECT_EQ(fileBytes(path("copy.vcf")), card);
 }
 
 // Every field, odd values among them (a phone in words, a birthday without its year or on no
