@@ -1359,7 +1359,7 @@ Schließen Sie die Datei dort und öffnen Sie sie hier erneut.</translation>
     </message>
     <message>
         <source>Work Phone must be %1 characters or less.</source>
-        <translation>Telefon dienstlich darf höchstens %1 Zeichen lang sein.</translation>
+        <translation>Telefon geschäftlich darf höchstens %1 Zeichen lang sein.</translation>
     </message>
     <message>
         <source>Email address must be %1 characters or less.</source>
@@ -1929,7 +1929,7 @@ The export file will be stored in your Zentrova folder.</source>
         <translation>Wählen Sie die Art der Exportdatei: kommagetrennte Werte (csv), Text (txt) oder vCard (vcf).
 Die Exportdatei enthält Vorname, zweiten Anfangsbuchstaben, Nachname, Straße,
 Adresszusatz, Ort, Bundesstaat, PLZ, Land, Telefon privat, Mobiltelefon,
-Telefon dienstlich, E-Mail-Adresse, Geburtsdatum, Kategorie und Notizen.
+Telefon geschäftlich, E-Mail-Adresse, Geburtsdatum, Kategorie und Notizen.
 Die Exportdatei wird in Ihrem Zentrova-Ordner gespeichert.</translation>
     </message>
 </context>
