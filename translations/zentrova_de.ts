@@ -1633,6 +1633,54 @@ Schließen Sie die Datei dort und öffnen Sie sie hier erneut.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Enter the label position [a number between 1 and %1] on which to print.  Example: label position 5 would be %2 of label sheet.  To print multiple labels, enter a range such as %3, %4, etc.  To print an entire sheet, enter 1-%1.</source>
+        <translation>Geben Sie die Etikettenposition ein [eine Zahl zwischen 1 und %1], auf die gedruckt wird.  Beispiel: Etikettenposition 5 ist %2 des Etikettenbogens.  Um mehrere Etiketten zu drucken, geben Sie einen Bereich ein, etwa %3, %4 usw.  Um einen ganzen Bogen zu drucken, geben Sie 1-%1 ein.</translation>
+    </message>
+    <message>
+        <source>Enter 1 or range between 1 and %1 on which to print barcodes.  Must begin with 1.  Example: label position 1 would be left-most label on 1st row of label sheet.  To print multiple labels, enter a range such as %2, %3, etc.  To print entire sheet, enter 1-%1.</source>
+        <translation>Geben Sie 1 oder einen Bereich zwischen 1 und %1 ein, auf den Strichcodes gedruckt werden.  Er muss mit 1 beginnen.  Beispiel: Etikettenposition 1 ist das linke Etikett der 1. Reihe des Bogens.  Um mehrere Etiketten zu drucken, geben Sie einen Bereich ein, etwa %2, %3 usw.  Um einen ganzen Bogen zu drucken, geben Sie 1-%1 ein.</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>the middle label</source>
+        <translation>das mittlere Etikett</translation>
+    </message>
+    <message>
+        <source>the left-most label</source>
+        <translation>das linke Etikett</translation>
+    </message>
+    <message>
+        <source>the right-most label</source>
+        <translation>das rechte Etikett</translation>
+    </message>
+    <message>
+        <source>label %1 from the left</source>
+        <translation>das %1. Etikett von links</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 row</source>
+        <translation>%1 in der %2 Reihe</translation>
+    </message>
+    <message>
+        <source>Empty list, no envelopes to print.</source>
+        <translation>Leere Liste, keine Umschläge zu drucken.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -2505,6 +2553,10 @@ Klicken Sie dann auf „CSV-Datei öffnen“, um die Datei zu wählen.  Klicken 
     <message>
         <source>No printer is installed</source>
         <translation>Kein Drucker installiert</translation>
+    </message>
+    <message>
+        <source>Measure from the paper&apos;s left and top edges to the centre of each cross: it should lie exactly as far in as printed beside it. Subtract what it lies too far right or down from the offsets (add what it lies too far left or up) and print again until the crosses lie true and the outlines lie on the labels.</source>
+        <translation>Messen Sie vom linken und oberen Papierrand bis zur Mitte jedes Kreuzes: sie sollte genau so weit innen liegen, wie daneben gedruckt ist. Ziehen Sie ab, was sie zu weit rechts oder unten liegt, von den Verschiebungen ab (addieren Sie, was sie zu weit links oder oben liegt), und drucken Sie erneut, bis die Kreuze stimmen und die Umrisse auf den Etiketten liegen.</translation>
     </message>
 </context>
 <context>

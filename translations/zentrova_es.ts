@@ -1630,6 +1630,54 @@ Ciérrelo allí y vuelva a abrirlo aquí.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Enter the label position [a number between 1 and %1] on which to print.  Example: label position 5 would be %2 of label sheet.  To print multiple labels, enter a range such as %3, %4, etc.  To print an entire sheet, enter 1-%1.</source>
+        <translation>Escriba la posición de etiqueta [un número entre 1 y %1] en la que imprimir.  Ejemplo: la posición 5 es %2 de la hoja.  Para imprimir varias etiquetas, escriba un rango como %3, %4, etc.  Para imprimir una hoja entera, escriba 1-%1.</translation>
+    </message>
+    <message>
+        <source>Enter 1 or range between 1 and %1 on which to print barcodes.  Must begin with 1.  Example: label position 1 would be left-most label on 1st row of label sheet.  To print multiple labels, enter a range such as %2, %3, etc.  To print entire sheet, enter 1-%1.</source>
+        <translation>Escriba 1 o un rango entre 1 y %1 en el que imprimir códigos de barras.  Debe empezar por 1.  Ejemplo: la posición 1 es la etiqueta de la izquierda de la 1.ª fila de la hoja.  Para imprimir varias etiquetas, escriba un rango como %2, %3, etc.  Para imprimir una hoja entera, escriba 1-%1.</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.ª</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.ª</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.ª</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1.ª</translation>
+    </message>
+    <message>
+        <source>the middle label</source>
+        <translation>la etiqueta central</translation>
+    </message>
+    <message>
+        <source>the left-most label</source>
+        <translation>la etiqueta de la izquierda</translation>
+    </message>
+    <message>
+        <source>the right-most label</source>
+        <translation>la etiqueta de la derecha</translation>
+    </message>
+    <message>
+        <source>label %1 from the left</source>
+        <translation>la etiqueta n.º %1 desde la izquierda</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 row</source>
+        <translation>%1 de la %2 fila</translation>
+    </message>
+    <message>
+        <source>Empty list, no envelopes to print.</source>
+        <translation>Lista vacía, no hay sobres que imprimir.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -2502,6 +2550,10 @@ Después, pulse «Abrir archivo CSV» para elegir el archivo que importar.  Puls
     <message>
         <source>No printer is installed</source>
         <translation>No hay ninguna impresora instalada</translation>
+    </message>
+    <message>
+        <source>Measure from the paper&apos;s left and top edges to the centre of each cross: it should lie exactly as far in as printed beside it. Subtract what it lies too far right or down from the offsets (add what it lies too far left or up) and print again until the crosses lie true and the outlines lie on the labels.</source>
+        <translation>Mida desde los bordes izquierdo y superior del papel hasta el centro de cada cruz: debe quedar exactamente a la distancia impresa a su lado. Reste de los desplazamientos lo que quede demasiado a la derecha o abajo (sume lo que quede demasiado a la izquierda o arriba) e imprima de nuevo hasta que las cruces queden en su sitio y los contornos sobre las etiquetas.</translation>
     </message>
 </context>
 <context>

@@ -1631,6 +1631,54 @@ Fermez-le là-bas, puis rouvrez-le ici.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Enter the label position [a number between 1 and %1] on which to print.  Example: label position 5 would be %2 of label sheet.  To print multiple labels, enter a range such as %3, %4, etc.  To print an entire sheet, enter 1-%1.</source>
+        <translation>Entrez la position d&apos;étiquette [un nombre entre 1 et %1] où imprimer.  Exemple : la position 5 est %2 de la planche.  Pour imprimer plusieurs étiquettes, entrez une plage comme %3, %4, etc.  Pour imprimer une planche entière, entrez 1-%1.</translation>
+    </message>
+    <message>
+        <source>Enter 1 or range between 1 and %1 on which to print barcodes.  Must begin with 1.  Example: label position 1 would be left-most label on 1st row of label sheet.  To print multiple labels, enter a range such as %2, %3, etc.  To print entire sheet, enter 1-%1.</source>
+        <translation>Entrez 1 ou une plage entre 1 et %1 où imprimer les codes-barres.  Elle doit commencer par 1.  Exemple : la position 1 est l&apos;étiquette la plus à gauche de la 1re rangée de la planche.  Pour imprimer plusieurs étiquettes, entrez une plage comme %2, %3, etc.  Pour imprimer une planche entière, entrez 1-%1.</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1re</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2e</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3e</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>the middle label</source>
+        <translation>l&apos;étiquette du milieu</translation>
+    </message>
+    <message>
+        <source>the left-most label</source>
+        <translation>l&apos;étiquette la plus à gauche</translation>
+    </message>
+    <message>
+        <source>the right-most label</source>
+        <translation>l&apos;étiquette la plus à droite</translation>
+    </message>
+    <message>
+        <source>label %1 from the left</source>
+        <translation>l&apos;étiquette n° %1 depuis la gauche</translation>
+    </message>
+    <message>
+        <source>%1 on the %2 row</source>
+        <translation>%1 de la %2 rangée</translation>
+    </message>
+    <message>
+        <source>Empty list, no envelopes to print.</source>
+        <translation>Liste vide, aucune enveloppe à imprimer.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -2503,6 +2551,10 @@ Ensuite, cliquez sur « Ouvrir un fichier CSV » pour choisir le fichier à impo
     <message>
         <source>No printer is installed</source>
         <translation>Aucune imprimante n&apos;est installée</translation>
+    </message>
+    <message>
+        <source>Measure from the paper&apos;s left and top edges to the centre of each cross: it should lie exactly as far in as printed beside it. Subtract what it lies too far right or down from the offsets (add what it lies too far left or up) and print again until the crosses lie true and the outlines lie on the labels.</source>
+        <translation>Mesurez depuis les bords gauche et haut du papier jusqu&apos;au centre de chaque croix : il doit se trouver exactement à la distance imprimée à côté. Retranchez des décalages ce dont il se trouve trop à droite ou trop bas (ajoutez ce dont il se trouve trop à gauche ou trop haut) et imprimez de nouveau jusqu&apos;à ce que les croix tombent juste et que les contours soient sur les étiquettes.</translation>
     </message>
 </context>
 <context>

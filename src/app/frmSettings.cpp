@@ -34,7 +34,7 @@ frmSettings::frmSettings(Platform& platform, QWidget* parent)
     scale->setSingleStep(kScaleStepPct);
     scale->setSuffix(" %");
   }
-  ui->lblAlignmentHelp->setText(kAlignmentSheetHelp);
+  ui->lblAlignmentHelp->setText(tr(kAlignmentSheetHelp));
   connect(ui->cmdOK, &QPushButton::clicked, this, &frmSettings::cmdOK_Click);
   connect(ui->cmdCancel, &QPushButton::clicked, this, &frmSettings::cmdCancel_Click);
   connect(ui->cboPrinter, &QComboBox::currentIndexChanged, this, &frmSettings::cboPrinter_Click);

@@ -16,27 +16,31 @@ namespace {
 const QString kPromptTitle = QT_TRANSLATE_NOOP("Messages", "Label position reading L to R");
 // %1: the sheet's labels; %2: where position 5 is on the sheet, in words; %3, %4: ranges of
 // the sheet.
-const QString kPromptOrdinary =
+const char* const kPromptOrdinary = QT_TRANSLATE_NOOP(
+    "Messages",
     "Enter the label position [a number between 1 and %1] on which to print.  Example: label "
     "position 5 would be %2 of label sheet.  To print multiple labels, "
-    "enter a range such as %3, %4, etc.  To print an entire sheet, enter 1-%1.";
+    "enter a range such as %3, %4, etc.  To print an entire sheet, enter 1-%1.");
 // %2, %3: the first row, and the first two rows.
-const QString kPromptBarcode =
+const char* const kPromptBarcode = QT_TRANSLATE_NOOP(
+    "Messages",
     "Enter 1 or range between 1 and %1 on which to print barcodes.  Must begin with 1.  Example: "
     "label position 1 would be left-most label on 1st row of label sheet.  To print multiple "
-    "labels, enter a range such as %2, %3, etc.  To print entire sheet, enter 1-%1.";
+    "labels, enter a range such as %2, %3, etc.  To print entire sheet, enter 1-%1.");
 
 // Where position 5 is, in words: "the middle label on the 2nd row".
 QString positionFiveWords(const LabelSheet& sheet) {
   const int column = 4 % sheet.columns, row = 4 / sheet.columns + 1;
-  static const char* const kOrdinals[] = {"1st", "2nd", "3rd"};
-  const QString rowName = row <= 3 ? kOrdinals[row - 1] : QString::number(row) + "th";
+  static const char* const kOrdinals[] = {QT_TRANSLATE_NOOP("Messages", "1st"), QT_TRANSLATE_NOOP("Messages", "2nd"),
+                                          QT_TRANSLATE_NOOP("Messages", "3rd")};
+  const QString rowName = row <= 3 ? QCoreApplication::translate("Messages", kOrdinals[row - 1])
+                                   : QCoreApplication::translate("Messages", "%1th").arg(row);
   QString which;
-  if (sheet.columns % 2 == 1 && column == sheet.columns / 2) which = "the middle label";
-  else if (column == 0) which = "the left-most label";
-  else if (column == sheet.columns - 1) which = "the right-most label";
-  else which = QString("label %1 from the left").arg(column + 1);
-  return which + " on the " + rowName + " row";
+  if (sheet.columns % 2 == 1 && column == sheet.columns / 2) which = QCoreApplication::translate("Messages", "the middle label");
+  else if (column == 0) which = QCoreApplication::translate("Messages", "the left-most label");
+  else if (column == sheet.columns - 1) which = QCoreApplication::translate("Messages", "the right-most label");
+  else which = QCoreApplication::translate("Messages", "label %1 from the left").arg(column + 1);
+  return QCoreApplication::translate("Messages", "%1 on the %2 row").arg(which, rowName);
 }
 
 // Where the cursor goes after an option or a position: the first line, or in barcode mode the
@@ -180,9 +184,9 @@ QString positionPrompt(const MainFormState& s) {
   const QString n = QString::number(labels);
   if (s.BarcodeMode) {
     const auto firstRows = [&](int rows) { return "1-" + QString::number(std::min(labels, rows * sheet.columns)); };
-    return kPromptBarcode.arg(n, firstRows(1), firstRows(2));
+    return QCoreApplication::translate("Messages", kPromptBarcode).arg(n, firstRows(1), firstRows(2));
   }
-  return kPromptOrdinary.arg(n, positionFiveWords(sheet), exampleRange(4, 9, labels), exampleRange(15, 18, labels));
+  return QCoreApplication::translate("Messages", kPromptOrdinary).arg(n, positionFiveWords(sheet), exampleRange(4, 9, labels), exampleRange(15, 18, labels));
 }
 
 void optPortrait_Click(MainFormState& s) { resetMargins(s); }

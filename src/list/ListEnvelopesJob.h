@@ -7,6 +7,7 @@
 // the address two lines higher, as the main window's envelope does.
 #include "printing/JobResult.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -15,7 +16,7 @@ class ContactSource;
 class Platform;
 class PrintDevice;
 
-inline const QString kEmptyEnvelopeListMessage = "Empty list, no envelopes to print.";
+inline const QString kEmptyEnvelopeListMessage = QT_TRANSLATE_NOOP("Messages", "Empty list, no envelopes to print.");
 
 struct ListEnvelopeRequest {
   int size = 1;               // 1..7, the main window's envelope sizes

@@ -8,15 +8,17 @@
 #include "printing/LabelSheet.h"
 #include "printing/PrintDevice.h"
 
+#include <QCoreApplication>
 #include <QPointF>
 #include <vector>
 
-// What the dialog and the sheet say about reading it.
-inline const QString kAlignmentSheetHelp =
+// What the dialog (in the user's language) and the sheet (in English) say about reading it.
+inline const char* const kAlignmentSheetHelp = QT_TRANSLATE_NOOP(
+    "frmSettings",
     "Measure from the paper's left and top edges to the centre of each cross: it should lie exactly "
     "as far in as printed beside it. Subtract what it lies too far right or down from the offsets "
     "(add what it lies too far left or up) and print again until the crosses lie true and the outlines "
-    "lie on the labels.";
+    "lie on the labels.");
 
 // The crosses' centres, in points from the paper's top-left corner: an inch in from each
 // corner, and the middle of the page.
