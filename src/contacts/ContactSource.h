@@ -4,6 +4,7 @@
 // a file of another program (a vCard or CSV file, read only). Lists, search, browsing,
 // birthdays and print jobs read contacts through this and never see a record.
 #include "contacts/Contact.h"
+#include "core/AppError.h"
 
 #include <QString>
 
@@ -21,4 +22,15 @@ class ContactSource {
   // it); empty when it can.
   virtual QString readOnlyReason() const { return {}; }
   bool isReadOnly() const { return !readOnlyReason().isEmpty(); }
+
+  // Changes, each one saved to the file at once and whole. A read-only source refuses them
+  // (AppError 75 with its reason).
+  virtual void add(const Contact&) { refuse(); }
+  virtual void replace(int, const Contact&) { refuse(); }
+  virtual void remove(int) { refuse(); }
+  // Every contact's reminder setting.
+  virtual void setReminders(bool) { refuse(); }
+
+ private:
+  [[noreturn]] void refuse() const { throw AppError{Err::PathFileAccess, readOnlyReason()}; }
 };

@@ -85,7 +85,7 @@ bool frmEdDelViewContact::save() {
     const auto failure = checkContactFields(f, ContactWindowKind::ContactInformation);
     fields_->setTexts(f);
     if (failure) return fields_->showFailure(platform_, *failure);
-    if (!confirmStoredText(platform_, f)) return;
+    if (!confirmStoredText(session(), platform_, f)) return;
     rewriteContact(session(), session().currentRecord(), f);
     shownFields_ = fields_->texts();
     saved = true;
@@ -165,7 +165,7 @@ void frmEdDelViewContact::cmdDelete_Click() {
   guard_([&] {
     if (!requireContact()) return;
     const int n = session().currentRecord();
-    const ContactFields stored = session().contacts().read(n).fields();
+    const ContactFields stored = session().source().contact(n).fields;
     const MsgResult answer = platform_.messageBox(deleteQuestion(stored), mb::YesNo + mb::DefaultButton2,
                                                   "Confirm deletion.");
     if (answer != MsgResult::Yes) {

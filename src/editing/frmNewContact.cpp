@@ -40,7 +40,7 @@ bool frmNewContact::saveContact() {
     const auto failure = checkContactFields(f, ContactWindowKind::AddContact);
     fields_->setTexts(f);
     if (failure) return fields_->showFailure(platform_, *failure);
-    if (!confirmStoredText(platform_, f)) return;
+    if (!confirmStoredText(session_, platform_, f)) return;
     appendContact(session_, f);
     platform_.messageBox(QT_TRANSLATE_NOOP("Messages", "S A V E D"), mb::OK, QT_TRANSLATE_NOOP("Messages", "Contact saved to file"));
     fields_->clear();  // saved: nothing is left to ask about
