@@ -343,7 +343,7 @@ TEST_F(FileMenu, ANewNameWithoutExtensionGetsDat) {
   EXPECT_EQ(ui().txtFileNam->text(), inHome("Old"));
 }
 
-TEST_F(FileMenu, AVCardFileOpensReadOnlyWithEveryValueWhole) {
+TEST_F(FileMenu, AVCardFileOpensToBeChangedWithEveryValueWhole) {
   writeBytes(inHome("Phone.vcf"), "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Featherstonehaugh;Ann;;;\r\n"
                                   "ADR:;;120 Riverside Boulevard\\, Apt 21F;Truth or Consequences;NM;87901;\r\n"
                                   "END:VCARD\r\n");
@@ -351,19 +351,12 @@ TEST_F(FileMenu, AVCardFileOpensReadOnlyWithEveryValueWhole) {
   ASSERT_TRUE(main->session().isOpen());
   EXPECT_EQ(main->session().source().contact(1)[FStreet], "120 Riverside Boulevard, Apt 21F");
   EXPECT_EQ(main->session().source().contact(1)[City], "Truth or Consequences");
-  // Lists, find and browsing work; nothing that would change the file does.
-  for (QObject* o : {static_cast<QObject*>(ui().cmdFindContact), static_cast<QObject*>(ui().mnuViewAll),
-                     static_cast<QObject*>(ui().mnuEdit), static_cast<QObject*>(ui().mnuFileClose)})
+  for (QObject* o : {static_cast<QObject*>(ui().cmdFindContact), static_cast<QObject*>(ui().cmdAddContact),
+                     static_cast<QObject*>(ui().mnuAdd), static_cast<QObject*>(ui().mnuDelete)})
     EXPECT_TRUE(o->property("enabled").toBool()) << o->objectName().toStdString();
-  for (QObject* o : {static_cast<QObject*>(ui().cmdAddContact), static_cast<QObject*>(ui().mnuAdd),
-                     static_cast<QObject*>(ui().mnuDelete), static_cast<QObject*>(ui().mnuImport),
-                     static_cast<QObject*>(ui().mnuFileBdayOn), static_cast<QObject*>(ui().mnuFileBdayOff)})
-    EXPECT_FALSE(o->property("enabled").toBool()) << o->objectName().toStdString();
   const auto* status = main->findChild<QLabel*>("lblReadOnly");
   ASSERT_TRUE(status);
-  EXPECT_FALSE(status->isHidden());
-  EXPECT_EQ(status->text(), "Phone.vcf is a vCard file, open read only: import it into a contacts file (.DAT) to "
-                            "add, change or delete contacts.");
+  EXPECT_TRUE(status->isHidden());
   EXPECT_EQ(fileBytes(inHome("Phone.vcf")).left(11), "BEGIN:VCARD");
   openFile(inHome("Good.DAT"));
   EXPECT_TRUE(status->isHidden());
