@@ -2,6 +2,10 @@
 # Writes the manual page of the command line from the program's own --help texts, so the two
 # never disagree. Run with -DZENTROVA=<program> -DOUT=<file.1> -DVERSION=<x.y.z>.
 set(ENV{QT_QPA_PLATFORM} offscreen)
+# The manual page is English, whatever the language of the machine that builds it.
+foreach(v LANGUAGE LC_ALL LC_MESSAGES LANG)
+  set(ENV{${v}} C)
+endforeach()
 execute_process(COMMAND ${ZENTROVA} --help OUTPUT_VARIABLE help RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zentrova --help failed")

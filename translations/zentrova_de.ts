@@ -93,6 +93,222 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>print typed lines on positions of a label sheet</source>
+        <translation>Eingetippte Zeilen auf Positionen eines Etikettenbogens drucken</translation>
+    </message>
+    <message>
+        <source>  P is one position (1 to the sheet&apos;s labels) or a range such as 4-9. NAME is a sheet of
+  zentrova sheets; without it, the sheet last chosen in the window, else 5160 where Letter is the
+  paper and L7160 where A4 is. A line too long for its label is set smaller.</source>
+        <translation>  P ist eine Position (1 bis zur Etikettenzahl des Bogens) oder ein Bereich wie 4-9. NAME ist ein
+  Bogen aus zentrova sheets; ohne ihn der zuletzt im Fenster gewählte Bogen, sonst 5160, wo Letter
+  das Papier ist, und L7160, wo A4 es ist. Eine für ihr Etikett zu lange Zeile wird kleiner gesetzt.</translation>
+    </message>
+    <message>
+        <source>list the birthday reminders opening a contact file would show</source>
+        <translation>Die Geburtstagserinnerungen auflisten, die das Öffnen einer Kontaktdatei zeigen würde</translation>
+    </message>
+    <message>
+        <source>  One line per contact whose birthday is 1 to 15 days ahead (reminders on for the contact).</source>
+        <translation>  Eine Zeile je Kontakt, dessen Geburtstag 1 bis 15 Tage bevorsteht (Erinnerung für den Kontakt an).</translation>
+    </message>
+    <message>
+        <source>print contacts of a contact file field by field</source>
+        <translation>Kontakte einer Kontaktdatei Feld für Feld ausgeben</translation>
+    </message>
+    <message>
+        <source>  Record N (numbered from 1), or every record, as its sixteen named fields.</source>
+        <translation>  Datensatz N (ab 1 gezählt) oder jeder Datensatz, als seine sechzehn benannten Felder.</translation>
+    </message>
+    <message>
+        <source>print the detail page of one contact of a data file</source>
+        <translation>Die Detailseite eines Kontakts einer Datendatei drucken</translation>
+    </message>
+    <message>
+        <source>  N is the contact&apos;s record number in the file, from 1. Each copy is one page.</source>
+        <translation>  N ist die Datensatznummer des Kontakts in der Datei, ab 1. Jede Kopie ist eine Seite.</translation>
+    </message>
+    <message>
+        <source>print typed lines on an envelope</source>
+        <translation>Eingetippte Zeilen auf einen Umschlag drucken</translation>
+    </message>
+    <message>
+        <source>  S is the envelope size as listed in the window: 1 #10, 2 #6 3/4, 3 #A2, 4 #A7, 5 #A8, 6 #A10,
+  7 Custom. --left and --top replace the size&apos;s margins (print column, blank lines): 1 to 108
+  and 0 to 45, or 99 and 71 with --portrait, which keep the address on the letter page.
+  --printer-model prints as that make and model would: some take envelopes on the #10 paper size.
+  --return-address prints the return address saved in the Settings window in the top-left corner.</source>
+        <translation>  S ist die Umschlaggröße wie in der Liste des Fensters: 1 #10, 2 #6 3/4, 3 #A2, 4 #A7, 5 #A8, 6 #A10,
+  7 Benutzerdefiniert. --left und --top ersetzen die Ränder der Größe (Druckspalte, Leerzeilen): 1 bis
+  108 und 0 bis 45, oder 99 und 71 mit --portrait; so bleibt die Adresse auf der Letter-Seite.
+  --printer-model druckt, wie dieses Modell es täte: manche nehmen Umschläge im Papierformat #10.
+  --return-address druckt die im Einstellungsfenster gespeicherte Absenderadresse oben links.</translation>
+    </message>
+    <message>
+        <source>print a Code 128 barcode with its text on positions of a label sheet</source>
+        <translation>Einen Code-128-Strichcode mit seinem Text auf Positionen eines Etikettenbogens drucken</translation>
+    </message>
+    <message>
+        <source>  P is a position or a range that begins with 1, such as 1-3 or 1-30. NAME: see zentrova sheets.</source>
+        <translation>  P ist eine Position oder ein Bereich, der mit 1 beginnt, etwa 1-3 oder 1-30. NAME: siehe zentrova sheets.</translation>
+    </message>
+    <message>
+        <source>print a sheet of return-address labels (80 on the 80-up sheet)</source>
+        <translation>Einen Bogen Absenderetiketten drucken (80 auf dem 80er-Bogen)</translation>
+    </message>
+    <message>
+        <source>  Every label of the sheet (5167 when not given) carries the same three lines.</source>
+        <translation>  Jedes Etikett des Bogens (5167, wenn keiner angegeben ist) trägt dieselben drei Zeilen.</translation>
+    </message>
+    <message>
+        <source>list the label sheets the print commands know</source>
+        <translation>Die Etikettenbögen auflisten, die die Druckbefehle kennen</translation>
+    </message>
+    <message>
+        <source>  One sheet a line: name, paper, labels a sheet, label size in mm and in inches, description,
+  separated by TAB. Built-in products first, then those of the system&apos;s label-template files.</source>
+        <translation>  Ein Bogen je Zeile: Name, Papier, Etiketten je Bogen, Etikettengröße in mm und in Zoll,
+  Beschreibung, durch TAB getrennt. Zuerst die eingebauten Produkte, dann die aus den
+  Etikettenvorlagen des Systems.</translation>
+    </message>
+    <message>
+        <source>list the contacts of a contact file as the list window shows them</source>
+        <translation>Die Kontakte einer Kontaktdatei auflisten, wie das Listenfenster sie zeigt</translation>
+    </message>
+    <message>
+        <source>  One row per contact, in the window&apos;s order, its seven fields separated by TAB, then
+  &quot;Contacts Found = N&quot;. FIELD is one of first, last, city, state, zip, email, category; the
+  search lists the contacts whose field contains TEXT (letter case ignored, except for zip).
+  A vCard or CSV file is read as it is, every value whole, and nothing is written to it.</source>
+        <translation>  Eine Zeile je Kontakt, in der Reihenfolge des Fensters, seine sieben Felder durch TAB getrennt,
+  dann &quot;Contacts Found = N&quot;. FIELD ist first, last, city, state, zip, email oder category; die
+  Suche listet die Kontakte, deren Feld TEXT enthält (Groß-/Kleinschreibung egal, außer bei zip).
+  Eine vCard- oder CSV-Datei wird gelesen, wie sie ist, jeder Wert ganz, und nichts wird hineingeschrieben.</translation>
+    </message>
+    <message>
+        <source>print the contacts report of the listed contacts</source>
+        <translation>Den Kontaktbericht der aufgelisteten Kontakte drucken</translation>
+    </message>
+    <message>
+        <source>  The landscape report of the list window&apos;s File &gt; Print; each copy is a document.</source>
+        <translation>  Der Bericht im Querformat von Datei &gt; Drucken des Listenfensters; jede Kopie ist ein Dokument.</translation>
+    </message>
+    <message>
+        <source>print a label for each listed contact on label sheets</source>
+        <translation>Ein Etikett für jeden aufgelisteten Kontakt auf Etikettenbögen drucken</translation>
+    </message>
+    <message>
+        <source>  The address block of each contact, across then down from label N of the first sheet (1 when not
+  given; 1 to the sheet&apos;s labels), then on from the first label of each next sheet (the sheet as for
+  labels when not given). A line too long breaks at a blank onto a spare line, then the block is
+  set smaller down to 6 pt; only then is a line shortened with &quot;…&quot;, and every label shortened
+  is named on standard error. --strict makes a shortening an error: nothing is printed.
+  --progress shows how many sheets are done on standard error.</source>
+        <translation>  Der Adressblock jedes Kontakts, quer, dann abwärts ab Etikett N des ersten Bogens (1, wenn nicht
+  angegeben; 1 bis zur Etikettenzahl), dann ab dem ersten Etikett jedes weiteren Bogens (der Bogen
+  wie bei labels, wenn nicht angegeben). Eine zu lange Zeile wird an einem Leerzeichen auf eine
+  freie Zeile umbrochen, dann wird der Block bis 6 pt kleiner gesetzt; erst dann wird eine Zeile mit
+  &quot;…&quot; gekürzt, und jedes gekürzte Etikett wird auf der Standardfehlerausgabe genannt. --strict macht
+  eine Kürzung zum Fehler: nichts wird gedruckt.
+  --progress zeigt auf der Standardfehlerausgabe, wie viele Bögen fertig sind.</translation>
+    </message>
+    <message>
+        <source>print an envelope for each listed contact</source>
+        <translation>Einen Umschlag für jeden aufgelisteten Kontakt drucken</translation>
+    </message>
+    <message>
+        <source>  One envelope a page, in landscape on the envelope&apos;s own paper size, the contact&apos;s address block
+  in the address area right of and below the middle. S as for envelope: 1 #10, 2 #6 3/4, 3 #A2,
+  4 #A7, 5 #A8, 6 #A10, 7 Custom (a letter page). --return-address prints the return address
+  saved in the Settings window in the top-left corner, smaller.</source>
+        <translation>  Ein Umschlag je Seite, quer im Papierformat des Umschlags, der Adressblock des Kontakts im
+  Adressbereich rechts von und unter der Mitte. S wie bei envelope: 1 #10, 2 #6 3/4, 3 #A2,
+  4 #A7, 5 #A8, 6 #A10, 7 Benutzerdefiniert (eine Letter-Seite). --return-address druckt die im
+  Einstellungsfenster gespeicherte Absenderadresse oben links, kleiner.</translation>
+    </message>
+    <message>
+        <source>split typed label lines into the parts of a new contact</source>
+        <translation>Eingetippte Etikettenzeilen in die Teile eines neuen Kontakts zerlegen</translation>
+    </message>
+    <message>
+        <source>  Prints the nine parts (first name, middle initial, last name, street 1 and 2, city, state, zip
+  and country), one a line, as the Add Contact command fills them in. Line 1 must contain a space.</source>
+        <translation>  Gibt die neun Teile aus (Vorname, Initiale, Nachname, Straße 1 und 2, Ort, Bundesstaat, PLZ
+  und Land), einen je Zeile, wie der Befehl Kontakt hinzufügen sie ausfüllt. Zeile 1 muss ein
+  Leerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>append the contacts of a CSV or vCard file to a contact file</source>
+        <translation>Die Kontakte einer CSV- oder vCard-Datei an eine Kontaktdatei anhängen</translation>
+    </message>
+    <message>
+        <source>  INPUT is a CSV file from an e-mail service or address book, this program&apos;s own export, or a
+  vCard file. Contacts already on file are left out. --reminders sets the reminder flag the
+  new records carry (else the file&apos;s own); --progress reports lines read on standard error.
+  The import report (duplicates, values shortened or moved to Notes, unreadable lines) follows
+  the count; --report writes all of it to REPORT.txt.</source>
+        <translation>  INPUT ist eine CSV-Datei eines E-Mail-Dienstes oder Adressbuchs, der eigene Export dieses Programms
+  oder eine vCard-Datei. Kontakte, die schon in der Datei stehen, werden ausgelassen. --reminders
+  setzt die Erinnerung der neuen Datensätze (sonst die der Datei); --progress meldet die gelesenen
+  Zeilen auf der Standardfehlerausgabe. Der Importbericht (Duplikate, gekürzte oder in die Notizen
+  verschobene Werte, unlesbare Zeilen) folgt der Anzahl; --report schreibt ihn ganz in REPORT.txt.</translation>
+    </message>
+    <message>
+        <source>write every contact of a contact file to an export file</source>
+        <translation>Jeden Kontakt einer Kontaktdatei in eine Exportdatei schreiben</translation>
+    </message>
+    <message>
+        <source>  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the data file&apos;s name without .DAT)
+  into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The .csv file
+  is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page.</source>
+        <translation>  Schreibt ZTVC_NAME.csv, ZTVT_NAME.txt oder ZTVV_NAME.vcf (NAME: der Name der Datendatei ohne .DAT)
+  in den Zentrova-Ordner oder nach DIR. Eine frühere Datei dieses Namens wird ersetzt. Die .csv-Datei
+  ist UTF-8 mit Byte-Order-Mark, außer --encoding windows-1252 verlangt die alte Codepage.</translation>
+    </message>
+    <message>
+        <source>list, report, list-labels, birthdays, show and details take a contacts file (.DAT), a vCard file
+or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file, another
+header line a CSV file); vCard and CSV files are read only, every value whole. import and
+export take a contacts file.</source>
+        <translation>list, report, list-labels, birthdays, show und details nehmen eine Kontaktdatei (.DAT), eine
+vCard-Datei oder eine CSV-Datei, unterschieden nach ihrem Inhalt (eine erste Zeile BEGIN:VCARD ist
+eine vCard-Datei, eine andere Kopfzeile eine CSV-Datei); vCard- und CSV-Dateien werden nur gelesen,
+jeder Wert ganz. import und export nehmen eine Kontaktdatei.</translation>
+    </message>
+    <message>
+        <source>zentrova COMMAND --help explains a command. A word that begins with -- is an option (an unknown
+one is refused); after a lone -- every word is a file or a line, also one that begins with --.
+The print commands write a PDF file (--pdf) or print to a print queue (--printer), moved and
+stretched as that printer&apos;s alignment in the Settings window says; an unknown queue is refused.
+Exit codes: 0 done, 1 failed (input/output, printer), 2 input refused (the reason is on standard error).</source>
+        <translation>zentrova BEFEHL --help erklärt einen Befehl. Ein Wort, das mit -- beginnt, ist eine Option (eine
+unbekannte wird abgelehnt); nach einem einzelnen -- ist jedes Wort eine Datei oder eine Zeile, auch
+eines, das mit -- beginnt. Die Druckbefehle schreiben eine PDF-Datei (--pdf) oder drucken in eine
+Druckwarteschlange (--printer), verschoben und gestreckt, wie es die Ausrichtung dieses Druckers im
+Einstellungsfenster sagt; eine unbekannte Warteschlange wird abgelehnt.
+Exit-Codes: 0 erledigt, 1 fehlgeschlagen (Ein-/Ausgabe, Drucker), 2 Eingabe abgelehnt (der Grund steht
+auf der Standardfehlerausgabe).</translation>
+    </message>
+    <message>
+        <source>Zentrova prints mailing labels and envelopes and keeps a contacts file.</source>
+        <translation>Zentrova druckt Adressetiketten und Umschläge und führt eine Kontaktdatei.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>start the window</source>
+        <translation>das Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>die Version ausgeben</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>&amp;Save</source>
@@ -328,6 +544,278 @@ Power tip: click &apos;Search Contacts&apos; to print labels for a specific subs
         <translation>Zentrova druckt Etiketten (passend zu Avery-Etiketten 5160 und 8160 und den üblichen Letter- und A4-Bögen) und Umschläge.<byte value="xd"/>
 Tipp: Mit „Kontakte durchsuchen“ drucken Sie Etiketten für eine bestimmte Auswahl Ihrer Kontakte.</translation>
     </message>
+    <message>
+        <source>Print the return address saved in Settings?
+
+%1</source>
+        <translation>Die in den Einstellungen gespeicherte Absenderadresse drucken?
+
+%1</translation>
+    </message>
+    <message>
+        <source>A label holds three lines: the saved return address&apos;s fourth line, &quot;%1&quot;, is left off.</source>
+        <translation>Ein Etikett fasst drei Zeilen: die vierte Zeile der gespeicherten Absenderadresse, „%1“, entfällt.</translation>
+    </message>
+    <message>
+        <source>Saved return address</source>
+        <translation>Gespeicherte Absenderadresse</translation>
+    </message>
+    <message>
+        <source>No return address is saved.  Type it in File &gt; Settings, or clear Print return address.</source>
+        <translation>Es ist keine Absenderadresse gespeichert.  Geben Sie sie unter Datei &gt; Einstellungen ein, oder deaktivieren Sie „Absenderangabe drucken“.</translation>
+    </message>
+    <message>
+        <source>Print return address</source>
+        <translation>Absenderangabe drucken</translation>
+    </message>
+    <message>
+        <source>Enter a number between 1 and %1.</source>
+        <translation>Geben Sie eine Zahl zwischen 1 und %1 ein.</translation>
+    </message>
+    <message>
+        <source>Print for the %1 selected contact(s) only?  Choose No to print for all %2 listed contacts.</source>
+        <translation>Nur für die %1 ausgewählten Kontakte drucken?  Wählen Sie Nein, um für alle %2 aufgelisteten Kontakte zu drucken.</translation>
+    </message>
+    <message>
+        <source>Enter the label position [a number between 1 and %1] on which to print the first label.  Label 1 is the left-most label on the 1st row of the sheet.</source>
+        <translation>Geben Sie die Etikettenposition [eine Zahl zwischen 1 und %1] ein, auf die das erste Etikett gedruckt wird.  Etikett 1 ist das linke Etikett der 1. Reihe des Bogens.</translation>
+    </message>
+    <message>
+        <source>Enter the envelope size [a number between 1 and %1]:</source>
+        <translation>Geben Sie die Umschlaggröße ein [eine Zahl zwischen 1 und %1]:</translation>
+    </message>
+    <message>
+        <source>Print the saved return address on each envelope?</source>
+        <translation>Die gespeicherte Absenderadresse auf jeden Umschlag drucken?</translation>
+    </message>
+    <message>
+        <source>Print selected contacts</source>
+        <translation>Ausgewählte Kontakte drucken</translation>
+    </message>
+    <message>
+        <source>Envelope Size</source>
+        <translation>Umschlaggröße</translation>
+    </message>
+    <message>
+        <source>Barcode labels: Line #2 prints as a barcode</source>
+        <translation>Strichcode-Etiketten: Zeile #2 wird als Strichcode gedruckt</translation>
+    </message>
+    <message>
+        <source>Return-address labels: fill Lines 1 to 3, then press Print</source>
+        <translation>Absenderetiketten: Zeilen 1 bis 3 ausfüllen, dann Drucken drücken</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>The last %1 bytes of %2 are an incomplete contact.</source>
+        <translation>Die letzten %1 Bytes von %2 sind ein unvollständiger Kontakt.</translation>
+    </message>
+    <message>
+        <source>Record %1 of %2 is damaged: a field separator or the line end is not where it belongs. It is shown as stored.</source>
+        <translation>Datensatz %1 von %2 ist beschädigt: ein Feldtrenner oder das Zeilenende steht nicht an seinem Platz. Er wird gezeigt, wie er gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>Records %1 of %2 are damaged: a field separator or the line end is not where it belongs. They are shown as stored.</source>
+        <translation>Datensätze %1 von %2 sind beschädigt: ein Feldtrenner oder das Zeilenende steht nicht an seinem Platz. Sie werden gezeigt, wie sie gespeichert sind.</translation>
+    </message>
+    <message>
+        <source>Remove them? A copy of the whole file is kept as %1 first.</source>
+        <translation>Entfernen? Zuvor wird eine Kopie der ganzen Datei als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Birthdate (%1):</source>
+        <translation>Geburtsdatum (%1):</translation>
+    </message>
+    <message>
+        <source>Importing contacts</source>
+        <translation>Kontakte werden importiert</translation>
+    </message>
+    <message>
+        <source>Line #%1 has %2 characters; a return-address label (%3) holds %4.</source>
+        <translation>Zeile #%1 hat %2 Zeichen; ein Absenderetikett (%3) fasst %4.</translation>
+    </message>
+    <message>
+        <source>A return-address label (%1) holds %2 characters a line.</source>
+        <translation>Ein Absenderetikett (%1) fasst %2 Zeichen je Zeile.</translation>
+    </message>
+    <message>
+        <source>Prints %1 return address labels on %2 %3 [%4 inch x %5 inch] labels</source>
+        <translation>Druckt %1 Absenderetiketten auf Etiketten %2 %3 [%4 Zoll x %5 Zoll]</translation>
+    </message>
+    <message>
+        <source>Load printer with %1 %2 label stock</source>
+        <translation>Drucker mit Etiketten %1 %2 bestücken</translation>
+    </message>
+    <message>
+        <source>Printing the report</source>
+        <translation>Bericht wird gedruckt</translation>
+    </message>
+    <message>
+        <source>Printing envelopes</source>
+        <translation>Umschläge werden gedruckt</translation>
+    </message>
+    <message>
+        <source>Printing labels</source>
+        <translation>Etiketten werden gedruckt</translation>
+    </message>
+    <message>
+        <source>All Contacts</source>
+        <translation>Alle Kontakte</translation>
+    </message>
+    <message>
+        <source>Contacts Found = %1</source>
+        <translation>Gefundene Kontakte = %1</translation>
+    </message>
+    <message>
+        <source>No web browser opened %1; the address is on the clipboard.</source>
+        <translation>Kein Webbrowser hat %1 geöffnet; die Adresse ist in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>No program opened %1; its path is on the clipboard: %2</source>
+        <translation>Kein Programm hat %1 geöffnet; der Pfad ist in der Zwischenablage: %2</translation>
+    </message>
+    <message>
+        <source>An error has occurred. Error number %1 -- %2.  Try again, or notify %3.</source>
+        <translation>Ein Fehler ist aufgetreten. Fehlernummer %1 -- %2.  Versuchen Sie es erneut, oder benachrichtigen Sie %3.</translation>
+    </message>
+    <message>
+        <source>Date must be in format %1   Example: April 10, 1980 is %2</source>
+        <translation>Das Datum muss im Format %1 sein   Beispiel: 10. April 1980 ist %2</translation>
+    </message>
+    <message>
+        <source>Some letters cannot be stored in a contact file and will be replaced:
+
+%1
+
+Save anyway?</source>
+        <translation>Einige Buchstaben können in einer Kontaktdatei nicht gespeichert werden und werden ersetzt:
+
+%1
+
+Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>diesen Kontakt</translation>
+    </message>
+    <message>
+        <source>Delete %1?<byte value="xd"/>
+The entire contact is removed from your file.</source>
+        <translation>%1 löschen?<byte value="xd"/>
+Der ganze Kontakt wird aus Ihrer Datei entfernt.</translation>
+    </message>
+    <message>
+        <source>Birthdate %1 is not a real date.</source>
+        <translation>Das Geburtsdatum %1 ist kein echtes Datum.</translation>
+    </message>
+    <message>
+        <source>Date error</source>
+        <translation>Datumsfehler</translation>
+    </message>
+    <message>
+        <source>The address has more lines than the label&apos;s five, so this was left out:
+%1</source>
+        <translation>Die Adresse hat mehr Zeilen als die fünf des Etiketts, daher wurde dies ausgelassen:
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot be greater than %1</source>
+        <translation>Darf nicht größer als %1 sein</translation>
+    </message>
+    <message>
+        <source>Enter a number between 1 and %1</source>
+        <translation>Geben Sie eine Zahl zwischen 1 und %1 ein</translation>
+    </message>
+    <message>
+        <source>Maximum is %1</source>
+        <translation>Höchstens %1</translation>
+    </message>
+    <message>
+        <source>Label position cannot exceed %1</source>
+        <translation>Die Etikettenposition darf %1 nicht überschreiten</translation>
+    </message>
+    <message>
+        <source>Use a dash when specifying a range of labels to print.  Examples: 1-%1, %2, %3.  Each number represents a label position on label sheet.</source>
+        <translation>Verwenden Sie einen Bindestrich, um einen Bereich zu druckender Etiketten anzugeben.  Beispiele: 1-%1, %2, %3.  Jede Zahl steht für eine Etikettenposition auf dem Bogen.</translation>
+    </message>
+    <message>
+        <source>Include dash for range of labels</source>
+        <translation>Bindestrich für einen Etikettenbereich angeben</translation>
+    </message>
+    <message>
+        <source>No more than %1 labels may be printed.  To print an entire sheet, enter 1-%1.</source>
+        <translation>Es können höchstens %1 Etiketten gedruckt werden.  Um einen ganzen Bogen zu drucken, geben Sie 1-%1 ein.</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>line %1: %2, like %3</source>
+        <translation>Zeile %1: %2, wie %3</translation>
+    </message>
+    <message>
+        <source>Lines skipped as duplicates: %1</source>
+        <translation>Als Duplikate übersprungene Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Lines not imported: %1</source>
+        <translation>Nicht importierte Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &quot;%3&quot; stored as &quot;%4&quot;</source>
+        <translation>Zeile %1: %2 „%3“ gespeichert als „%4“</translation>
+    </message>
+    <message>
+        <source>Values shortened to fit: %1</source>
+        <translation>Zum Einpassen gekürzte Werte: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &quot;%3&quot;</source>
+        <translation>Zeile %1: %2 „%3“</translation>
+    </message>
+    <message>
+        <source> as &quot;%1&quot;</source>
+        <translation> als „%1“</translation>
+    </message>
+    <message>
+        <source>Values moved to Notes: %1</source>
+        <translation>In die Notizen verschobene Werte: %1</translation>
+    </message>
+    <message>
+        <source>Values left out, no room for them: %1</source>
+        <translation>Ausgelassene Werte, kein Platz für sie: %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Lines with a quote never closed, read as written: %1</source>
+        <translation>Zeilen mit nie geschlossenem Anführungszeichen, wie geschrieben gelesen: %1</translation>
+    </message>
+    <message>
+        <source>Import cancelled.  %1 contacts were imported before it stopped.</source>
+        <translation>Import abgebrochen.  %1 Kontakte wurden importiert, bevor er anhielt.</translation>
+    </message>
+    <message>
+        <source>D O N E !  %1 contacts successfully imported.</source>
+        <translation>F E R T I G !  %1 Kontakte erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>Columns used: %1.</source>
+        <translation>Verwendete Spalten: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -353,6 +841,14 @@ Tipp: Mit „Kontakte durchsuchen“ drucken Sie Etiketten für eine bestimmte A
     <message>
         <source>Days ahead</source>
         <translation>Tage bis dahin</translation>
+    </message>
+    <message>
+        <source>One birthday is coming up in the next %1 days</source>
+        <translation>Ein Geburtstag steht in den nächsten %1 Tagen bevor</translation>
+    </message>
+    <message>
+        <source>%1 birthdays are coming up in the next %2 days</source>
+        <translation>%1 Geburtstage stehen in den nächsten %2 Tagen bevor</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1449,14 @@ Tipp: Mit „Kontakte durchsuchen“ drucken Sie Etiketten für eine bestimmte A
         <source>About Zentrova</source>
         <translation>Über Zentrova</translation>
     </message>
+    <message>
+        <source>Print ret&amp;urn address</source>
+        <translation>Absenderan&amp;gabe drucken</translation>
+    </message>
+    <message>
+        <source>If checked, prints the return address saved in File &gt; Settings in the envelope&apos;s top-left corner</source>
+        <translation>Wenn aktiviert, wird die unter Datei &gt; Einstellungen gespeicherte Absenderadresse oben links auf den Umschlag gedruckt</translation>
+    </message>
 </context>
 <context>
     <name>frmNewContact</name>
@@ -1102,6 +1606,46 @@ Tipp: Mit „Kontakte durchsuchen“ drucken Sie Etiketten für eine bestimmte A
     <message>
         <source>&amp;Cancel</source>
         <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn address:</source>
+        <translation>Absender&amp;adresse:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Return address, line 1</source>
+        <translation>Absenderadresse, Zeile 1</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Return address, line 2</source>
+        <translation>Absenderadresse, Zeile 2</translation>
+    </message>
+    <message>
+        <source>Town, region and postcode</source>
+        <translation>Ort, Region und Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Return address, line 3</source>
+        <translation>Absenderadresse, Zeile 3</translation>
+    </message>
+    <message>
+        <source>Country (when sent from abroad)</source>
+        <translation>Land (bei Versand aus dem Ausland)</translation>
+    </message>
+    <message>
+        <source>Return address, line 4</source>
+        <translation>Absenderadresse, Zeile 4</translation>
+    </message>
+    <message>
+        <source>Printed small in an envelope&apos;s top-left corner when Print return address is checked. Return address labels offer its first three lines.</source>
+        <translation>Wird klein oben links auf den Umschlag gedruckt, wenn „Absenderangabe drucken“ aktiviert ist. Absenderetiketten bieten ihre ersten drei Zeilen an.</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1801,10 @@ Tipp: Mit „Kontakte durchsuchen“ drucken Sie Etiketten für eine bestimmte A
     <message>
         <source>Print an envelope for each contact in list</source>
         <translation>Für jeden Kontakt der Liste einen Umschlag drucken</translation>
+    </message>
+    <message>
+        <source>Envelope Preview</source>
+        <translation>Umschlag-Vorschau</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,222 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>print typed lines on positions of a label sheet</source>
+        <translation>imprimir líneas escritas en posiciones de una hoja de etiquetas</translation>
+    </message>
+    <message>
+        <source>  P is one position (1 to the sheet&apos;s labels) or a range such as 4-9. NAME is a sheet of
+  zentrova sheets; without it, the sheet last chosen in the window, else 5160 where Letter is the
+  paper and L7160 where A4 is. A line too long for its label is set smaller.</source>
+        <translation>  P es una posición (de 1 al número de etiquetas de la hoja) o un rango como 4-9. NAME es una hoja de
+  zentrova sheets; sin ella, la última hoja elegida en la ventana, si no 5160 donde el papel es Letter
+  y L7160 donde es A4. Una línea demasiado larga para su etiqueta se imprime más pequeña.</translation>
+    </message>
+    <message>
+        <source>list the birthday reminders opening a contact file would show</source>
+        <translation>listar los recordatorios de cumpleaños que mostraría abrir un archivo de contactos</translation>
+    </message>
+    <message>
+        <source>  One line per contact whose birthday is 1 to 15 days ahead (reminders on for the contact).</source>
+        <translation>  Una línea por contacto cuyo cumpleaños llega en 1 a 15 días (recordatorios activados para el contacto).</translation>
+    </message>
+    <message>
+        <source>print contacts of a contact file field by field</source>
+        <translation>mostrar los contactos de un archivo de contactos campo a campo</translation>
+    </message>
+    <message>
+        <source>  Record N (numbered from 1), or every record, as its sixteen named fields.</source>
+        <translation>  El registro N (numerado desde 1), o cada registro, como sus dieciséis campos con nombre.</translation>
+    </message>
+    <message>
+        <source>print the detail page of one contact of a data file</source>
+        <translation>imprimir la página de detalle de un contacto de un archivo de datos</translation>
+    </message>
+    <message>
+        <source>  N is the contact&apos;s record number in the file, from 1. Each copy is one page.</source>
+        <translation>  N es el número de registro del contacto en el archivo, desde 1. Cada copia es una página.</translation>
+    </message>
+    <message>
+        <source>print typed lines on an envelope</source>
+        <translation>imprimir líneas escritas en un sobre</translation>
+    </message>
+    <message>
+        <source>  S is the envelope size as listed in the window: 1 #10, 2 #6 3/4, 3 #A2, 4 #A7, 5 #A8, 6 #A10,
+  7 Custom. --left and --top replace the size&apos;s margins (print column, blank lines): 1 to 108
+  and 0 to 45, or 99 and 71 with --portrait, which keep the address on the letter page.
+  --printer-model prints as that make and model would: some take envelopes on the #10 paper size.
+  --return-address prints the return address saved in the Settings window in the top-left corner.</source>
+        <translation>  S es el tamaño del sobre de la lista de la ventana: 1 #10, 2 #6 3/4, 3 #A2, 4 #A7, 5 #A8, 6 #A10,
+  7 Personalizado. --left y --top sustituyen los márgenes del tamaño (columna de impresión, líneas en
+  blanco): 1 a 108 y 0 a 45, o 99 y 71 con --portrait, que mantienen la dirección en la página Letter.
+  --printer-model imprime como lo haría ese modelo: algunos toman los sobres en el tamaño #10.
+  --return-address imprime el remitente guardado en Configuración en la esquina superior izquierda.</translation>
+    </message>
+    <message>
+        <source>print a Code 128 barcode with its text on positions of a label sheet</source>
+        <translation>imprimir un código de barras Code 128 con su texto en posiciones de una hoja de etiquetas</translation>
+    </message>
+    <message>
+        <source>  P is a position or a range that begins with 1, such as 1-3 or 1-30. NAME: see zentrova sheets.</source>
+        <translation>  P es una posición o un rango que empieza por 1, como 1-3 o 1-30. NAME: véase zentrova sheets.</translation>
+    </message>
+    <message>
+        <source>print a sheet of return-address labels (80 on the 80-up sheet)</source>
+        <translation>imprimir una hoja de etiquetas de remitente (80 en la hoja de 80)</translation>
+    </message>
+    <message>
+        <source>  Every label of the sheet (5167 when not given) carries the same three lines.</source>
+        <translation>  Cada etiqueta de la hoja (5167 si no se indica otra) lleva las mismas tres líneas.</translation>
+    </message>
+    <message>
+        <source>list the label sheets the print commands know</source>
+        <translation>listar las hojas de etiquetas que conocen las órdenes de impresión</translation>
+    </message>
+    <message>
+        <source>  One sheet a line: name, paper, labels a sheet, label size in mm and in inches, description,
+  separated by TAB. Built-in products first, then those of the system&apos;s label-template files.</source>
+        <translation>  Una hoja por línea: nombre, papel, etiquetas por hoja, tamaño de etiqueta en mm y en pulgadas,
+  descripción, separados por TAB. Primero los productos incorporados, luego los de las plantillas de
+  etiquetas del sistema.</translation>
+    </message>
+    <message>
+        <source>list the contacts of a contact file as the list window shows them</source>
+        <translation>listar los contactos de un archivo de contactos como los muestra la ventana de lista</translation>
+    </message>
+    <message>
+        <source>  One row per contact, in the window&apos;s order, its seven fields separated by TAB, then
+  &quot;Contacts Found = N&quot;. FIELD is one of first, last, city, state, zip, email, category; the
+  search lists the contacts whose field contains TEXT (letter case ignored, except for zip).
+  A vCard or CSV file is read as it is, every value whole, and nothing is written to it.</source>
+        <translation>  Una fila por contacto, en el orden de la ventana, sus siete campos separados por TAB, luego
+  &quot;Contacts Found = N&quot;. FIELD es first, last, city, state, zip, email o category; la búsqueda lista
+  los contactos cuyo campo contiene TEXT (sin distinguir mayúsculas, salvo en zip).
+  Un archivo vCard o CSV se lee tal cual, cada valor entero, y no se escribe nada en él.</translation>
+    </message>
+    <message>
+        <source>print the contacts report of the listed contacts</source>
+        <translation>imprimir el informe de los contactos listados</translation>
+    </message>
+    <message>
+        <source>  The landscape report of the list window&apos;s File &gt; Print; each copy is a document.</source>
+        <translation>  El informe apaisado de Archivo &gt; Imprimir de la ventana de lista; cada copia es un documento.</translation>
+    </message>
+    <message>
+        <source>print a label for each listed contact on label sheets</source>
+        <translation>imprimir una etiqueta para cada contacto listado en hojas de etiquetas</translation>
+    </message>
+    <message>
+        <source>  The address block of each contact, across then down from label N of the first sheet (1 when not
+  given; 1 to the sheet&apos;s labels), then on from the first label of each next sheet (the sheet as for
+  labels when not given). A line too long breaks at a blank onto a spare line, then the block is
+  set smaller down to 6 pt; only then is a line shortened with &quot;…&quot;, and every label shortened
+  is named on standard error. --strict makes a shortening an error: nothing is printed.
+  --progress shows how many sheets are done on standard error.</source>
+        <translation>  El bloque de dirección de cada contacto, a lo ancho y luego hacia abajo desde la etiqueta N de la
+  primera hoja (1 si no se indica; de 1 al número de etiquetas), luego desde la primera etiqueta de
+  cada hoja siguiente (la hoja como en labels si no se indica). Una línea demasiado larga se parte en
+  un blanco hacia una línea libre, luego el bloque se imprime más pequeño hasta 6 pt; solo entonces
+  se acorta una línea con &quot;…&quot;, y cada etiqueta acortada se nombra en la salida de errores.
+  --strict convierte un acortamiento en error: no se imprime nada.
+  --progress muestra en la salida de errores cuántas hojas están hechas.</translation>
+    </message>
+    <message>
+        <source>print an envelope for each listed contact</source>
+        <translation>imprimir un sobre para cada contacto listado</translation>
+    </message>
+    <message>
+        <source>  One envelope a page, in landscape on the envelope&apos;s own paper size, the contact&apos;s address block
+  in the address area right of and below the middle. S as for envelope: 1 #10, 2 #6 3/4, 3 #A2,
+  4 #A7, 5 #A8, 6 #A10, 7 Custom (a letter page). --return-address prints the return address
+  saved in the Settings window in the top-left corner, smaller.</source>
+        <translation>  Un sobre por página, apaisado en el tamaño de papel del sobre, el bloque de dirección del contacto
+  en la zona de dirección a la derecha y por debajo del centro. S como en envelope: 1 #10, 2 #6 3/4,
+  3 #A2, 4 #A7, 5 #A8, 6 #A10, 7 Personalizado (una página Letter). --return-address imprime el
+  remitente guardado en Configuración en la esquina superior izquierda, más pequeño.</translation>
+    </message>
+    <message>
+        <source>split typed label lines into the parts of a new contact</source>
+        <translation>separar líneas de etiqueta escritas en las partes de un contacto nuevo</translation>
+    </message>
+    <message>
+        <source>  Prints the nine parts (first name, middle initial, last name, street 1 and 2, city, state, zip
+  and country), one a line, as the Add Contact command fills them in. Line 1 must contain a space.</source>
+        <translation>  Muestra las nueve partes (nombre, inicial, apellido, calle 1 y 2, ciudad, estado, código postal
+  y país), una por línea, como las rellena la orden Añadir contacto. La línea 1 debe contener un espacio.</translation>
+    </message>
+    <message>
+        <source>append the contacts of a CSV or vCard file to a contact file</source>
+        <translation>añadir los contactos de un archivo CSV o vCard a un archivo de contactos</translation>
+    </message>
+    <message>
+        <source>  INPUT is a CSV file from an e-mail service or address book, this program&apos;s own export, or a
+  vCard file. Contacts already on file are left out. --reminders sets the reminder flag the
+  new records carry (else the file&apos;s own); --progress reports lines read on standard error.
+  The import report (duplicates, values shortened or moved to Notes, unreadable lines) follows
+  the count; --report writes all of it to REPORT.txt.</source>
+        <translation>  INPUT es un archivo CSV de un servicio de correo o una libreta de direcciones, la exportación propia
+  de este programa, o un archivo vCard. Los contactos que ya están en el archivo se omiten. --reminders
+  fija el recordatorio de los registros nuevos (si no, el del archivo); --progress indica las líneas
+  leídas en la salida de errores. El informe de importación (duplicados, valores acortados o movidos a
+  Notas, líneas ilegibles) sigue al total; --report lo escribe entero en REPORT.txt.</translation>
+    </message>
+    <message>
+        <source>write every contact of a contact file to an export file</source>
+        <translation>escribir cada contacto de un archivo de contactos en un archivo de exportación</translation>
+    </message>
+    <message>
+        <source>  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the data file&apos;s name without .DAT)
+  into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The .csv file
+  is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page.</source>
+        <translation>  Escribe ZTVC_NAME.csv, ZTVT_NAME.txt o ZTVV_NAME.vcf (NAME: el nombre del archivo de datos sin .DAT)
+  en la carpeta Zentrova, o en DIR. Un archivo anterior con ese nombre se sustituye. El archivo .csv
+  está en UTF-8 con marca de orden de bytes, salvo que --encoding windows-1252 pida la página de
+  códigos antigua.</translation>
+    </message>
+    <message>
+        <source>list, report, list-labels, birthdays, show and details take a contacts file (.DAT), a vCard file
+or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file, another
+header line a CSV file); vCard and CSV files are read only, every value whole. import and
+export take a contacts file.</source>
+        <translation>list, report, list-labels, birthdays, show y details toman un archivo de contactos (.DAT), un archivo
+vCard o un archivo CSV, distinguidos por su contenido (una primera línea BEGIN:VCARD es un archivo
+vCard, otra línea de cabecera un archivo CSV); los archivos vCard y CSV solo se leen, cada valor
+entero. import y export toman un archivo de contactos.</translation>
+    </message>
+    <message>
+        <source>zentrova COMMAND --help explains a command. A word that begins with -- is an option (an unknown
+one is refused); after a lone -- every word is a file or a line, also one that begins with --.
+The print commands write a PDF file (--pdf) or print to a print queue (--printer), moved and
+stretched as that printer&apos;s alignment in the Settings window says; an unknown queue is refused.
+Exit codes: 0 done, 1 failed (input/output, printer), 2 input refused (the reason is on standard error).</source>
+        <translation>zentrova ORDEN --help explica una orden. Una palabra que empieza por -- es una opción (una
+desconocida se rechaza); tras un -- solo, cada palabra es un archivo o una línea, aunque empiece por
+--. Las órdenes de impresión escriben un archivo PDF (--pdf) o imprimen en una cola de impresión
+(--printer), desplazadas y estiradas según la alineación de esa impresora en Configuración; una cola
+desconocida se rechaza.
+Códigos de salida: 0 hecho, 1 fallo (entrada/salida, impresora), 2 entrada rechazada (el motivo está
+en la salida de errores).</translation>
+    </message>
+    <message>
+        <source>Zentrova prints mailing labels and envelopes and keeps a contacts file.</source>
+        <translation>Zentrova imprime etiquetas de dirección y sobres y lleva un archivo de contactos.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>start the window</source>
+        <translation>abrir la ventana</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>mostrar la versión</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>&amp;Save</source>
@@ -328,6 +544,278 @@ Power tip: click &apos;Search Contacts&apos; to print labels for a specific subs
         <translation>Zentrova imprime etiquetas (compatibles con las etiquetas Avery 5160 y 8160 y las hojas Letter y A4 habituales) y sobres.<byte value="xd"/>
 Consejo: pulse «Buscar en los contactos» para imprimir etiquetas de un subconjunto de sus contactos.</translation>
     </message>
+    <message>
+        <source>Print the return address saved in Settings?
+
+%1</source>
+        <translation>¿Imprimir el remitente guardado en Configuración?
+
+%1</translation>
+    </message>
+    <message>
+        <source>A label holds three lines: the saved return address&apos;s fourth line, &quot;%1&quot;, is left off.</source>
+        <translation>Una etiqueta admite tres líneas: la cuarta línea del remitente guardado, «%1», se omite.</translation>
+    </message>
+    <message>
+        <source>Saved return address</source>
+        <translation>Remitente guardado</translation>
+    </message>
+    <message>
+        <source>No return address is saved.  Type it in File &gt; Settings, or clear Print return address.</source>
+        <translation>No hay ningún remitente guardado.  Escríbalo en Archivo &gt; Configuración, o desmarque «Remitente junto a la dirección».</translation>
+    </message>
+    <message>
+        <source>Print return address</source>
+        <translation>Remitente junto a la dirección</translation>
+    </message>
+    <message>
+        <source>Enter a number between 1 and %1.</source>
+        <translation>Escriba un número entre 1 y %1.</translation>
+    </message>
+    <message>
+        <source>Print for the %1 selected contact(s) only?  Choose No to print for all %2 listed contacts.</source>
+        <translation>¿Imprimir solo para los %1 contactos seleccionados?  Elija No para imprimir para los %2 contactos de la lista.</translation>
+    </message>
+    <message>
+        <source>Enter the label position [a number between 1 and %1] on which to print the first label.  Label 1 is the left-most label on the 1st row of the sheet.</source>
+        <translation>Escriba la posición [un número entre 1 y %1] en la que imprimir la primera etiqueta.  La etiqueta 1 es la de la izquierda en la 1.ª fila de la hoja.</translation>
+    </message>
+    <message>
+        <source>Enter the envelope size [a number between 1 and %1]:</source>
+        <translation>Escriba el tamaño del sobre [un número entre 1 y %1]:</translation>
+    </message>
+    <message>
+        <source>Print the saved return address on each envelope?</source>
+        <translation>¿Imprimir el remitente guardado en cada sobre?</translation>
+    </message>
+    <message>
+        <source>Print selected contacts</source>
+        <translation>Imprimir los contactos seleccionados</translation>
+    </message>
+    <message>
+        <source>Envelope Size</source>
+        <translation>Tamaño del sobre</translation>
+    </message>
+    <message>
+        <source>Barcode labels: Line #2 prints as a barcode</source>
+        <translation>Etiquetas de código de barras: la línea #2 se imprime como código de barras</translation>
+    </message>
+    <message>
+        <source>Return-address labels: fill Lines 1 to 3, then press Print</source>
+        <translation>Etiquetas de remitente: rellene las líneas 1 a 3 y pulse Imprimir</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>The last %1 bytes of %2 are an incomplete contact.</source>
+        <translation>Los últimos %1 bytes de %2 son un contacto incompleto.</translation>
+    </message>
+    <message>
+        <source>Record %1 of %2 is damaged: a field separator or the line end is not where it belongs. It is shown as stored.</source>
+        <translation>El registro %1 de %2 está dañado: un separador de campo o el fin de línea no está en su sitio. Se muestra tal como está guardado.</translation>
+    </message>
+    <message>
+        <source>Records %1 of %2 are damaged: a field separator or the line end is not where it belongs. They are shown as stored.</source>
+        <translation>Los registros %1 de %2 están dañados: un separador de campo o el fin de línea no está en su sitio. Se muestran tal como están guardados.</translation>
+    </message>
+    <message>
+        <source>Remove them? A copy of the whole file is kept as %1 first.</source>
+        <translation>¿Eliminarlos? Antes se guarda una copia del archivo entero como %1.</translation>
+    </message>
+    <message>
+        <source>Birthdate (%1):</source>
+        <translation>Fecha de nacimiento (%1):</translation>
+    </message>
+    <message>
+        <source>Importing contacts</source>
+        <translation>Importando contactos</translation>
+    </message>
+    <message>
+        <source>Line #%1 has %2 characters; a return-address label (%3) holds %4.</source>
+        <translation>La línea #%1 tiene %2 caracteres; una etiqueta de remitente (%3) admite %4.</translation>
+    </message>
+    <message>
+        <source>A return-address label (%1) holds %2 characters a line.</source>
+        <translation>Una etiqueta de remitente (%1) admite %2 caracteres por línea.</translation>
+    </message>
+    <message>
+        <source>Prints %1 return address labels on %2 %3 [%4 inch x %5 inch] labels</source>
+        <translation>Imprime %1 etiquetas de remitente en etiquetas %2 %3 [%4 pulgada x %5 pulgada]</translation>
+    </message>
+    <message>
+        <source>Load printer with %1 %2 label stock</source>
+        <translation>Cargue la impresora con etiquetas %1 %2</translation>
+    </message>
+    <message>
+        <source>Printing the report</source>
+        <translation>Imprimiendo el informe</translation>
+    </message>
+    <message>
+        <source>Printing envelopes</source>
+        <translation>Imprimiendo sobres</translation>
+    </message>
+    <message>
+        <source>Printing labels</source>
+        <translation>Imprimiendo etiquetas</translation>
+    </message>
+    <message>
+        <source>All Contacts</source>
+        <translation>Todos los contactos</translation>
+    </message>
+    <message>
+        <source>Contacts Found = %1</source>
+        <translation>Contactos encontrados = %1</translation>
+    </message>
+    <message>
+        <source>No web browser opened %1; the address is on the clipboard.</source>
+        <translation>Ningún navegador web abrió %1; la dirección está en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>No program opened %1; its path is on the clipboard: %2</source>
+        <translation>Ningún programa abrió %1; su ruta está en el portapapeles: %2</translation>
+    </message>
+    <message>
+        <source>An error has occurred. Error number %1 -- %2.  Try again, or notify %3.</source>
+        <translation>Se ha producido un error. Error número %1 -- %2.  Inténtelo de nuevo, o avise a %3.</translation>
+    </message>
+    <message>
+        <source>Date must be in format %1   Example: April 10, 1980 is %2</source>
+        <translation>La fecha debe tener el formato %1   Ejemplo: el 10 de abril de 1980 es %2</translation>
+    </message>
+    <message>
+        <source>Some letters cannot be stored in a contact file and will be replaced:
+
+%1
+
+Save anyway?</source>
+        <translation>Algunas letras no se pueden guardar en un archivo de contactos y se sustituirán:
+
+%1
+
+¿Guardar de todos modos?</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>este contacto</translation>
+    </message>
+    <message>
+        <source>Delete %1?<byte value="xd"/>
+The entire contact is removed from your file.</source>
+        <translation>¿Eliminar %1?<byte value="xd"/>
+El contacto entero se quita de su archivo.</translation>
+    </message>
+    <message>
+        <source>Birthdate %1 is not a real date.</source>
+        <translation>La fecha de nacimiento %1 no es una fecha real.</translation>
+    </message>
+    <message>
+        <source>Date error</source>
+        <translation>Error de fecha</translation>
+    </message>
+    <message>
+        <source>The address has more lines than the label&apos;s five, so this was left out:
+%1</source>
+        <translation>La dirección tiene más líneas que las cinco de la etiqueta, así que se omitió esto:
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot be greater than %1</source>
+        <translation>No puede ser mayor que %1</translation>
+    </message>
+    <message>
+        <source>Enter a number between 1 and %1</source>
+        <translation>Escriba un número entre 1 y %1</translation>
+    </message>
+    <message>
+        <source>Maximum is %1</source>
+        <translation>El máximo es %1</translation>
+    </message>
+    <message>
+        <source>Label position cannot exceed %1</source>
+        <translation>La posición de etiqueta no puede superar %1</translation>
+    </message>
+    <message>
+        <source>Use a dash when specifying a range of labels to print.  Examples: 1-%1, %2, %3.  Each number represents a label position on label sheet.</source>
+        <translation>Use un guion para indicar un rango de etiquetas que imprimir.  Ejemplos: 1-%1, %2, %3.  Cada número representa una posición de etiqueta en la hoja.</translation>
+    </message>
+    <message>
+        <source>Include dash for range of labels</source>
+        <translation>Incluya un guion para un rango</translation>
+    </message>
+    <message>
+        <source>No more than %1 labels may be printed.  To print an entire sheet, enter 1-%1.</source>
+        <translation>No se pueden imprimir más de %1 etiquetas.  Para imprimir una hoja entera, escriba 1-%1.</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>line %1: %2, like %3</source>
+        <translation>línea %1: %2, como %3</translation>
+    </message>
+    <message>
+        <source>Lines skipped as duplicates: %1</source>
+        <translation>Líneas omitidas por duplicadas: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Lines not imported: %1</source>
+        <translation>Líneas no importadas: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &quot;%3&quot; stored as &quot;%4&quot;</source>
+        <translation>línea %1: %2 «%3» guardado como «%4»</translation>
+    </message>
+    <message>
+        <source>Values shortened to fit: %1</source>
+        <translation>Valores acortados para caber: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &quot;%3&quot;</source>
+        <translation>línea %1: %2 «%3»</translation>
+    </message>
+    <message>
+        <source> as &quot;%1&quot;</source>
+        <translation> como «%1»</translation>
+    </message>
+    <message>
+        <source>Values moved to Notes: %1</source>
+        <translation>Valores movidos a Notas: %1</translation>
+    </message>
+    <message>
+        <source>Values left out, no room for them: %1</source>
+        <translation>Valores omitidos, sin sitio para ellos: %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>Lines with a quote never closed, read as written: %1</source>
+        <translation>Líneas con una comilla nunca cerrada, leídas tal como están: %1</translation>
+    </message>
+    <message>
+        <source>Import cancelled.  %1 contacts were imported before it stopped.</source>
+        <translation>Importación cancelada.  Se importaron %1 contactos antes de que se detuviera.</translation>
+    </message>
+    <message>
+        <source>D O N E !  %1 contacts successfully imported.</source>
+        <translation>¡ H E C H O !  %1 contactos importados correctamente.</translation>
+    </message>
+    <message>
+        <source>Columns used: %1.</source>
+        <translation>Columnas usadas: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -353,6 +841,14 @@ Consejo: pulse «Buscar en los contactos» para imprimir etiquetas de un subconj
     <message>
         <source>Days ahead</source>
         <translation>Días que faltan</translation>
+    </message>
+    <message>
+        <source>One birthday is coming up in the next %1 days</source>
+        <translation>Un cumpleaños llega en los próximos %1 días</translation>
+    </message>
+    <message>
+        <source>%1 birthdays are coming up in the next %2 days</source>
+        <translation>%1 cumpleaños llegan en los próximos %2 días</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1449,14 @@ Consejo: pulse «Buscar en los contactos» para imprimir etiquetas de un subconj
         <source>About Zentrova</source>
         <translation>Acerca de Zentrova</translation>
     </message>
+    <message>
+        <source>Print ret&amp;urn address</source>
+        <translation>Remitente &amp;junto a la dirección</translation>
+    </message>
+    <message>
+        <source>If checked, prints the return address saved in File &gt; Settings in the envelope&apos;s top-left corner</source>
+        <translation>Si está marcada, imprime el remitente guardado en Archivo &gt; Configuración en la esquina superior izquierda del sobre</translation>
+    </message>
 </context>
 <context>
     <name>frmNewContact</name>
@@ -1102,6 +1606,46 @@ Consejo: pulse «Buscar en los contactos» para imprimir etiquetas de un subconj
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn address:</source>
+        <translation>Remiten&amp;te:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Return address, line 1</source>
+        <translation>Remitente, línea 1</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Return address, line 2</source>
+        <translation>Remitente, línea 2</translation>
+    </message>
+    <message>
+        <source>Town, region and postcode</source>
+        <translation>Ciudad, región y código postal</translation>
+    </message>
+    <message>
+        <source>Return address, line 3</source>
+        <translation>Remitente, línea 3</translation>
+    </message>
+    <message>
+        <source>Country (when sent from abroad)</source>
+        <translation>País (si se envía desde el extranjero)</translation>
+    </message>
+    <message>
+        <source>Return address, line 4</source>
+        <translation>Remitente, línea 4</translation>
+    </message>
+    <message>
+        <source>Printed small in an envelope&apos;s top-left corner when Print return address is checked. Return address labels offer its first three lines.</source>
+        <translation>Se imprime en pequeño en la esquina superior izquierda del sobre cuando «Remitente junto a la dirección» está marcado. Las etiquetas de remitente ofrecen sus tres primeras líneas.</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1801,10 @@ Consejo: pulse «Buscar en los contactos» para imprimir etiquetas de un subconj
     <message>
         <source>Print an envelope for each contact in list</source>
         <translation>Imprimir un sobre para cada contacto de la lista</translation>
+    </message>
+    <message>
+        <source>Envelope Preview</source>
+        <translation>Vista previa de sobres</translation>
     </message>
 </context>
 </TS>

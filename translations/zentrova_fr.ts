@@ -93,6 +93,223 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>print typed lines on positions of a label sheet</source>
+        <translation>imprimer des lignes saisies sur des positions d&apos;une planche d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>  P is one position (1 to the sheet&apos;s labels) or a range such as 4-9. NAME is a sheet of
+  zentrova sheets; without it, the sheet last chosen in the window, else 5160 where Letter is the
+  paper and L7160 where A4 is. A line too long for its label is set smaller.</source>
+        <translation>  P est une position (de 1 au nombre d&apos;étiquettes de la planche) ou une plage comme 4-9. NAME est une
+  planche de zentrova sheets ; sans elle, la planche choisie en dernier dans la fenêtre, sinon 5160 là
+  où le papier est Letter et L7160 là où il est A4. Une ligne trop longue pour son étiquette est
+  imprimée plus petite.</translation>
+    </message>
+    <message>
+        <source>list the birthday reminders opening a contact file would show</source>
+        <translation>lister les rappels d&apos;anniversaire qu&apos;afficherait l&apos;ouverture d&apos;un fichier de contacts</translation>
+    </message>
+    <message>
+        <source>  One line per contact whose birthday is 1 to 15 days ahead (reminders on for the contact).</source>
+        <translation>  Une ligne par contact dont l&apos;anniversaire tombe dans 1 à 15 jours (rappels activés pour le contact).</translation>
+    </message>
+    <message>
+        <source>print contacts of a contact file field by field</source>
+        <translation>afficher les contacts d&apos;un fichier de contacts champ par champ</translation>
+    </message>
+    <message>
+        <source>  Record N (numbered from 1), or every record, as its sixteen named fields.</source>
+        <translation>  L&apos;enregistrement N (numéroté à partir de 1), ou chaque enregistrement, en ses seize champs nommés.</translation>
+    </message>
+    <message>
+        <source>print the detail page of one contact of a data file</source>
+        <translation>imprimer la page de détail d&apos;un contact d&apos;un fichier de données</translation>
+    </message>
+    <message>
+        <source>  N is the contact&apos;s record number in the file, from 1. Each copy is one page.</source>
+        <translation>  N est le numéro d&apos;enregistrement du contact dans le fichier, à partir de 1. Chaque copie est une page.</translation>
+    </message>
+    <message>
+        <source>print typed lines on an envelope</source>
+        <translation>imprimer des lignes saisies sur une enveloppe</translation>
+    </message>
+    <message>
+        <source>  S is the envelope size as listed in the window: 1 #10, 2 #6 3/4, 3 #A2, 4 #A7, 5 #A8, 6 #A10,
+  7 Custom. --left and --top replace the size&apos;s margins (print column, blank lines): 1 to 108
+  and 0 to 45, or 99 and 71 with --portrait, which keep the address on the letter page.
+  --printer-model prints as that make and model would: some take envelopes on the #10 paper size.
+  --return-address prints the return address saved in the Settings window in the top-left corner.</source>
+        <translation>  S est le format d&apos;enveloppe de la liste de la fenêtre : 1 #10, 2 #6 3/4, 3 #A2, 4 #A7, 5 #A8, 6 #A10,
+  7 Personnalisé. --left et --top remplacent les marges du format (colonne d&apos;impression, lignes vides) :
+  1 à 108 et 0 à 45, ou 99 et 71 avec --portrait, qui gardent l&apos;adresse sur la page Letter.
+  --printer-model imprime comme le ferait ce modèle : certains prennent les enveloppes au format #10.
+  --return-address imprime l&apos;adresse de l&apos;expéditeur enregistrée dans les Paramètres en haut à gauche.</translation>
+    </message>
+    <message>
+        <source>print a Code 128 barcode with its text on positions of a label sheet</source>
+        <translation>imprimer un code-barres Code 128 avec son texte sur des positions d&apos;une planche d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>  P is a position or a range that begins with 1, such as 1-3 or 1-30. NAME: see zentrova sheets.</source>
+        <translation>  P est une position ou une plage qui commence par 1, comme 1-3 ou 1-30. NAME : voir zentrova sheets.</translation>
+    </message>
+    <message>
+        <source>print a sheet of return-address labels (80 on the 80-up sheet)</source>
+        <translation>imprimer une planche d&apos;étiquettes d&apos;expéditeur (80 sur la planche de 80)</translation>
+    </message>
+    <message>
+        <source>  Every label of the sheet (5167 when not given) carries the same three lines.</source>
+        <translation>  Chaque étiquette de la planche (5167 si aucune n&apos;est donnée) porte les trois mêmes lignes.</translation>
+    </message>
+    <message>
+        <source>list the label sheets the print commands know</source>
+        <translation>lister les planches d&apos;étiquettes que connaissent les commandes d&apos;impression</translation>
+    </message>
+    <message>
+        <source>  One sheet a line: name, paper, labels a sheet, label size in mm and in inches, description,
+  separated by TAB. Built-in products first, then those of the system&apos;s label-template files.</source>
+        <translation>  Une planche par ligne : nom, papier, étiquettes par planche, taille d&apos;étiquette en mm et en pouces,
+  description, séparés par TAB. Les produits intégrés d&apos;abord, puis ceux des modèles d&apos;étiquettes du
+  système.</translation>
+    </message>
+    <message>
+        <source>list the contacts of a contact file as the list window shows them</source>
+        <translation>lister les contacts d&apos;un fichier de contacts comme les montre la fenêtre de liste</translation>
+    </message>
+    <message>
+        <source>  One row per contact, in the window&apos;s order, its seven fields separated by TAB, then
+  &quot;Contacts Found = N&quot;. FIELD is one of first, last, city, state, zip, email, category; the
+  search lists the contacts whose field contains TEXT (letter case ignored, except for zip).
+  A vCard or CSV file is read as it is, every value whole, and nothing is written to it.</source>
+        <translation>  Une ligne par contact, dans l&apos;ordre de la fenêtre, ses sept champs séparés par TAB, puis
+  &quot;Contacts Found = N&quot;. FIELD est first, last, city, state, zip, email ou category ; la recherche
+  liste les contacts dont le champ contient TEXT (sans tenir compte de la casse, sauf pour zip).
+  Un fichier vCard ou CSV est lu tel quel, chaque valeur entière, et rien n&apos;y est écrit.</translation>
+    </message>
+    <message>
+        <source>print the contacts report of the listed contacts</source>
+        <translation>imprimer le rapport des contacts listés</translation>
+    </message>
+    <message>
+        <source>  The landscape report of the list window&apos;s File &gt; Print; each copy is a document.</source>
+        <translation>  Le rapport à l&apos;italienne de Fichier &gt; Imprimer de la fenêtre de liste ; chaque copie est un document.</translation>
+    </message>
+    <message>
+        <source>print a label for each listed contact on label sheets</source>
+        <translation>imprimer une étiquette pour chaque contact listé sur des planches d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>  The address block of each contact, across then down from label N of the first sheet (1 when not
+  given; 1 to the sheet&apos;s labels), then on from the first label of each next sheet (the sheet as for
+  labels when not given). A line too long breaks at a blank onto a spare line, then the block is
+  set smaller down to 6 pt; only then is a line shortened with &quot;…&quot;, and every label shortened
+  is named on standard error. --strict makes a shortening an error: nothing is printed.
+  --progress shows how many sheets are done on standard error.</source>
+        <translation>  Le bloc d&apos;adresse de chaque contact, en travers puis vers le bas à partir de l&apos;étiquette N de la
+  première planche (1 si non donnée ; de 1 au nombre d&apos;étiquettes), puis dès la première étiquette de
+  chaque planche suivante (la planche comme pour labels si non donnée). Une ligne trop longue passe à
+  une ligne libre à un blanc, puis le bloc est imprimé plus petit jusqu&apos;à 6 pt ; alors seulement une
+  ligne est raccourcie avec &quot;…&quot;, et chaque étiquette raccourcie est nommée sur la sortie d&apos;erreur.
+  --strict fait d&apos;un raccourcissement une erreur : rien n&apos;est imprimé.
+  --progress indique sur la sortie d&apos;erreur combien de planches sont faites.</translation>
+    </message>
+    <message>
+        <source>print an envelope for each listed contact</source>
+        <translation>imprimer une enveloppe pour chaque contact listé</translation>
+    </message>
+    <message>
+        <source>  One envelope a page, in landscape on the envelope&apos;s own paper size, the contact&apos;s address block
+  in the address area right of and below the middle. S as for envelope: 1 #10, 2 #6 3/4, 3 #A2,
+  4 #A7, 5 #A8, 6 #A10, 7 Custom (a letter page). --return-address prints the return address
+  saved in the Settings window in the top-left corner, smaller.</source>
+        <translation>  Une enveloppe par page, à l&apos;italienne au format de l&apos;enveloppe, le bloc d&apos;adresse du contact dans
+  la zone d&apos;adresse à droite et sous le milieu. S comme pour envelope : 1 #10, 2 #6 3/4, 3 #A2,
+  4 #A7, 5 #A8, 6 #A10, 7 Personnalisé (une page Letter). --return-address imprime l&apos;adresse de
+  l&apos;expéditeur enregistrée dans les Paramètres en haut à gauche, plus petite.</translation>
+    </message>
+    <message>
+        <source>split typed label lines into the parts of a new contact</source>
+        <translation>découper des lignes d&apos;étiquette saisies en parties d&apos;un nouveau contact</translation>
+    </message>
+    <message>
+        <source>  Prints the nine parts (first name, middle initial, last name, street 1 and 2, city, state, zip
+  and country), one a line, as the Add Contact command fills them in. Line 1 must contain a space.</source>
+        <translation>  Affiche les neuf parties (prénom, initiale, nom, rue 1 et 2, ville, État, code postal et pays),
+  une par ligne, comme la commande Ajouter un contact les remplit. La ligne 1 doit contenir une espace.</translation>
+    </message>
+    <message>
+        <source>append the contacts of a CSV or vCard file to a contact file</source>
+        <translation>ajouter les contacts d&apos;un fichier CSV ou vCard à un fichier de contacts</translation>
+    </message>
+    <message>
+        <source>  INPUT is a CSV file from an e-mail service or address book, this program&apos;s own export, or a
+  vCard file. Contacts already on file are left out. --reminders sets the reminder flag the
+  new records carry (else the file&apos;s own); --progress reports lines read on standard error.
+  The import report (duplicates, values shortened or moved to Notes, unreadable lines) follows
+  the count; --report writes all of it to REPORT.txt.</source>
+        <translation>  INPUT est un fichier CSV d&apos;un service de messagerie ou d&apos;un carnet d&apos;adresses, l&apos;export propre de ce
+  programme, ou un fichier vCard. Les contacts déjà présents sont omis. --reminders fixe le rappel des
+  nouveaux enregistrements (sinon celui du fichier) ; --progress indique les lignes lues sur la sortie
+  d&apos;erreur. Le rapport d&apos;import (doublons, valeurs raccourcies ou déplacées dans les Notes, lignes
+  illisibles) suit le total ; --report l&apos;écrit entier dans REPORT.txt.</translation>
+    </message>
+    <message>
+        <source>write every contact of a contact file to an export file</source>
+        <translation>écrire chaque contact d&apos;un fichier de contacts dans un fichier d&apos;export</translation>
+    </message>
+    <message>
+        <source>  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the data file&apos;s name without .DAT)
+  into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The .csv file
+  is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page.</source>
+        <translation>  Écrit ZTVC_NAME.csv, ZTVT_NAME.txt ou ZTVV_NAME.vcf (NAME : le nom du fichier de données sans .DAT)
+  dans le dossier Zentrova, ou dans DIR. Un fichier antérieur du même nom est remplacé. Le fichier .csv
+  est en UTF-8 avec une marque d&apos;ordre des octets, sauf si --encoding windows-1252 demande l&apos;ancienne
+  page de codes.</translation>
+    </message>
+    <message>
+        <source>list, report, list-labels, birthdays, show and details take a contacts file (.DAT), a vCard file
+or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file, another
+header line a CSV file); vCard and CSV files are read only, every value whole. import and
+export take a contacts file.</source>
+        <translation>list, report, list-labels, birthdays, show et details prennent un fichier de contacts (.DAT), un
+fichier vCard ou un fichier CSV, distingués par leur contenu (une première ligne BEGIN:VCARD est un
+fichier vCard, une autre ligne d&apos;en-tête un fichier CSV) ; les fichiers vCard et CSV sont lus
+seulement, chaque valeur entière. import et export prennent un fichier de contacts.</translation>
+    </message>
+    <message>
+        <source>zentrova COMMAND --help explains a command. A word that begins with -- is an option (an unknown
+one is refused); after a lone -- every word is a file or a line, also one that begins with --.
+The print commands write a PDF file (--pdf) or print to a print queue (--printer), moved and
+stretched as that printer&apos;s alignment in the Settings window says; an unknown queue is refused.
+Exit codes: 0 done, 1 failed (input/output, printer), 2 input refused (the reason is on standard error).</source>
+        <translation>zentrova COMMANDE --help explique une commande. Un mot qui commence par -- est une option (une option
+inconnue est refusée) ; après un -- seul, chaque mot est un fichier ou une ligne, même s&apos;il commence
+par --. Les commandes d&apos;impression écrivent un fichier PDF (--pdf) ou impriment dans une file
+d&apos;impression (--printer), décalées et étirées selon l&apos;alignement de cette imprimante dans les
+Paramètres ; une file inconnue est refusée.
+Codes de sortie : 0 fait, 1 échec (entrée/sortie, imprimante), 2 entrée refusée (la raison est sur la
+sortie d&apos;erreur).</translation>
+    </message>
+    <message>
+        <source>Zentrova prints mailing labels and envelopes and keeps a contacts file.</source>
+        <translation>Zentrova imprime des étiquettes d&apos;adresse et des enveloppes et tient un fichier de contacts.</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Utilisation :</translation>
+    </message>
+    <message>
+        <source>start the window</source>
+        <translation>ouvrir la fenêtre</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>afficher la version</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>&amp;Save</source>
@@ -328,6 +545,278 @@ Power tip: click &apos;Search Contacts&apos; to print labels for a specific subs
         <translation>Zentrova imprime des étiquettes (compatibles avec les étiquettes Avery 5160 et 8160 et les planches Letter et A4 courantes) et des enveloppes.<byte value="xd"/>
 Astuce : cliquez sur « Rechercher des contacts » pour imprimer les étiquettes d&apos;une partie de vos contacts.</translation>
     </message>
+    <message>
+        <source>Print the return address saved in Settings?
+
+%1</source>
+        <translation>Imprimer l&apos;adresse de l&apos;expéditeur enregistrée dans les Paramètres ?
+
+%1</translation>
+    </message>
+    <message>
+        <source>A label holds three lines: the saved return address&apos;s fourth line, &quot;%1&quot;, is left off.</source>
+        <translation>Une étiquette contient trois lignes : la quatrième ligne de l&apos;adresse de l&apos;expéditeur enregistrée, « %1 », est omise.</translation>
+    </message>
+    <message>
+        <source>Saved return address</source>
+        <translation>Adresse de l&apos;expéditeur enregistrée</translation>
+    </message>
+    <message>
+        <source>No return address is saved.  Type it in File &gt; Settings, or clear Print return address.</source>
+        <translation>Aucune adresse d&apos;expéditeur n&apos;est enregistrée.  Saisissez-la dans Fichier &gt; Paramètres, ou décochez « Imprimer l&apos;expéditeur ».</translation>
+    </message>
+    <message>
+        <source>Print return address</source>
+        <translation>Imprimer l&apos;expéditeur</translation>
+    </message>
+    <message>
+        <source>Enter a number between 1 and %1.</source>
+        <translation>Saisissez un nombre entre 1 et %1.</translation>
+    </message>
+    <message>
+        <source>Print for the %1 selected contact(s) only?  Choose No to print for all %2 listed contacts.</source>
+        <translation>Imprimer uniquement pour les %1 contacts sélectionnés ?  Choisissez Non pour imprimer pour les %2 contacts de la liste.</translation>
+    </message>
+    <message>
+        <source>Enter the label position [a number between 1 and %1] on which to print the first label.  Label 1 is the left-most label on the 1st row of the sheet.</source>
+        <translation>Saisissez la position [un nombre entre 1 et %1] où imprimer la première étiquette.  L&apos;étiquette 1 est celle de gauche sur la 1re rangée de la planche.</translation>
+    </message>
+    <message>
+        <source>Enter the envelope size [a number between 1 and %1]:</source>
+        <translation>Saisissez le format d&apos;enveloppe [un nombre entre 1 et %1] :</translation>
+    </message>
+    <message>
+        <source>Print the saved return address on each envelope?</source>
+        <translation>Imprimer l&apos;adresse de l&apos;expéditeur enregistrée sur chaque enveloppe ?</translation>
+    </message>
+    <message>
+        <source>Print selected contacts</source>
+        <translation>Imprimer les contacts sélectionnés</translation>
+    </message>
+    <message>
+        <source>Envelope Size</source>
+        <translation>Format d&apos;enveloppe</translation>
+    </message>
+    <message>
+        <source>Barcode labels: Line #2 prints as a barcode</source>
+        <translation>Étiquettes code-barres : la ligne #2 s&apos;imprime en code-barres</translation>
+    </message>
+    <message>
+        <source>Return-address labels: fill Lines 1 to 3, then press Print</source>
+        <translation>Étiquettes d&apos;expéditeur : remplissez les lignes 1 à 3, puis appuyez sur Imprimer</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>The last %1 bytes of %2 are an incomplete contact.</source>
+        <translation>Les %1 derniers octets de %2 sont un contact incomplet.</translation>
+    </message>
+    <message>
+        <source>Record %1 of %2 is damaged: a field separator or the line end is not where it belongs. It is shown as stored.</source>
+        <translation>L&apos;enregistrement %1 de %2 est endommagé : un séparateur de champ ou la fin de ligne n&apos;est pas à sa place. Il est affiché tel qu&apos;enregistré.</translation>
+    </message>
+    <message>
+        <source>Records %1 of %2 are damaged: a field separator or the line end is not where it belongs. They are shown as stored.</source>
+        <translation>Les enregistrements %1 de %2 sont endommagés : un séparateur de champ ou la fin de ligne n&apos;est pas à sa place. Ils sont affichés tels qu&apos;enregistrés.</translation>
+    </message>
+    <message>
+        <source>Remove them? A copy of the whole file is kept as %1 first.</source>
+        <translation>Les supprimer ? Une copie du fichier entier est d&apos;abord conservée sous %1.</translation>
+    </message>
+    <message>
+        <source>Birthdate (%1):</source>
+        <translation>Date de naissance (%1) :</translation>
+    </message>
+    <message>
+        <source>Importing contacts</source>
+        <translation>Importation des contacts</translation>
+    </message>
+    <message>
+        <source>Line #%1 has %2 characters; a return-address label (%3) holds %4.</source>
+        <translation>La ligne #%1 a %2 caractères ; une étiquette d&apos;expéditeur (%3) en contient %4.</translation>
+    </message>
+    <message>
+        <source>A return-address label (%1) holds %2 characters a line.</source>
+        <translation>Une étiquette d&apos;expéditeur (%1) contient %2 caractères par ligne.</translation>
+    </message>
+    <message>
+        <source>Prints %1 return address labels on %2 %3 [%4 inch x %5 inch] labels</source>
+        <translation>Imprime %1 étiquettes d&apos;expéditeur sur des étiquettes %2 %3 [%4 pouce x %5 pouce]</translation>
+    </message>
+    <message>
+        <source>Load printer with %1 %2 label stock</source>
+        <translation>Chargez l&apos;imprimante avec des étiquettes %1 %2</translation>
+    </message>
+    <message>
+        <source>Printing the report</source>
+        <translation>Impression du rapport</translation>
+    </message>
+    <message>
+        <source>Printing envelopes</source>
+        <translation>Impression des enveloppes</translation>
+    </message>
+    <message>
+        <source>Printing labels</source>
+        <translation>Impression des étiquettes</translation>
+    </message>
+    <message>
+        <source>All Contacts</source>
+        <translation>Tous les contacts</translation>
+    </message>
+    <message>
+        <source>Contacts Found = %1</source>
+        <translation>Contacts trouvés = %1</translation>
+    </message>
+    <message>
+        <source>No web browser opened %1; the address is on the clipboard.</source>
+        <translation>Aucun navigateur web n&apos;a ouvert %1 ; l&apos;adresse est dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>No program opened %1; its path is on the clipboard: %2</source>
+        <translation>Aucun programme n&apos;a ouvert %1 ; son chemin est dans le presse-papiers : %2</translation>
+    </message>
+    <message>
+        <source>An error has occurred. Error number %1 -- %2.  Try again, or notify %3.</source>
+        <translation>Une erreur s&apos;est produite. Erreur numéro %1 -- %2.  Réessayez, ou prévenez %3.</translation>
+    </message>
+    <message>
+        <source>Date must be in format %1   Example: April 10, 1980 is %2</source>
+        <translation>La date doit être au format %1   Exemple : le 10 avril 1980 est %2</translation>
+    </message>
+    <message>
+        <source>Some letters cannot be stored in a contact file and will be replaced:
+
+%1
+
+Save anyway?</source>
+        <translation>Certaines lettres ne peuvent pas être enregistrées dans un fichier de contacts et seront remplacées :
+
+%1
+
+Enregistrer quand même ?</translation>
+    </message>
+    <message>
+        <source>this contact</source>
+        <translation>ce contact</translation>
+    </message>
+    <message>
+        <source>Delete %1?<byte value="xd"/>
+The entire contact is removed from your file.</source>
+        <translation>Supprimer %1 ?<byte value="xd"/>
+Le contact entier est retiré de votre fichier.</translation>
+    </message>
+    <message>
+        <source>Birthdate %1 is not a real date.</source>
+        <translation>La date de naissance %1 n&apos;est pas une vraie date.</translation>
+    </message>
+    <message>
+        <source>Date error</source>
+        <translation>Erreur de date</translation>
+    </message>
+    <message>
+        <source>The address has more lines than the label&apos;s five, so this was left out:
+%1</source>
+        <translation>L&apos;adresse a plus de lignes que les cinq de l&apos;étiquette, ceci a donc été omis :
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot be greater than %1</source>
+        <translation>Ne peut pas dépasser %1</translation>
+    </message>
+    <message>
+        <source>Enter a number between 1 and %1</source>
+        <translation>Saisissez un nombre entre 1 et %1</translation>
+    </message>
+    <message>
+        <source>Maximum is %1</source>
+        <translation>Le maximum est %1</translation>
+    </message>
+    <message>
+        <source>Label position cannot exceed %1</source>
+        <translation>La position d&apos;étiquette ne peut pas dépasser %1</translation>
+    </message>
+    <message>
+        <source>Use a dash when specifying a range of labels to print.  Examples: 1-%1, %2, %3.  Each number represents a label position on label sheet.</source>
+        <translation>Utilisez un tiret pour indiquer une plage d&apos;étiquettes à imprimer.  Exemples : 1-%1, %2, %3.  Chaque nombre représente une position d&apos;étiquette sur la planche.</translation>
+    </message>
+    <message>
+        <source>Include dash for range of labels</source>
+        <translation>Mettez un tiret pour une plage</translation>
+    </message>
+    <message>
+        <source>No more than %1 labels may be printed.  To print an entire sheet, enter 1-%1.</source>
+        <translation>Pas plus de %1 étiquettes ne peuvent être imprimées.  Pour imprimer une planche entière, saisissez 1-%1.</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... et %1 de plus</translation>
+    </message>
+    <message>
+        <source>line %1: %2, like %3</source>
+        <translation>ligne %1 : %2, comme %3</translation>
+    </message>
+    <message>
+        <source>Lines skipped as duplicates: %1</source>
+        <translation>Lignes ignorées comme doublons : %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Lines not imported: %1</source>
+        <translation>Lignes non importées : %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &quot;%3&quot; stored as &quot;%4&quot;</source>
+        <translation>ligne %1 : %2 « %3 » enregistré comme « %4 »</translation>
+    </message>
+    <message>
+        <source>Values shortened to fit: %1</source>
+        <translation>Valeurs raccourcies pour tenir : %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &quot;%3&quot;</source>
+        <translation>ligne %1 : %2 « %3 »</translation>
+    </message>
+    <message>
+        <source> as &quot;%1&quot;</source>
+        <translation> comme « %1 »</translation>
+    </message>
+    <message>
+        <source>Values moved to Notes: %1</source>
+        <translation>Valeurs déplacées dans les Notes : %1</translation>
+    </message>
+    <message>
+        <source>Values left out, no room for them: %1</source>
+        <translation>Valeurs omises, faute de place : %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>Lines with a quote never closed, read as written: %1</source>
+        <translation>Lignes avec un guillemet jamais fermé, lues telles quelles : %1</translation>
+    </message>
+    <message>
+        <source>Import cancelled.  %1 contacts were imported before it stopped.</source>
+        <translation>Import annulé.  %1 contacts ont été importés avant l&apos;arrêt.</translation>
+    </message>
+    <message>
+        <source>D O N E !  %1 contacts successfully imported.</source>
+        <translation>T E R M I N É !  %1 contacts importés avec succès.</translation>
+    </message>
+    <message>
+        <source>Columns used: %1.</source>
+        <translation>Colonnes utilisées : %1.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
@@ -353,6 +842,14 @@ Astuce : cliquez sur « Rechercher des contacts » pour imprimer les étiquettes
     <message>
         <source>Days ahead</source>
         <translation>Jours restants</translation>
+    </message>
+    <message>
+        <source>One birthday is coming up in the next %1 days</source>
+        <translation>Un anniversaire arrive dans les %1 prochains jours</translation>
+    </message>
+    <message>
+        <source>%1 birthdays are coming up in the next %2 days</source>
+        <translation>%1 anniversaires arrivent dans les %2 prochains jours</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1450,14 @@ Astuce : cliquez sur « Rechercher des contacts » pour imprimer les étiquettes
         <source>About Zentrova</source>
         <translation>À propos de Zentrova</translation>
     </message>
+    <message>
+        <source>Print ret&amp;urn address</source>
+        <translation>Imprimer l&apos;e&amp;xpéditeur</translation>
+    </message>
+    <message>
+        <source>If checked, prints the return address saved in File &gt; Settings in the envelope&apos;s top-left corner</source>
+        <translation>Si cochée, imprime l&apos;adresse de l&apos;expéditeur enregistrée dans Fichier &gt; Paramètres dans le coin supérieur gauche de l&apos;enveloppe</translation>
+    </message>
 </context>
 <context>
     <name>frmNewContact</name>
@@ -1102,6 +1607,46 @@ Astuce : cliquez sur « Rechercher des contacts » pour imprimer les étiquettes
     <message>
         <source>&amp;Cancel</source>
         <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Re&amp;turn address:</source>
+        <translation>Adresse de l&apos;e&amp;xpéditeur :</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Return address, line 1</source>
+        <translation>Adresse de l&apos;expéditeur, ligne 1</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Rue</translation>
+    </message>
+    <message>
+        <source>Return address, line 2</source>
+        <translation>Adresse de l&apos;expéditeur, ligne 2</translation>
+    </message>
+    <message>
+        <source>Town, region and postcode</source>
+        <translation>Ville, région et code postal</translation>
+    </message>
+    <message>
+        <source>Return address, line 3</source>
+        <translation>Adresse de l&apos;expéditeur, ligne 3</translation>
+    </message>
+    <message>
+        <source>Country (when sent from abroad)</source>
+        <translation>Pays (en cas d&apos;envoi depuis l&apos;étranger)</translation>
+    </message>
+    <message>
+        <source>Return address, line 4</source>
+        <translation>Adresse de l&apos;expéditeur, ligne 4</translation>
+    </message>
+    <message>
+        <source>Printed small in an envelope&apos;s top-left corner when Print return address is checked. Return address labels offer its first three lines.</source>
+        <translation>Imprimée en petit dans le coin supérieur gauche de l&apos;enveloppe quand « Imprimer l&apos;expéditeur » est coché. Les étiquettes d&apos;expéditeur proposent ses trois premières lignes.</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1802,10 @@ Astuce : cliquez sur « Rechercher des contacts » pour imprimer les étiquettes
     <message>
         <source>Print an envelope for each contact in list</source>
         <translation>Imprimer une enveloppe pour chaque contact de la liste</translation>
+    </message>
+    <message>
+        <source>Envelope Preview</source>
+        <translation>Aperçu des enveloppes</translation>
     </message>
 </context>
 </TS>

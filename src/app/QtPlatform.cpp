@@ -301,9 +301,10 @@ namespace {
 void reportNoOpener(const QString& target) {
   QGuiApplication::clipboard()->setText(target);
   const bool web = target.contains("://");
-  const QString text = web ? "No web browser opened " + target + "; the address is on the clipboard."
-                           : "No program opened " + QFileInfo(target).fileName() + "; its path is on the clipboard: " +
-                                 target;
+  const QString text =
+      web ? QCoreApplication::translate("Messages", "No web browser opened %1; the address is on the clipboard.").arg(target)
+          : QCoreApplication::translate("Messages", "No program opened %1; its path is on the clipboard: %2")
+                .arg(QFileInfo(target).fileName(), target);
   auto* window = qobject_cast<QMainWindow*>(QApplication::activeWindow());
   if (!window || !window->isVisible())
     for (QWidget* w : QApplication::topLevelWidgets())

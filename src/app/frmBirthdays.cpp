@@ -19,9 +19,13 @@ frmBirthdays::frmBirthdays(const std::vector<birthdays::ComingBirthday>& coming,
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QCoreApplication::translate("frmBirthdays", "Birthday reminder"));
   auto* layout = new QVBoxLayout(this);
-  const QString count = coming.size() == 1 ? QString("One birthday is coming up")
-                                           : QString("%1 birthdays are coming up").arg(coming.size());
-  const QString heading = count + " in the next " + QString::number(birthdays::kDaysAhead) + " days";
+  const QString heading =
+      coming.size() == 1
+          ? QCoreApplication::translate("frmBirthdays", "One birthday is coming up in the next %1 days")
+                .arg(birthdays::kDaysAhead)
+          : QCoreApplication::translate("frmBirthdays", "%1 birthdays are coming up in the next %2 days")
+                .arg(coming.size())
+                .arg(birthdays::kDaysAhead);
   layout->addWidget(new QLabel(heading + ":", this));
   // Read out as the window opens, as a message box's text is.
   setAccessibleDescription(heading + ".");

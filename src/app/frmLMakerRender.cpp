@@ -5,6 +5,7 @@
 
 #include "app/LabelPreview.h"
 #include "contacts/DataFileCommands.h"
+#include "contacts/ReturnAddress.h"
 #include "labelmaker/LabelCapacity.h"
 #include "labelmaker/LabelMakerActions.h"
 #include "labelmaker/LabelPositions.h"
@@ -42,6 +43,8 @@ void frmLMaker::gather() {
   state_.txtLMLeftPad = ui->txtLMLeftPad->text();
   state_.txtLMToppad = ui->txtLMToppad->text();
   state_.chkBold = ui->chkBold->isChecked();
+  state_.chkReturnAddress = ui->chkReturnAddress->isChecked();
+  state_.returnAddress = savedReturnAddress();
   state_.cboLMEnvelopeIndex = ui->cboLMEnvelope->currentIndex();
   state_.txtFileNam = ui->txtFileNam->text();
   state_.txtFileTitle = ui->txtFileTitle->text();
@@ -70,6 +73,7 @@ void frmLMaker::render() {
     ui->chkBold->setChecked(s.chkBold);
   }
   ui->chkBold->setVisible(s.chkBoldVisible);
+  ui->chkReturnAddress->setVisible(s.cboLMEnvelopeVisible);
   {
     const QSignalBlocker block(ui->cboLMEnvelope);
     ui->cboLMEnvelope->setCurrentIndex(s.cboLMEnvelopeIndex);
@@ -83,8 +87,9 @@ void frmLMaker::render() {
   renderLineHint();
   // A mode that changes what Print does says so for as long as it lasts.
   auto* mode = findChild<QLabel*>("lblBarcodeMode");
-  mode->setText(s.BarcodeMode == 1 ? QString("Barcode labels: Line #2 prints as a barcode")
-                                   : QString("Return-address labels: fill Lines 1 to 3, then press Print"));
+  mode->setText(shownText(s.BarcodeMode == 1
+                                ? QT_TRANSLATE_NOOP("Messages", "Barcode labels: Line #2 prints as a barcode")
+                                : QT_TRANSLATE_NOOP("Messages", "Return-address labels: fill Lines 1 to 3, then press Print")));
   mode->setVisible(s.BarcodeMode == 1 || s.cmdRetAddressVisible);
   ui->cmdLMStart->setVisible(s.cmdLMStartVisible);
   ui->cmdRetAddress->setVisible(s.cmdRetAddressVisible);

@@ -3,6 +3,7 @@
 
 #include "contacts/Countries.h"
 #include "contacts/HomeCountry.h"
+#include "contacts/ReturnAddress.h"
 #include "core/Platform.h"
 #include "core/Settings.h"
 #include "printing/AlignmentSheet.h"
@@ -45,6 +46,9 @@ frmSettings::~frmSettings() { delete ui; }
 
 void frmSettings::Form_Load() {
   ui->cboHomeCountry->setCurrentIndex(ui->cboHomeCountry->findData(postal::homeCountry(*settings_)));
+  const QStringList returnAddress = returnAddressOf(*settings_);
+  const auto boxes = returnAddressBoxes();
+  for (int i = 0; i < kReturnAddressLines; ++i) boxes[i]->setText(returnAddress.value(i));
   setUnits(settings_->get(setting::kAlignmentInches));
   ui->optInches->setChecked(inches_);
   ui->optMillimetres->setChecked(!inches_);
@@ -124,9 +128,16 @@ void frmSettings::cmdOK_Click() {
   keepShown();
   settings_->set(setting::kHomeCountry, ui->cboHomeCountry->currentData().toString());
   settings_->set(setting::kAlignmentInches, inches_);
+  QStringList returnAddress;
+  for (QLineEdit* box : returnAddressBoxes()) returnAddress << box->text();
+  saveReturnAddress(*settings_, returnAddress);
   settings_->sync();
   for (const auto& [printer, a] : alignments_) saveAlignment(printer, a);
   close();
 }
 
 void frmSettings::cmdCancel_Click() { close(); }
+
+std::array<QLineEdit*, kReturnAddressLines> frmSettings::returnAddressBoxes() const {
+  return {ui->txtReturnAddress1, ui->txtReturnAddress2, ui->txtReturnAddress3, ui->txtReturnAddress4};
+}

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Settings window (File > Settings): the program's preferences, kept in the user's
-// settings store when the user presses OK. The home country letters are sent from, and each
-// printer's alignment (how far its pages are moved and stretched), with a sheet to measure
-// it by. Modeless; the main window stays as it is.
+// settings store when the user presses OK. The home country letters are sent from; the return
+// address envelopes and return-address labels may carry; and each printer's alignment (how far
+// its pages are moved and stretched), with a sheet to measure it by. Modeless; the main window
+// stays as it is.
+#include "contacts/ReturnAddress.h"
 #include "printing/PrinterAlignment.h"
 
 #include <QDialog>
 
+#include <array>
 #include <map>
 #include <memory>
 
 class Platform;
+class QLineEdit;
 class Settings;
 namespace Ui { class frmSettings; }
 
@@ -39,6 +43,7 @@ class frmSettings : public QDialog {
   void showAlignment(const PrinterAlignment& a);
   void setUnits(bool inches);
   void keepShown();
+  std::array<QLineEdit*, kReturnAddressLines> returnAddressBoxes() const;
 
   Platform& platform_;
   std::unique_ptr<Settings> settings_;

@@ -32,8 +32,10 @@ int cliDetails(const QStringList& args, QTextStream& /*out*/, QTextStream& err) 
     if (!n) return report.refuse(path, QString("there is no record %1; the file holds %2").arg(record).arg(count));
     CliPlatform platform(err);
     platform.setOutput(*pdf);
-    const DetailPrintRequest request{file.contact(*n).fields, reportDate(platform.today()), std::nullopt,
-                                     postal::savedHomeCountry()};
+    const Contact contact = file.contact(*n);
+    const DetailPrintRequest request{contact.fields,           reportDate(platform.today()), std::nullopt,
+                                     postal::savedHomeCountry(), contact.namePrefix,          contact.nameSuffix,
+                                     contact.organisation};
     auto device = platform.printDevice();
     return exitCodeOf(printContactDetails(platform, *device, request));
   });

@@ -3,6 +3,7 @@
 #include "cli/CliPrintSession.h"
 #include "cli/CliReporter.h"
 #include "cli/CommandLine.h"
+#include "contacts/ReturnAddress.h"
 #include "labelmaker/EnvelopeActions.h"
 #include "printing/EnvelopeSizes.h"
 #include "labelmaker/LabelMakerActions.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr CliOption kOptions[] = {
     kPdfOption,      kCopiesOption, {"--size", OptionKind::Value, "a number"}, {"--bold"}, {"--portrait"},
     kCenteredOption, {"--left", OptionKind::Value, "a number"}, {"--top", OptionKind::Value, "a number"},
-    {"--printer-model", OptionKind::Value, "a make and model"}, kPrinterOption,
+    {"--return-address"}, {"--printer-model", OptionKind::Value, "a make and model"}, kPrinterOption,
     // The old name of --printer-model, still taken.
     {"--printer-name", OptionKind::Value, "a make and model"}};
 
@@ -66,6 +67,10 @@ int cliEnvelope(const QStringList& args, QTextStream& /*out*/, QTextStream& err)
   if (a.has("--portrait")) labelmaker::selectPortrait(s);
   if (*size > 0) labelmaker::cboLMEnvelope_Click(s, *size - 1);
   if (a.has("--bold")) s.chkBold = true;
+  if (a.has("--return-address")) {
+    s.chkReturnAddress = true;
+    s.returnAddress = savedReturnAddress();
+  }
   if (a.has("--left")) s.txtLMLeftPad = QString::number(*left);
   if (a.has("--top")) s.txtLMToppad = QString::number(*top);
   auto device = session.platform.printDevice();

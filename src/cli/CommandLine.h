@@ -25,8 +25,9 @@ constexpr int exitCodeOf(JobResult result) {
 
 struct CliCommand {
   const char* name;
-  const char* summary;
-  const char* usage;
+  const char* summary;      // in the user's language, as the help texts below
+  const char* synopsis;     // command and option names: the same in every language
+  const char* explanation;
   int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
 };
 

@@ -23,8 +23,28 @@ PostalAddress postalAddressOf(const ContactFields& f, const QStringList& nameLin
   return a;
 }
 
+bool namesOnlyOrganisation(const Contact& c) {
+  const QString organisation = c.organisation.simplified();
+  return !organisation.isEmpty() && c[FName].trimmed().isEmpty() && c[MiddleInit].trimmed().isEmpty() &&
+         c[LName].simplified().compare(organisation, Qt::CaseInsensitive) == 0;
+}
+
+QString nameLineOf(const Contact& c, const QString& name) {
+  if (namesOnlyOrganisation(c)) return {};
+  QString line = name.trimmed();
+  const QString prefix = c.namePrefix.simplified(), suffix = c.nameSuffix.simplified();
+  // A name that already carries them (typed so into a field) does not get them twice.
+  if (!prefix.isEmpty() && !line.startsWith(prefix, Qt::CaseInsensitive)) line = prefix + u' ' + line;
+  if (!suffix.isEmpty() && !line.endsWith(suffix, Qt::CaseInsensitive)) line = line + u' ' + suffix;
+  return line.trimmed();
+}
+
 PostalAddress postalAddressOf(const Contact& c, const QStringList& nameLines) {
-  return postalAddressOf(c.fields, nameLines);
+  PostalAddress a = postalAddressOf(c.fields, nameLines);
+  a.organisation = c.organisation.simplified();
+  if (!a.nameLines.isEmpty()) a.nameLines[0] = nameLineOf(c, a.nameLines[0]);
+  if (a.nameLines.join(QString()).trimmed().isEmpty()) a.nameLines.clear();
+  return a;
 }
 
 }  // namespace postal

@@ -11,8 +11,17 @@ namespace postal {
 
 // The fields (trimmed as they are) with the name lines the printing place writes.
 PostalAddress postalAddressOf(const ContactFields& fields, const QStringList& nameLines);
-// The same of a contact, its values whole.
+// The same of a contact, its values whole: its organisation, and the first name line with the
+// name's prefix and suffix around it ("Dr. Ana M Ruiz Jr."), or no name line at all when the
+// contact names only its organisation.
 PostalAddress postalAddressOf(const Contact& contact, const QStringList& nameLines);
+
+// `name` (as the printing place writes first, middle and last name) with the contact's prefix
+// before it and suffix after it; empty when the contact names only its organisation.
+QString nameLineOf(const Contact& contact, const QString& name);
+// A company's contact: no first name or initial, and a last name that is its organisation's
+// (an address book's card of a company names it so).
+bool namesOnlyOrganisation(const Contact& contact);
 
 // "Region: New South Wales" among the notes (as "; " joins them), or nothing.
 QString regionFromNotes(const QString& notes);

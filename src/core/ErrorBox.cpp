@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ErrorBox.h"
 
+#include <QCoreApplication>
+
 QString runTimeErrorText(const AppError& error, const QString& whom) {
-  return "An error has occurred. Error number " + QString::number(error.number) + " -- " +
-         error.description + ".  Try again, or notify " + whom + ".";
+  return QCoreApplication::translate("Messages", "An error has occurred. Error number %1 -- %2.  Try again, or notify %3.")
+      .arg(error.number)
+      .arg(error.description, whom);
 }
 
 MsgResult showRunTimeError(Platform& platform, const AppError& error, const QString& whom) {

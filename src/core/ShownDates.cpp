@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <QCoreApplication>
 
 namespace shown {
 namespace {
@@ -166,8 +167,8 @@ QString birthdateTypingPattern() {
 }
 
 QString birthdateFormatMessage() {
-  return "Date must be in format " + birthdateForm() + "   Example: April 10, 1980 is " +
-         assemble(birthdateShape(), "10", "04", "1980");
+  return QCoreApplication::translate("Messages", "Date must be in format %1   Example: April 10, 1980 is %2")
+      .arg(birthdateForm(), assemble(birthdateShape(), "10", "04", "1980"));
 }
 
 QString birthdateShown(const QString& mmddyyyy) {

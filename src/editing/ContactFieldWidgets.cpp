@@ -31,7 +31,7 @@ ContactFieldWidgets::ContactFieldWidgets(QWidget* window, Platform& platform)
 
 void ContactFieldWidgets::showBirthdateForm() {
   const QString form = shown::birthdateForm();
-  ui_->lblACBirthdate->setText("Birthdate (" + form + "):");
+  ui_->lblACBirthdate->setText(QCoreApplication::translate("Messages", "Birthdate (%1):").arg(form));
   QLineEdit* box = edits_[Birthdate];
   box->setMaxLength(int(form.size()));
   if (const QString typing = shown::birthdateTypingPattern(); !typing.isEmpty())

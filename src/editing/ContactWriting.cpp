@@ -25,14 +25,15 @@ bool confirmStoredText(const ContactSession& session, Platform& platform, const 
   if (!session.file()) return true;
   const auto differences = storedDifferences(fields);
   if (differences.empty()) return true;
-  const QString text = "Some letters cannot be stored in a contact file and will be replaced:\n\n" +
-                       storedDifferencesText(differences) + "\n\nSave anyway?";
+  const QString text = QCoreApplication::translate("Messages", "Some letters cannot be stored in a contact file and will be "
+                                                               "replaced:\n\n%1\n\nSave anyway?")
+                           .arg(storedDifferencesText(differences));
   return platform.messageBox(text, mb::YesNo + mb::Question, QT_TRANSLATE_NOOP("Messages", "Letters replaced")) == MsgResult::Yes;
 }
 
 QString contactName(const ContactFields& f) {
   const QString name = QString(f[FName].trimmed() + " " + f[LName].trimmed()).trimmed();
-  return name.isEmpty() ? QStringLiteral("this contact") : name;
+  return name.isEmpty() ? QCoreApplication::translate("Messages", "this contact") : name;
 }
 
 MsgResult askToSaveChanges(Platform& platform, const ContactFields& fields) {
@@ -45,7 +46,8 @@ QString deleteQuestion(const ContactFields& fields) {
   QStringList which{contactName(fields)};
   for (ContactField f : {FStreet, City})
     if (!fields[f].trimmed().isEmpty()) which << fields[f].trimmed();
-  return "Delete " + which.join(", ") + "?\r\nThe entire contact is removed from your file.";
+  return QCoreApplication::translate("Messages", "Delete %1?\r\nThe entire contact is removed from your file.")
+      .arg(which.join(", "));
 }
 
 void appendContact(ContactSession& session, const ContactFields& fields) { session.add(contactFor(session, fields)); }

@@ -41,8 +41,12 @@ std::array<QString, 5> addressRows(const QStringList& address) {
 
 QString reportDate(const QDate& today) { return shown::localeDate(today); }
 
-void printDetailPage(PrintSurface& s, const ContactFields& f, const QString& date, const QString& homeCountry) {
-  const QString name = f[FName] + " " + f[MiddleInit] + " " + f[LName];
+void printDetailPage(PrintSurface& s, const Contact& c, const QString& date, const QString& homeCountry) {
+  const ContactFields& f = c.fields;
+  QString name = f[FName] + " " + f[MiddleInit] + " " + f[LName];
+  const QString organisation = c.organisation.simplified();
+  const bool parts = !c.namePrefix.trimmed().isEmpty() || !c.nameSuffix.trimmed().isEmpty() || !organisation.isEmpty();
+  if (parts) name = postal::namesOnlyOrganisation(c) ? organisation : postal::nameLineOf(c, name);
   const postal::PostalAddress address = postal::postalAddressOf(f, {name});
   std::optional<postal::AddressBlock> foreign;
   if (!postal::withinUnitedStates(address, homeCountry)) foreign = postal::addressBlock(address, homeCountry);
@@ -61,7 +65,8 @@ void printDetailPage(PrintSurface& s, const ContactFields& f, const QString& dat
   line(s, {tab(8), str(kRule)});
   blanks(s, 2);
   line(s, {tab(8), str(name)});
-  blanks(s, 1);
+  if (organisation.isEmpty() || name == organisation) blanks(s, 1);
+  else line(s, {tab(8), str(organisation)});
   QString country = f[Country];
   if (!foreign) {
     line(s, {tab(8), str(f[FStreet] + "  " + f[SStreet])});
@@ -91,7 +96,11 @@ void printDetailPage(PrintSurface& s, const ContactFields& f, const QString& dat
 }
 
 JobResult printContactDetails(Platform& platform, PrintDevice& device, const DetailPrintRequest& request) {
-  const ContactFields fields = trimmedFields(request.fields);
+  Contact contact;
+  contact.fields = trimmedFields(request.fields);
+  contact.namePrefix = request.namePrefix;
+  contact.nameSuffix = request.nameSuffix;
+  contact.organisation = request.organisation;
   PrintSurface& surface = device.surface();
   return runPrintJob(
       platform, surface,
@@ -111,7 +120,7 @@ JobResult printContactDetails(Platform& platform, PrintDevice& device, const Det
           return JobResult::Printed;
         }
         for (int copy = 1; copy <= answer.copies; ++copy) {
-          printDetailPage(surface, fields, request.reportDate, request.homeCountry);
+          printDetailPage(surface, contact, request.reportDate, request.homeCountry);
           surface.newPage();
         }
         surface.endDoc();

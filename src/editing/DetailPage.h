@@ -2,7 +2,7 @@
 #pragma once
 // The "Contact Details" sheet of one contact: a fixed-pitch page with fixed columns,
 // printed from the fields as they stand on screen.
-#include "contacts/ContactFields.h"
+#include "contacts/Contact.h"
 #include "printing/JobResult.h"
 
 #include <QDate>
@@ -19,6 +19,9 @@ struct DetailPrintRequest {
   // printed instead of the page when the user chooses Selection in the print dialog.
   std::optional<QString> selectedText;
   QString homeCountry = QStringLiteral("US");  // where the letter would be sent from
+  // The contact's name prefix, suffix and organisation, which no box shows (an address book
+  // file's; a contact file has none).
+  QString namePrefix = {}, nameSuffix = {}, organisation = {};
 };
 
 // Today's date as the report shows it.
@@ -26,8 +29,10 @@ QString reportDate(const QDate& today);
 
 // Prints one detail page (no page break, no end of document). Within the United States the
 // address is street line and "City, ST  ZIP"; any other address is the lines of its country's
-// block, and the Country line names the destination as the block does.
-void printDetailPage(PrintSurface& surface, const ContactFields& trimmed, const QString& reportDate,
+// block, and the Country line names the destination as the block does. The name carries its
+// prefix and suffix, and the organisation stands on the line under it (a company's contact
+// shows it as its name).
+void printDetailPage(PrintSurface& surface, const Contact& trimmed, const QString& reportDate,
                      const QString& homeCountry = QStringLiteral("US"));
 
 // The whole command: print dialog, then one page per copy or the selection. Cancelling

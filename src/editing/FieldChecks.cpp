@@ -5,6 +5,7 @@
 #include "core/ShownDates.h"
 
 #include <QDate>
+#include <QCoreApplication>
 
 namespace {
 
@@ -143,7 +144,8 @@ std::optional<FieldFailure> checkContactFields(ContactFields& f, ContactWindowKi
   if (!birth.isEmpty() && !isDateShape(birth))
     return FieldFailure{shown::birthdateFormatMessage(), 0, "Date error", -1};
   if (!birth.isEmpty() && !isCalendarDate(birth))
-    return FieldFailure{"Birthdate " + shown::birthdateShown(birth) + " is not a real date.", 0, "Date error", -1};
+    return FieldFailure{QCoreApplication::translate("Messages", "Birthdate %1 is not a real date.").arg(shown::birthdateShown(birth)), 0,
+                        QT_TRANSLATE_NOOP("Messages", "Date error"), -1};
   for (const FieldRule& rule : kFieldRules)
     if (auto failure = applyRule(rule, f, kind)) return failure;
   f[City] = removed(f[City], ",");

@@ -4,6 +4,8 @@
 #include "contacts/BlockFitting.h"
 #include "contacts/ContactAddress.h"
 
+#include <QCoreApplication>
+
 LabelHandOver labelHandOverFor(const ContactFields& fields, const QString& homeCountry) {
   const ContactFields f = trimmedFields(fields);
   LabelHandOver out;
@@ -30,5 +32,6 @@ LabelHandOver labelHandOverFor(const ContactFields& fields, const QString& homeC
 std::array<QString, 5> labelLinesFor(const ContactFields& fields) { return labelHandOverFor(fields, "US").lines; }
 
 QString leftOutMessage(const QStringList& leftOut) {
-  return "The address has more lines than the label's five, so this was left out:\n" + leftOut.join("\n");
+  return QCoreApplication::translate("Messages", "The address has more lines than the label's five, so this was left out:\n%1")
+      .arg(leftOut.join("\n"));
 }

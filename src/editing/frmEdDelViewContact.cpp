@@ -194,8 +194,21 @@ void frmEdDelViewContact::cmdPrintLabel_Click() {
 
 void frmEdDelViewContact::cmdCancel_Click() { close(); }
 
-void frmEdDelViewContact::mnuEDVPrint_Click() {
+DetailPrintRequest frmEdDelViewContact::detailRequest() {
   DetailPrintRequest request{fields_->texts(), reportDate(platform_.today()), std::nullopt, postal::savedHomeCountry()};
+  // The boxes show the sixteen fields; the parts no box shows come from the contact on file.
+  const int n = session().currentRecord();
+  if (n >= 1 && n <= session().source().count()) {
+    const Contact shown = session().source().contact(n);
+    request.namePrefix = shown.namePrefix;
+    request.nameSuffix = shown.nameSuffix;
+    request.organisation = shown.organisation;
+  }
+  return request;
+}
+
+void frmEdDelViewContact::mnuEDVPrint_Click() {
+  DetailPrintRequest request = detailRequest();
   if (auto* box = qobject_cast<QLineEdit*>(focusWidget())) request.selectedText = box->selectedText();
   try {
     auto device = platform_.printDevice();
@@ -206,8 +219,7 @@ void frmEdDelViewContact::mnuEDVPrint_Click() {
 }
 
 void frmEdDelViewContact::mnuEDVPrintPreview_Click() {
-  const DetailPrintRequest request{fields_->texts(), reportDate(platform_.today()), std::nullopt,
-                                   postal::savedHomeCountry()};
+  const DetailPrintRequest request = detailRequest();
   platform_.printPreview([&](PrintDevice& device) { printContactDetails(platform_, device, request); }, {});
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 class ContactFieldWidgets;
+struct DetailPrintRequest;
 
 inline const QString kEditHint = "Choose the contact from the list to change it.";
 enum class Arrow;
@@ -63,6 +64,8 @@ class frmEdDelViewContact : public ContactWindow {
   bool settleEdits();
   // The find list names the shown contact.
   void selectShownInFindList();
+  // The detail page's request for the contact on screen.
+  DetailPrintRequest detailRequest();
 
   ContactFieldWidgets* fields_;
   ContactFields shownFields_;  // as read or last saved

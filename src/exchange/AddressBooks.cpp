@@ -118,11 +118,16 @@ std::vector<Contact> csvContacts(const QString& path, const QString& text) {
                              QFileInfo(path).fileName() + ": the header line names no column to read contacts from."};
   std::vector<Contact> out;
   out.reserve(rows.size() - 1);
-  for (size_t i = 1; i < rows.size(); ++i)
-    if (const auto fields = importing::readLineWhole(plan, rows[i])) {
+  for (size_t i = 1; i < rows.size(); ++i) {
+    importing::ImportExtras extras;
+    if (const auto fields = importing::readLineWhole(plan, rows[i], &extras)) {
       Contact c = contactOfValues(*fields);
+      c.namePrefix = extras.namePrefix;
+      c.nameSuffix = extras.nameSuffix;
+      c.organisation = extras.organisation;
       if (!isBlankContact(c)) out.push_back(std::move(c));
     }
+  }
   return out;
 }
 

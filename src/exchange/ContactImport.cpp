@@ -12,6 +12,7 @@
 #include "exchange/LayoutImport.h"
 #include "exchange/VCardReader.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <functional>
@@ -61,7 +62,8 @@ class RecordWriter {
            nameOf(session_.contacts().read(match).fields()) + " (record " + QString::number(match) + ")"});
       return;
     }
-    for (const auto& m : notes.moved) report_.movedToNotes.push_back({line, m.what, m.value, {}});
+    for (const auto& m : notes.moved) report_.movedToNotes.push_back({line, m.what, m.value, m.stored});
+    for (const auto& m : notes.leftOut) report_.leftOut.push_back({line, m.what, m.value, {}});
     for (const auto& c : notes.shortened) report_.shortened.push_back({line, fieldName(c.field), c.before, c.after});
     waiting_.push_back(record);
     ++written_;
@@ -88,7 +90,7 @@ class RecordWriter {
 class LineProgress {
  public:
   LineProgress(Platform* platform, int total)
-      : progress_(platform ? platform->progress("Importing contacts", total) : nullptr), total_(total) {}
+      : progress_(platform ? platform->progress(QT_TRANSLATE_NOOP("Messages", "Importing contacts"), total) : nullptr), total_(total) {}
   // Before each contact: false when the user cancelled. A dialog redraw per contact would
   // cost more than the contact itself.
   bool before(int linesDone) { return !progress_ || (count_++ % 25 != 0) || progress_->step(std::min(linesDone, total_)); }
@@ -143,7 +145,7 @@ void readVCardContacts(Platform* platform, ImportTextReader& lines, int totalLin
     for (int field = 0; field < kContactFieldCount; ++field) f[field] = importing::importedText(card.fields[field]);
     importing::clean(f, importing::kByNameCleaning, 0);
     importing::FitNotes notes;
-    importing::fitToRecord(f, &notes);
+    importing::fitToRecord(f, {{}, card.nameSuffix, {}, std::move(card.otherAddresses)}, &notes);
     sink(card.line, f, notes);
     for (const QString& p : card.properties)
       if (!result.columnsUsed.contains(p)) result.columnsUsed << p;
@@ -168,11 +170,14 @@ void readContacts(Platform* platform, const QString& path, const Sink& sink, Imp
 // neither drive the terminal the report is printed on nor break the report's lines.
 QString escaped(const QString& s) { return text::escapedControls(s); }
 
+// The report's own words in the user's language; what it quotes from the file stays as read.
+QString reportText(const char* english) { return QCoreApplication::translate("Messages", english); }
+
 void appendList(QString& text, const QString& title, int total, const QStringList& entries, int shown) {
   if (total == 0) return;
   text += "\n\n" + title;
   for (qsizetype i = 0; i < entries.size() && (shown < 0 || i < shown); ++i) text += "\n  " + entries[i];
-  if (shown >= 0 && total > shown) text += "\n  ... and " + QString::number(total - shown) + " more";
+  if (shown >= 0 && total > shown) text += "\n  " + reportText(QT_TRANSLATE_NOOP("Messages", "... and %1 more")).arg(total - shown);
 }
 
 }  // namespace
@@ -221,31 +226,38 @@ QString importReportText(const ImportResult& result, int shown) {
   QString text;
   QStringList entries;
   for (const auto& d : r.duplicatesNamed)
-    entries << QString("line %1: %2, like %3").arg(d.line).arg(escaped(d.contact), escaped(d.onFile));
-  appendList(text, QString("Lines skipped as duplicates: %1").arg(r.duplicates), r.duplicates, entries, shown);
+    entries << reportText(QT_TRANSLATE_NOOP("Messages", "line %1: %2, like %3")).arg(d.line).arg(escaped(d.contact), escaped(d.onFile));
+  appendList(text, reportText(QT_TRANSLATE_NOOP("Messages", "Lines skipped as duplicates: %1")).arg(r.duplicates), r.duplicates, entries, shown);
   entries.clear();
-  for (const auto& s : r.notImported) entries << QString("line %1: %2").arg(s.line).arg(escaped(s.reason));
-  appendList(text, QString("Lines not imported: %1").arg(r.notImported.size()), int(r.notImported.size()), entries,
+  for (const auto& s : r.notImported) entries << reportText(QT_TRANSLATE_NOOP("Messages", "line %1: %2")).arg(s.line).arg(escaped(s.reason));
+  appendList(text, reportText(QT_TRANSLATE_NOOP("Messages", "Lines not imported: %1")).arg(r.notImported.size()), int(r.notImported.size()), entries,
              shown);
   entries.clear();
-  for (const auto& c : r.shortened) entries << QString("line %1: %2 \"%3\" stored as \"%4\"").arg(c.line).arg(c.field, escaped(c.before), escaped(c.after));
-  appendList(text, QString("Values shortened to fit: %1").arg(r.shortened.size()), int(r.shortened.size()), entries, shown);
+  for (const auto& c : r.shortened) entries << reportText(QT_TRANSLATE_NOOP("Messages", "line %1: %2 \"%3\" stored as \"%4\"")).arg(c.line).arg(c.field, escaped(c.before), escaped(c.after));
+  appendList(text, reportText(QT_TRANSLATE_NOOP("Messages", "Values shortened to fit: %1")).arg(r.shortened.size()), int(r.shortened.size()), entries, shown);
   entries.clear();
-  for (const auto& c : r.movedToNotes) entries << QString("line %1: %2 \"%3\"").arg(c.line).arg(c.field, escaped(c.before));
-  appendList(text, QString("Values moved to Notes: %1").arg(r.movedToNotes.size()), int(r.movedToNotes.size()),
+  for (const auto& c : r.movedToNotes)
+    entries << reportText(QT_TRANSLATE_NOOP("Messages", "line %1: %2 \"%3\"")).arg(c.line).arg(c.field, escaped(c.before)) +
+                   (c.after.isEmpty() ? QString() : reportText(QT_TRANSLATE_NOOP("Messages", " as \"%1\"")).arg(escaped(c.after)));
+  appendList(text, reportText(QT_TRANSLATE_NOOP("Messages", "Values moved to Notes: %1")).arg(r.movedToNotes.size()), int(r.movedToNotes.size()),
              entries, shown);
   entries.clear();
-  for (int line : r.strayQuoteLines) entries << QString("line %1").arg(line);
-  appendList(text, QString("Lines with a quote never closed, read as written: %1").arg(r.strayQuoteLines.size()),
+  for (const auto& c : r.leftOut) entries << reportText(QT_TRANSLATE_NOOP("Messages", "line %1: %2 \"%3\"")).arg(c.line).arg(c.field, escaped(c.before));
+  appendList(text, reportText(QT_TRANSLATE_NOOP("Messages", "Values left out, no room for them: %1")).arg(r.leftOut.size()), int(r.leftOut.size()),
+             entries, shown);
+  entries.clear();
+  for (int line : r.strayQuoteLines) entries << reportText(QT_TRANSLATE_NOOP("Messages", "line %1")).arg(line);
+  appendList(text, reportText(QT_TRANSLATE_NOOP("Messages", "Lines with a quote never closed, read as written: %1")).arg(r.strayQuoteLines.size()),
              int(r.strayQuoteLines.size()), entries, shown);
   return text.mid(2);
 }
 
 QString completionText(const ImportResult& result, int perSection) {
   QString text = result.outcome == ImportResult::Outcome::Cancelled
-                     ? "Import cancelled.  " + QString::number(result.imported) + " contacts were imported before it stopped."
-                     : "D O N E !  " + QString::number(result.imported) + " contacts successfully imported.";
-  if (!result.columnsUsed.isEmpty()) text += "\n\nColumns used: " + escaped(result.columnsUsed.join(", ")) + ".";
+                     ? reportText(QT_TRANSLATE_NOOP("Messages", "Import cancelled.  %1 contacts were imported before it stopped.")).arg(result.imported)
+                     : reportText(QT_TRANSLATE_NOOP("Messages", "D O N E !  %1 contacts successfully imported.")).arg(result.imported);
+  if (!result.columnsUsed.isEmpty())
+    text += "\n\n" + reportText(QT_TRANSLATE_NOOP("Messages", "Columns used: %1.")).arg(escaped(result.columnsUsed.join(", ")));
   if (const QString report = importReportText(result, perSection); !report.isEmpty()) text += "\n\n" + report;
   return text;
 }

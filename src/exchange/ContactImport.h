@@ -28,7 +28,7 @@ struct ImportReport {
   struct Change {
     int line;
     QString field;          // "Last Name", "Work phone"
-    QString before, after;  // after: empty for a value moved to Notes
+    QString before, after;  // after: of a value moved to Notes, empty unless it was shortened
   };
   struct Skipped {
     int line;
@@ -39,6 +39,7 @@ struct ImportReport {
   std::vector<Skipped> notImported;        // every other line no contact came from, by line
   std::vector<Change> shortened;
   std::vector<Change> movedToNotes;
+  std::vector<Change> leftOut;  // no room for them in the record, not even in Notes
   std::vector<int> strayQuoteLines;  // read with the quote as a character
 };
 

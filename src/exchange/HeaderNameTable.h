@@ -15,6 +15,8 @@ enum HeaderRole : int {
   FullName = kContactFieldCount,  // split at its last space when a line has no first or last name
   Organisation,                   // the last name of a contact that has no name
   BirthYear, BirthMonth, BirthDay,  // the birthdate in three columns (Thunderbird)
+  NamePrefix, NameSuffix,  // "Dr.", "Jr."; a prefix column counts only beside a suffix column
+  WorkStreet, WorkStreet2, WorkCity, WorkRegion, WorkPostcode, WorkCountry,  // the second address
   kHeaderRoleCount
 };
 
@@ -52,6 +54,13 @@ inline constexpr HeaderName kHeaderNames[] = {
     {Organisation, "Company"}, {Organisation, "Organization"}, {Organisation, "Organization Name"},
     {Organisation, "Organization 1 - Name"},
     {BirthYear, "Birth Year"}, {BirthMonth, "Birth Month"}, {BirthDay, "Birth Day"},
+    {NamePrefix, "Name Prefix"}, {NamePrefix, "Title"}, {NamePrefix, "Prefix"},
+    {NameSuffix, "Name Suffix"}, {NameSuffix, "Suffix"},
+    {WorkStreet, "Business Street"}, {WorkStreet, "Work Address"}, {WorkStreet2, "Business Street 2"},
+    {WorkStreet2, "Work Address 2"}, {WorkCity, "Business City"}, {WorkCity, "Work City"},
+    {WorkRegion, "Business State"}, {WorkRegion, "Work State"}, {WorkPostcode, "Business Postal Code"},
+    {WorkPostcode, "Work ZipCode"}, {WorkPostcode, "Work ZIP"}, {WorkCountry, "Business Country/Region"},
+    {WorkCountry, "Business Country"}, {WorkCountry, "Work Country"},
 
     // German: Outlook, then Thunderbird.
     {FName, "Vorname"}, {MiddleInit, "Weitere Vornamen"}, {LName, "Nachname"},
@@ -66,6 +75,11 @@ inline constexpr HeaderName kHeaderNames[] = {
     {SStreet, "Privat: Adresse 2"}, {City, "Privat: Ort"}, {State, "Privat: Bundesland"}, {Zip, "Privat: PLZ"},
     {Country, "Privat: Land"}, {BirthYear, "Geburtsjahr"}, {BirthMonth, "Geburtsmonat"}, {BirthDay, "Geburtstag"},
     {Organisation, "Organisation"},
+    {NamePrefix, "Anrede"}, {WorkStreet, "Straße geschäftlich"}, {WorkStreet2, "Straße geschäftlich 2"},
+    {WorkCity, "Ort geschäftlich"}, {WorkRegion, "Region geschäftlich"}, {WorkPostcode, "Postleitzahl geschäftlich"},
+    {WorkCountry, "Land/Region geschäftlich"},
+    {WorkStreet, "Dienstlich: Adresse"}, {WorkStreet2, "Dienstlich: Adresse 2"}, {WorkCity, "Dienstlich: Ort"},
+    {WorkRegion, "Dienstlich: Bundesland"}, {WorkPostcode, "Dienstlich: PLZ"}, {WorkCountry, "Dienstlich: Land"},
 
     // French: Outlook, then Thunderbird.
     {FName, "Prénom"}, {MiddleInit, "Deuxième prénom"}, {LName, "Nom"},
@@ -79,6 +93,9 @@ inline constexpr HeaderName kHeaderNames[] = {
     {FStreet, "Adresse privée"}, {SStreet, "Adresse privée 2"}, {City, "Ville"}, {State, "Région"},
     {Zip, "Code postal"}, {Country, "Pays"}, {BirthYear, "Année de naissance"}, {BirthMonth, "Mois de naissance"},
     {BirthDay, "Jour de naissance"},
+    {NamePrefix, "Titre"}, {NameSuffix, "Suffixe"}, {WorkStreet, "Rue (bureau)"}, {WorkStreet2, "Rue (bureau) 2"},
+    {WorkCity, "Ville (bureau)"}, {WorkRegion, "Dép/Région (bureau)"}, {WorkPostcode, "Code postal (bureau)"},
+    {WorkCountry, "Pays/Région (bureau)"},
 
     // Spanish: Outlook, then Thunderbird.
     {FName, "Nombre"}, {MiddleInit, "Segundo nombre"}, {LName, "Apellidos"},
@@ -92,6 +109,9 @@ inline constexpr HeaderName kHeaderNames[] = {
     {CPhone, "Número de móvil"}, {FStreet, "Dirección particular"}, {SStreet, "Dirección particular 2"},
     {City, "Ciudad"}, {State, "Provincia"}, {Zip, "Código postal"}, {Country, "País"},
     {BirthYear, "Año de nacimiento"}, {BirthMonth, "Mes de nacimiento"}, {BirthDay, "Día de nacimiento"},
+    {NamePrefix, "Tratamiento"}, {NameSuffix, "Sufijo"}, {WorkStreet, "Calle del trabajo"},
+    {WorkStreet2, "Calle del trabajo 2"}, {WorkCity, "Ciudad de trabajo"}, {WorkRegion, "Provincia o estado de trabajo"},
+    {WorkPostcode, "Código postal de trabajo"}, {WorkCountry, "País o región de trabajo"},
 
     // Italian: Outlook, then Thunderbird.
     {FName, "Nome"}, {MiddleInit, "Secondo nome"}, {LName, "Cognome"},
@@ -104,6 +124,9 @@ inline constexpr HeaderName kHeaderNames[] = {
     {WPhone, "Telefono ufficio"}, {FStreet, "Indirizzo di casa"}, {SStreet, "Indirizzo di casa 2"},
     {City, "Città"}, {Zip, "CAP"}, {Country, "Paese"}, {Notes, "Note"}, {Organisation, "Organizzazione"},
     {BirthYear, "Anno di nascita"}, {BirthMonth, "Mese di nascita"}, {BirthDay, "Giorno di nascita"},
+    {NamePrefix, "Titolo"}, {NameSuffix, "Suffisso"}, {WorkStreet, "Via (uff.)"}, {WorkStreet2, "Via (uff.) 2"},
+    {WorkCity, "Città (uff.)"}, {WorkRegion, "Provincia (uff.)"}, {WorkPostcode, "CAP (uff.)"},
+    {WorkCountry, "Paese/area geografica (uff.)"},
 
     // Dutch: Outlook, then Thunderbird.
     {FName, "Voornaam"}, {MiddleInit, "Middelste naam"}, {LName, "Achternaam"},
@@ -116,6 +139,8 @@ inline constexpr HeaderName kHeaderNames[] = {
     {FStreet, "Thuisadres"}, {SStreet, "Thuisadres 2"}, {City, "Woonplaats"}, {State, "Provincie"},
     {Zip, "Postcode"}, {Country, "Land"}, {Notes, "Aantekeningen"}, {Organisation, "Organisatie"},
     {BirthYear, "Geboortejaar"}, {BirthMonth, "Geboortemaand"}, {BirthDay, "Geboortedag"},
+    {WorkStreet, "Werkadres"}, {WorkStreet2, "Werkadres 2"}, {WorkCity, "Werkplaats"}, {WorkRegion, "Provincie werk"},
+    {WorkPostcode, "Postcode werk"}, {WorkCountry, "Land werk"},
 
     // Portuguese: Outlook (Brazil, then Portugal), then Thunderbird.
     {FName, "Nome"}, {MiddleInit, "Segundo Nome"}, {LName, "Sobrenome"},
@@ -130,6 +155,9 @@ inline constexpr HeaderName kHeaderNames[] = {
     {FullName, "Nome a apresentar"}, {Email, "E-mail principal"}, {WPhone, "Telefone do trabalho"},
     {Zip, "Código postal"}, {City, "Cidade"}, {Country, "País"},
     {BirthYear, "Ano de nascimento"}, {BirthMonth, "Mês de nascimento"}, {BirthDay, "Dia de nascimento"},
+    {NamePrefix, "Tratamento"}, {NameSuffix, "Sufixo"}, {WorkStreet, "Rua comercial"},
+    {WorkStreet2, "Rua comercial 2"}, {WorkCity, "Cidade comercial"}, {WorkRegion, "Estado comercial"},
+    {WorkPostcode, "CEP comercial"}, {WorkCountry, "País/Região comercial"},
 
     // No exporter's, but common in spreadsheets and business programs.
     {Zip, "zipcode"}, {Zip, "postcode"}, {Zip, "post code"}, {Zip, "postal"}, {Zip, "plz"},

@@ -95,6 +95,10 @@ NamedColumns::NamedColumns(const CsvRow& header) : header_(header) {
   std::copy(byRole.begin(), byRole.begin() + kContactFieldCount, columns_.begin());
   fullName_ = byRole[FullName];
   organisation_ = byRole[Organisation];
+  suffix_ = byRole[NameSuffix];
+  // A prefix column is Outlook's "Title" beside its "Suffix"; alone, a "Title" is a job's (Yahoo).
+  if (!suffix_.empty()) prefix_ = byRole[NamePrefix];
+  for (int part = 0; part < 6; ++part) work_[size_t(part)] = byRole[WorkStreet + part];
   auto first = [&](int role) { return byRole[role].empty() ? -1 : byRole[role].front(); };
   birthYear_ = first(BirthYear);
   birthMonth_ = first(BirthMonth);
@@ -130,7 +134,7 @@ QString NamedColumns::cell(const CsvRow& line, int column) const {
   return column >= 0 && column < line.size() ? line[column] : QString();
 }
 
-ContactFields NamedColumns::read(const CsvRow& line, unsigned fields) const {
+ContactFields NamedColumns::read(const CsvRow& line, unsigned fields, ImportExtras* extras) const {
   ContactFields f;
   for (int field = 0; field < kContactFieldCount; ++field) {
     if (!(fields & bit(ContactField(field)))) continue;
@@ -148,12 +152,18 @@ ContactFields NamedColumns::read(const CsvRow& line, unsigned fields) const {
       break;
     }
   }
-  readGroups(line, f, fields);
+  readGroups(line, f, fields, extras);
+  if (extras) readExtras(line, *extras);
   if ((fields & bit(FName)) && (fields & bit(LName)) && f[FName].trimmed().isEmpty() &&
       f[LName].trimmed().isEmpty()) {
+    QString organisation;
+    for (int column : organisation_)
+      if (organisation.isEmpty()) organisation = cell(line, column).simplified();
     for (int column : fullName_) {
       const QString full = cell(line, column).simplified();
       if (full.isEmpty()) continue;
+      // A display name that is the organisation's names no person: it stays whole.
+      if (full.compare(organisation, Qt::CaseInsensitive) == 0) break;
       const qsizetype space = full.lastIndexOf(u' ');
       f[FName] = space < 0 ? QString() : full.left(space);
       f[LName] = full.mid(space + 1);
@@ -177,7 +187,22 @@ QString NamedColumns::birthdateOf(const CsvRow& line) const {
          d.rightJustified(2, u'0');
 }
 
-void NamedColumns::readGroups(const CsvRow& line, ContactFields& f, unsigned fields) const {
+void NamedColumns::readExtras(const CsvRow& line, ImportExtras& extras) const {
+  auto first = [&](const std::vector<int>& columns) {
+    for (int column : columns)
+      if (const QString v = firstValue(cell(line, column)).simplified(); !v.isEmpty()) return v;
+    return QString();
+  };
+  extras.namePrefix = first(prefix_);
+  extras.nameSuffix = first(suffix_);
+  extras.organisation = first(organisation_);
+  OtherAddress work{"Work address", {}};
+  for (std::size_t part = 0; part < work.parts.size(); ++part) work.parts[part] = first(work_[part]);
+  if (std::any_of(work.parts.begin(), work.parts.end(), [](const QString& p) { return !p.isEmpty(); }))
+    extras.otherAddresses.push_back(std::move(work));
+}
+
+void NamedColumns::readGroups(const CsvRow& line, ContactFields& f, unsigned fields, ImportExtras* extras) const {
   for (const Group& g : emails_) {
     const QString value = firstValue(cell(line, g.value)).trimmed();
     if ((fields & bit(Email)) && f[Email].isEmpty() && !value.isEmpty()) f[Email] = value;
@@ -191,36 +216,47 @@ void NamedColumns::readGroups(const CsvRow& line, ContactFields& f, unsigned fie
                                                                                  : HPhone;
     if ((fields & bit(field)) && f[field].isEmpty()) f[field] = value;
   }
-  // The home address, else the first address that has anything in it.
+  // The home address, else the first address that has anything in it; the others aside.
   const Group* chosen = nullptr;
+  std::vector<const Group*> filledGroups;
   for (const Group& g : addresses_) {
     const bool filled =
         std::any_of(g.parts.begin(), g.parts.end(), [&](int c) { return !cell(line, c).trimmed().isEmpty(); }) ||
         !cell(line, g.formatted).trimmed().isEmpty();
     if (!filled) continue;
-    if (labelOf(cell(line, g.label)) == "home") {
-      chosen = &g;
-      break;
-    }
+    filledGroups.push_back(&g);
+    if (labelOf(cell(line, g.label)) == "home" && (!chosen || labelOf(cell(line, chosen->label)) != "home")) chosen = &g;
     if (!chosen) chosen = &g;
   }
   if (!chosen) return;
-  const bool noParts = std::all_of(chosen->parts.begin(), chosen->parts.end(),
-                                   [&](int c) { return cell(line, c).trimmed().isEmpty(); });
-  if (noParts) {
-    static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]+"));
-    const postal::PostalAddress a = postal::addressFromLines(
-        firstValue(cell(line, chosen->formatted)).split(lineBreaks), postal::savedHomeCountry());
-    const std::pair<ContactField, QString> parts[] = {{FStreet, a.street1}, {SStreet, a.street2}, {City, a.city},
-                                                      {State, a.region},   {Zip, a.postcode},     {Country, a.country}};
-    for (const auto& [field, value] : parts)
-      if ((fields & bit(field)) && f[field].isEmpty()) f[field] = value;
-    return;
-  }
+  if (extras)
+    for (const Group* g : filledGroups)
+      if (g != chosen) {
+        const QString label = labelOf(cell(line, g->label));
+        extras->otherAddresses.push_back({label == "work"   ? QStringLiteral("Work address")
+                                          : label == "home" ? QStringLiteral("Home address")
+                                                            : QStringLiteral("Other address"),
+                                          groupAddress(line, *g)});
+      }
+  const std::array<QString, 6> parts = groupAddress(line, *chosen);
   for (std::size_t p = 0; p < kAddressParts.size(); ++p) {
     const ContactField field = kAddressPartFields[p];
-    if ((fields & bit(field)) && f[field].isEmpty()) f[field] = firstValue(cell(line, chosen->parts[p]));
+    if ((fields & bit(field)) && f[field].isEmpty()) f[field] = parts[p];
   }
+}
+
+// A group's address as its parts; one typed as free text ("Formatted") read by its country's block.
+std::array<QString, 6> NamedColumns::groupAddress(const CsvRow& line, const Group& g) const {
+  const bool noParts = std::all_of(g.parts.begin(), g.parts.end(), [&](int c) { return cell(line, c).trimmed().isEmpty(); });
+  if (noParts) {
+    static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]+"));
+    const postal::PostalAddress a =
+        postal::addressFromLines(firstValue(cell(line, g.formatted)).split(lineBreaks), postal::savedHomeCountry());
+    return {a.street1, a.street2, a.city, a.region, a.postcode, a.country};
+  }
+  std::array<QString, 6> parts;
+  for (std::size_t p = 0; p < parts.size(); ++p) parts[p] = firstValue(cell(line, g.parts[p]));
+  return parts;
 }
 
 QStringList NamedColumns::captionsUsed(unsigned fields) const {

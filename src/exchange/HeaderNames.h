@@ -8,6 +8,7 @@
 // "Formatted" cell, which is read by its country's block.
 #include "contacts/ContactFields.h"
 #include "exchange/CsvReader.h"
+#include "exchange/ImportExtras.h"
 
 #include <QStringList>
 #include <array>
@@ -22,7 +23,9 @@ class NamedColumns {
   // The header names at least a name or an e-mail column: enough to import from.
   bool usable() const;
   // The fields a line gives; only those in `fields` (a mask of ContactField bits) are set.
-  ContactFields read(const CsvRow& line, unsigned fields = ~0u) const;
+  // extras, when given, learns the name's prefix and suffix, the organisation and every
+  // address but the one the fields take (or the home address, when they take none).
+  ContactFields read(const CsvRow& line, unsigned fields = ~0u, ImportExtras* extras = nullptr) const;
   // The header's captions this reader takes fields from, in field order.
   QStringList captionsUsed(unsigned fields = ~0u) const;
 
@@ -34,11 +37,14 @@ class NamedColumns {
     int formatted = -1;  // the whole address as lines, read when the parts are empty
   };
   QString cell(const CsvRow& line, int column) const;
-  void readGroups(const CsvRow& line, ContactFields& f, unsigned fields) const;
+  void readGroups(const CsvRow& line, ContactFields& f, unsigned fields, ImportExtras* extras) const;
+  void readExtras(const CsvRow& line, ImportExtras& extras) const;
+  std::array<QString, 6> groupAddress(const CsvRow& line, const Group& g) const;
 
   CsvRow header_;
   std::array<std::vector<int>, kContactFieldCount> columns_;  // best name first
-  std::vector<int> fullName_, organisation_;
+  std::vector<int> fullName_, organisation_, prefix_, suffix_;
+  std::array<std::vector<int>, 6> work_;  // street, street 2, city, region, postcode, country
   std::vector<int> dayFirst_;  // birthdate columns whose dates put the day first
   int birthYear_ = -1, birthMonth_ = -1, birthDay_ = -1;
   QString birthdateOf(const CsvRow& line) const;  // from the three birth columns

@@ -117,11 +117,76 @@ QString flatText(const QString& cell) {
   return text::ltrim(flat);
 }
 
-void fitToRecord(ContactFields& f, FitNotes* notes) {
-  QStringList toNotes;
+QString addressLine(const std::array<QString, 6>& parts) {
+  QStringList out;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const QString part = parts[i].simplified();
+    if (part.isEmpty()) continue;
+    if (i == 4 && !parts[3].simplified().isEmpty()) out.last() += u' ' + part;  // "PA 19106"
+    else out << part;
+  }
+  return out.join(", ");
+}
+
+void takeOtherAddressIfNone(ContactFields& f, ImportExtras& extras) {
+  if (extras.otherAddresses.empty()) return;
+  for (ContactField field : {FStreet, SStreet, City, State, Zip, Country})
+    if (!f[field].trimmed().isEmpty()) return;
+  const auto& parts = extras.otherAddresses.front().parts;
+  std::size_t i = 0;
+  for (ContactField field : {FStreet, SStreet, City, State, Zip, Country}) f[field] = parts[i++];
+  extras.otherAddresses.erase(extras.otherAddresses.begin());
+}
+
+namespace {
+
+// A value Notes is to take: "Work phone: 555-0100".
+struct ForNotes {
+  QString what, value;
+  QString shorter = {};  // the value in postal words, tried when the value does not fit
+};
+
+// The contact's own note first, cut only when it alone is too long; then each moved value
+// while there is room for it (in postal words when only they fit), in order; the rest is noted
+// as left out. A later, shorter value still gets the room an earlier one could not use.
+void composeNotes(ContactFields& f, const std::vector<ForNotes>& moved, FitNotes* notes) {
+  const int width = fieldInfo(Notes).width;
+  QString text = text::trim(f[Notes]);
+  if (text.size() > width) {
+    if (notes) notes->shortened.push_back({Notes, text, text.left(width).trimmed()});
+    text = text.left(width).trimmed();
+  }
+  for (const ForNotes& m : moved) {
+    const QString joint = text.isEmpty() ? QString() : QStringLiteral("; ");
+    const QString whole = m.what + ": " + m.value;
+    const QString shorter = m.shorter.isEmpty() ? QString() : m.what + ": " + m.shorter;
+    if (text.size() + joint.size() + whole.size() <= width) {
+      text += joint + whole;
+      if (notes) notes->moved.push_back({m.what, m.value});
+    } else if (!shorter.isEmpty() && text.size() + joint.size() + shorter.size() <= width) {
+      text += joint + shorter;
+      if (notes) notes->moved.push_back({m.what, m.value, m.shorter});
+    } else if (notes) {
+      notes->leftOut.push_back({m.what, m.value});
+    }
+  }
+  f[Notes] = text;
+}
+
+// "Jr." after the last name when the field has room for both, else noted as left out.
+void addSuffix(ContactFields& f, const QString& suffix, FitNotes* notes) {
+  const QString last = text::trim(f[LName]);
+  if (suffix.isEmpty() || last.endsWith(suffix, Qt::CaseInsensitive)) return;
+  if (!last.isEmpty() && last.size() + 1 + suffix.size() <= fieldInfo(LName).width) f[LName] = last + u' ' + suffix;
+  else if (notes) notes->leftOut.push_back({"Name suffix", suffix});
+}
+
+}  // namespace
+
+void fitToRecord(ContactFields& f, const ImportExtras& extras, FitNotes* notes) {
+  std::vector<ForNotes> toNotes;
   auto moveToNotes = [&](const QString& what, QString& value) {
-    toNotes << what + ": " + value;
-    if (notes) notes->moved.push_back({what, value});
+    toNotes.push_back({what, value});
     value.clear();
   };
   constexpr std::pair<ContactField, const char*> kPhones[] = {
@@ -152,24 +217,31 @@ void fitToRecord(ContactFields& f, FitNotes* notes) {
     if (code.isEmpty()) moveToNotes("Region", f[State]);
     else f[State] = code;
   }
-  if (!toNotes.isEmpty()) {
-    if (!text::trim(f[Notes]).isEmpty()) toNotes.prepend(text::trim(f[Notes]));
-    f[Notes] = toNotes.join("; ");
+  for (const OtherAddress& a : extras.otherAddresses) {
+    std::array<QString, 6> parts;
+    for (std::size_t i = 0; i < parts.size(); ++i) parts[i] = importedText(a.parts[i]).simplified();
+    const QString whole = addressLine(parts);
+    if (whole.isEmpty()) continue;
+    for (std::size_t i : {0, 1, 2}) parts[i] = postalShortened(parts[i], 0);
+    const QString shorter = addressLine(parts);
+    toNotes.push_back({a.kind, whole, shorter == whole ? QString() : shorter});
   }
   if (text::trim(f[FName]).isEmpty() && text::trim(f[LName]).isEmpty() && !text::trim(f[Email]).isEmpty()) {
     const QString email = text::trim(f[Email]);
     const QString local = email.section(u'@', 0, 0);
     f[LName] = local.isEmpty() ? email : local;
   }
+  if (!extras.nameSuffix.isEmpty()) addSuffix(f, importedText(extras.nameSuffix).simplified(), notes);
   moveUnitToStreet2(f);
   for (int i = 0; i < kContactFieldCount; ++i) {
     const int width = fieldInfo(ContactField(i)).width;
-    if (f[i].size() <= width) continue;
+    if (i == Notes || f[i].size() <= width) continue;
     const QString before = f[i];
     if (i == FStreet || i == SStreet || i == City) f[i] = postalShortened(f[i], width);
     f[i] = f[i].left(width);
     if (notes && f[i].trimmed() != before.trimmed()) notes->shortened.push_back({ContactField(i), before.trimmed(), f[i].trimmed()});
   }
+  composeNotes(f, toNotes, notes);
 }
 
 // A month and day without a year, stored with year 0000: "--12-25" and "--1225" (ISO and

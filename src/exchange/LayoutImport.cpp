@@ -87,8 +87,9 @@ ReadingPlan layoutPlan(const ImportLayout& layout, const CsvRow& prepared, const
   plan.emailCell = emailCellOf(layout, prepared);
   plan.rawHeader = header;
   plan.columnsUsed = captionsMatched(layout, prepared);
+  // Every layout's header is also read by name, for what the positions do not carry.
+  plan.byName.emplace(header);
   if (layout.filledByName) {
-    plan.byName.emplace(header);
     for (const QString& c : plan.byName->captionsUsed(layout.filledByName))
       if (!plan.columnsUsed.contains(c)) plan.columnsUsed << c;
   }
@@ -107,12 +108,15 @@ bool blankLine(const CsvRow& line) {
   return std::all_of(line.begin(), line.end(), [](const QString& c) { return c.trimmed().isEmpty(); });
 }
 
-std::optional<ContactFields> readByName(const ReadingPlan& plan, const CsvRow& line, TextOf textOf, QString* why) {
+std::optional<ContactFields> readByName(const ReadingPlan& plan, const CsvRow& line, TextOf textOf, QString* why,
+                                        ImportExtras& extras) {
   if (line == plan.rawHeader) {  // a header repeated further down
     *why = "the header line again";
     return std::nullopt;
   }
-  ContactFields f = importedTexts(plan.byName->read(line), textOf);
+  ContactFields f = plan.byName->read(line, ~0u, &extras);
+  takeOtherAddressIfNone(f, extras);
+  f = importedTexts(f, textOf);
   clean(f, kByNameCleaning, 0);
   return f;
 }
@@ -184,14 +188,15 @@ ReadingPlan recognise(const CsvRow& header) {
   return namesUsable ? byName : ReadingPlan{};
 }
 
-// The cleaned fields of a line, each cell's text taken by textOf, before any fitting.
+// The cleaned fields of a line, each cell's text taken by textOf, before any fitting; extras
+// as the file has them.
 static std::optional<ContactFields> readCleaned(const ReadingPlan& plan, const CsvRow& line, TextOf textOf,
-                                                QString* why) {
+                                                QString* why, ImportExtras& extras) {
   if (blankLine(line)) {
     *why = "no value in it";
     return std::nullopt;
   }
-  if (plan.kind == Recognition::ByName) return readByName(plan, line, textOf, why);
+  if (plan.kind == Recognition::ByName) return readByName(plan, line, textOf, why, extras);
   if (plan.kind != Recognition::Layout) return std::nullopt;
   const std::optional<CsvRow> cells = preparedLine(plan, line, why);
   if (!cells) return std::nullopt;
@@ -206,28 +211,37 @@ static std::optional<ContactFields> readCleaned(const ReadingPlan& plan, const C
   clean(f, layout.cleaning, layout.phonesTested);
   for (int i = 0; i < kContactFieldCount; ++i)
     if (layout.alwaysEmpty & bit(ContactField(i))) f[i].clear();
-  if (plan.byName && layout.filledByName) {
-    unsigned missing = 0;
+  unsigned missing = 0;
+  for (int i = 0; i < kContactFieldCount; ++i)
+    if ((layout.filledByName & bit(ContactField(i))) && f[i].isEmpty()) missing |= bit(ContactField(i));
+  ContactFields named = plan.byName->read(line, missing, &extras);
+  if (!missing) return f;
+  // An address the layout reads by position stays; one read by name may be the work address.
+  if (missing & kAddressFields) {
     for (int i = 0; i < kContactFieldCount; ++i)
-      if ((layout.filledByName & bit(ContactField(i))) && f[i].isEmpty()) missing |= bit(ContactField(i));
-    ContactFields named = importedTexts(plan.byName->read(line, missing), textOf);
-    clean(named, kByNameCleaning, 0);
-    for (int i = 0; i < kContactFieldCount; ++i)
-      if (missing & bit(ContactField(i))) f[i] = named[i];
+      if (!(missing & bit(ContactField(i)))) named[i] = f[i];
+    takeOtherAddressIfNone(named, extras);
   }
+  for (int i = 0; i < kContactFieldCount; ++i)
+    named[i] = missing & bit(ContactField(i)) ? textOf(named[i]) : QString();
+  clean(named, kByNameCleaning, 0);
+  for (int i = 0; i < kContactFieldCount; ++i)
+    if (missing & bit(ContactField(i))) f[i] = named[i];
   return f;
 }
 
 std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& line, FitNotes* notes, QString* skipped) {
   QString unused;
-  std::optional<ContactFields> f = readCleaned(plan, line, importedText, skipped ? skipped : &unused);
-  if (f) fitToRecord(*f, notes);
+  ImportExtras extras;
+  std::optional<ContactFields> f = readCleaned(plan, line, importedText, skipped ? skipped : &unused, extras);
+  if (f) fitToRecord(*f, extras, notes);
   return f;
 }
 
-std::optional<ContactFields> readLineWhole(const ReadingPlan& plan, const CsvRow& line) {
+std::optional<ContactFields> readLineWhole(const ReadingPlan& plan, const CsvRow& line, ImportExtras* extras) {
   QString unused;
-  return readCleaned(plan, line, flatText, &unused);
+  ImportExtras none;
+  return readCleaned(plan, line, flatText, &unused, extras ? *extras : none);
 }
 
 }  // namespace importing

@@ -41,7 +41,8 @@ ReadingPlan recognise(const CsvRow& header);
 std::optional<ContactFields> readLine(const ReadingPlan& plan, const CsvRow& line, FitNotes* notes = nullptr,
                                       QString* skipped = nullptr);
 // The cleaned fields of a line as they are, before any fitting into a record: every value
-// whole, in every character (a file listed or printed as it is).
-std::optional<ContactFields> readLineWhole(const ReadingPlan& plan, const CsvRow& line);
+// whole, in every character (a file listed or printed as it is); extras, when given, learns
+// the name's prefix and suffix and the organisation.
+std::optional<ContactFields> readLineWhole(const ReadingPlan& plan, const CsvRow& line, ImportExtras* extras = nullptr);
 
 }  // namespace importing

@@ -148,8 +148,8 @@ class CardBuilder {
   void takePhone(const Property& p);
 
   Card card_;
-  bool hasN_ = false, homeAddress_ = false, preferredEmail_ = false;
-  QString fullName_, organisation_, untypedPhone_;
+  bool hasN_ = false, homeAddress_ = false, taken_ = false, preferredEmail_ = false, anOrganisation_ = false;
+  QString fullName_, organisation_, untypedPhone_, takenKind_;
 };
 
 void CardBuilder::take(const Property& p) {
@@ -173,6 +173,9 @@ void CardBuilder::take(const Property& p) {
     card_.organisation = organisation_;
   } else if (p.name == "ADR") {
     takeAddress(p);
+  } else if ((p.name == "KIND" && p.value.trimmed().compare(u"org", Qt::CaseInsensitive) == 0) ||
+             (p.name == "X-ABSHOWAS" && p.value.trimmed().compare(u"COMPANY", Qt::CaseInsensitive) == 0)) {
+    anOrganisation_ = true;  // vCard 4's KIND, and the X-ABShowAs that Apple's Contacts writes
   } else if (p.name == "TEL") {
     takePhone(p);
   } else if (p.name == "EMAIL") {
@@ -197,24 +200,35 @@ void CardBuilder::take(const Property& p) {
 
 void CardBuilder::takeAddress(const Property& p) {
   const bool home = p.types.contains("home");
-  if (homeAddress_ || (!card_.fields[FStreet].isEmpty() && !home)) return;
-  ContactFields& f = card_.fields;
   const QStringList parts = splitUnescaped(p.value, u';');
-  QString street = component(parts, 2);
-  f[SStreet] = component(parts, 1);
+  QString street = component(parts, 2), street2 = component(parts, 1);
   // A street of two lines keeps its second line as street 2 when that is free.
   const qsizetype lineBreak = street.indexOf(u'\n');
-  if (lineBreak >= 0 && f[SStreet].trimmed().isEmpty()) {
-    f[SStreet] = street.mid(lineBreak + 1);
+  if (lineBreak >= 0 && street2.trimmed().isEmpty()) {
+    street2 = street.mid(lineBreak + 1);
     street = street.left(lineBreak);
   }
-  f[FStreet] = street;
-  f[City] = component(parts, 3);
-  f[State] = component(parts, 4);
-  f[Zip] = component(parts, 5);
-  f[Country] = component(parts, 6);
-  homeAddress_ = home;
+  importing::OtherAddress address{home                         ? QStringLiteral("Home address")
+                                  : p.types.contains("work") ? QStringLiteral("Work address")
+                                                             : QStringLiteral("Other address"),
+                                  {std::move(street), std::move(street2), component(parts, 3), component(parts, 4),
+                                   component(parts, 5), component(parts, 6)}};
   note("ADR");
+  if (homeAddress_ || (taken_ && !home)) {
+    card_.otherAddresses.push_back(std::move(address));
+    return;
+  }
+  ContactFields& f = card_.fields;
+  constexpr ContactField kParts[] = {FStreet, SStreet, City, State, Zip, Country};
+  if (taken_) {  // a home address after another: the other one steps aside
+    importing::OtherAddress before{takenKind_, {}};
+    for (std::size_t i = 0; i < 6; ++i) before.parts[i] = f[kParts[i]];
+    card_.otherAddresses.insert(card_.otherAddresses.begin(), std::move(before));
+  }
+  for (std::size_t i = 0; i < 6; ++i) f[kParts[i]] = std::move(address.parts[i]);
+  takenKind_ = std::move(address.kind);
+  taken_ = true;
+  homeAddress_ = home;
 }
 
 void CardBuilder::takePhone(const Property& p) {
@@ -238,7 +252,13 @@ Card CardBuilder::finish() {
   // display name, else its organisation.
   // Blank as a record is blank: spaces only (a no-break space is a character like any other).
   const bool named = hasN_ && !(text::trim(f[FName]).isEmpty() && text::trim(f[LName]).isEmpty());
-  if (!named && !fullName_.isEmpty()) {
+  // An organisation's card names it whole, as one last name: "Acme Hardware Co." is no person.
+  const bool organisationsName =
+      !organisation_.isEmpty() && (anOrganisation_ || fullName_.compare(organisation_, Qt::CaseInsensitive) == 0);
+  if (!named && organisationsName) {
+    f[LName] = organisation_;
+    note("ORG");
+  } else if (!named && !fullName_.isEmpty()) {
     const qsizetype space = fullName_.lastIndexOf(u' ');
     f[FName] = space < 0 ? QString() : fullName_.left(space);
     f[LName] = fullName_.mid(space + 1);

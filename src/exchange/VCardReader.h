@@ -5,6 +5,7 @@
 // character set their CHARSET parameter names. Each card gives the fields of one contact.
 #include "contacts/ContactFields.h"
 
+#include "exchange/ImportExtras.h"
 #include "exchange/TextLines.h"
 
 #include <QStringList>
@@ -20,6 +21,7 @@ namespace vcard {
 struct Card {
   ContactFields fields;     // as the card says them, before the import's cleaning
   QString namePrefix, nameSuffix, organisation;  // N's prefix and suffix, ORG's name
+  std::vector<importing::OtherAddress> otherAddresses;  // every ADR after the one the fields took
   QStringList properties;   // the properties the fields were taken from (N, ADR, ...)
   int line = 0;             // the line of its BEGIN, from 1
 };
@@ -56,7 +58,8 @@ class CardReader {
   std::vector<SkippedLine> skipped_;
 };
 
-// Reads N (FN, else ORG, when N names nobody), ADR (the home address first), TEL (home, cell, work),
+// Reads N (FN, else ORG, when N names nobody; ORG whole when FN names the organisation or the
+// card is one's), ADR (the home address first, the others kept apart), TEL (home, cell, work),
 // EMAIL (a preferred one first), BDAY, CATEGORIES and NOTE (every one, a line break between) of
 // every card, nested cards included. Values lose only the spaces around them, as records do:
 // a no-break space is a character like any other.

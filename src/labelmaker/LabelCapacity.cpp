@@ -46,13 +46,13 @@ LineHint lineHint(const MainFormState& s) {
     const int capacity = returnaddress::lineCapacity(sheet);
     for (int i = 0; i < 3; ++i)
       if (s.lines[i].size() > capacity)
-        return {QString("Line #%1 has %2 characters; a return-address label (%3) holds %4.")
+        return {QCoreApplication::translate("Messages", "Line #%1 has %2 characters; a return-address label (%3) holds %4.")
                     .arg(i + 1)
                     .arg(s.lines[i].size())
                     .arg(sheet.name)
                     .arg(capacity),
                 true};
-    return {QString("A return-address label (%1) holds %2 characters a line.").arg(sheet.name).arg(capacity), false};
+    return {QCoreApplication::translate("Messages", "A return-address label (%1) holds %2 characters a line.").arg(sheet.name).arg(capacity), false};
   }
   // Envelopes have sizes of their own, and a barcode line its own check.
   if (s.optLMEnvelope || s.BarcodeMode == 1) return {};

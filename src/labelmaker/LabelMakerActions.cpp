@@ -7,6 +7,7 @@
 #include "labelmaker/LabelPositions.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace labelmaker {
 
@@ -99,7 +100,8 @@ PositionEntry applyPositionEntry(MainFormState& s, const QString& answer, Platfo
   // The prompt shows the ordinary table values even in barcode mode; the print job swaps
   // in the barcode columns when it re-reads the positions.
   if (start <= labels) writeMargins(s, static_cast<int>(start), MarginColumns::Ordinary);
-  if (start > labels) return refuse({"Cannot be greater than " + n, "Enter a number between 1 and " + n, mb::Exclamation});
+  if (start > labels) return refuse({QCoreApplication::translate("Messages", "Cannot be greater than %1").arg(n), QCoreApplication::translate("Messages", "Enter a number between 1 and %1").arg(n),
+                                  mb::Exclamation});
   s.LabelPos = static_cast<int>(start);
   if (start == 0) {
     leaveMediumUnchosen(s);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -95,18 +96,20 @@ int digitsOf(int labels) { return labels > 99 ? 3 : 2; }
 std::optional<EntryProblem> checkPositionEntry(const QString& entry, int labels) {
   const QString n = QString::number(labels);
   const int digits = digitsOf(labels);
-  const EntryProblem tooHigh{"Label position cannot exceed " + n, "Maximum is " + n, mb::Information};
+  const QString maximum = QCoreApplication::translate("Messages", "Maximum is %1").arg(n);
+  const EntryProblem tooHigh{QCoreApplication::translate("Messages", "Label position cannot exceed %1").arg(n), maximum, mb::Information};
   if (!entry.contains(u'-') && entry.size() > digits)
     return EntryProblem{
-        "Use a dash when specifying a range of labels to print.  Examples: 1-" + n + ", " +
-            exampleRange(5, 8, labels) + ", " + exampleRange(15, 22, labels) +
-            ".  Each number represents a label position on label sheet.",
-        "Include dash for range of labels", mb::Information};
+        QCoreApplication::translate("Messages", "Use a dash when specifying a range of labels to print.  Examples: "
+                                                "1-%1, %2, %3.  Each number represents a label position on label sheet.")
+            .arg(n, exampleRange(5, 8, labels), exampleRange(15, 22, labels)),
+        QT_TRANSLATE_NOOP("Messages", "Include dash for range of labels"), mb::Information};
   const QString last = digits == 2 ? text::right(entry, 2) : entry.mid(entry.indexOf(u'-') + 1);
   if (text::val(last) > labels) return tooHigh;
   if (digits == 2 && entry.size() == 5 && entry[1] == u'-')
-    return EntryProblem{"No more than " + n + " labels may be printed.  To print an entire sheet, enter 1-" + n + ".",
-                        "Maximum is " + n, mb::Information};
+    return EntryProblem{
+        QCoreApplication::translate("Messages", "No more than %1 labels may be printed.  To print an entire sheet, enter 1-%1.").arg(n), maximum,
+        mb::Information};
   // A sheet of fewer than ten labels has one-digit ends past it ("5-9" on six labels).
   if (const qsizetype dash = entry.indexOf(u'-'); dash >= 0 && text::val(entry.mid(dash + 1)) > labels) return tooHigh;
   // Longer entries can only be a number past the sheet (or noise); reading it as its leading

@@ -5,6 +5,7 @@
 #include "printing/SheetCatalogue.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -24,6 +25,10 @@ struct MainFormState {
 
   bool chkBold = false;
   bool chkBoldVisible = false;
+  // Print return address, shown with the envelope sizes; the saved return address it prints
+  // (gathered from the settings by the window, empty when none is saved).
+  bool chkReturnAddress = false;
+  QStringList returnAddress;
 
   int cboLMEnvelopeIndex = -1;  // -1: "Select Envelope Size", nothing picked
   bool cboLMEnvelopeVisible = false;

@@ -2,8 +2,10 @@
 #include "labelmaker/ReturnAddressActions.h"
 
 #include "core/Platform.h"
-#include "printing/PrintFailure.h"
 #include "labelmaker/ReturnAddressJob.h"
+#include "printing/PrintFailure.h"
+
+#include <QCoreApplication>
 
 namespace labelmaker {
 
@@ -23,12 +25,25 @@ void sayWhatToLoad(Platform& platform, const LabelSheet& sheet) {
                         mb::Information, QT_TRANSLATE_NOOP("Messages", "Load printer with Avery 5167, 8167, or 18167 label stock"));
     return;
   }
-  platform.messageBox(QString("Prints %1 return address labels on %2 %3 [%4 inch x %5 inch] labels")
+  platform.messageBox(QCoreApplication::translate("Messages", "Prints %1 return address labels on %2 %3 [%4 inch x %5 inch] labels")
                           .arg(sheet.count())
                           .arg(sheet.brand, sheet.name)
                           .arg(sheet.heightPt / 72, 0, 'g', 3)
                           .arg(sheet.widthPt / 72, 0, 'g', 3),
-                      mb::Information, QString("Load printer with %1 %2 label stock").arg(sheet.brand, sheet.name));
+                      mb::Information, QCoreApplication::translate("Messages", "Load printer with %1 %2 label stock").arg(sheet.brand, sheet.name));
+}
+
+// With lines 1 to 3 empty, offers the saved return address; a label holds three of its lines.
+void offerSavedReturnAddress(MainFormState& s, Platform& platform) {
+  if (s.returnAddress.isEmpty() || !s.lines[0].isEmpty() || !s.lines[1].isEmpty() || !s.lines[2].isEmpty()) return;
+  const QString offer = QCoreApplication::translate("Messages", "Print the return address saved in Settings?\n\n%1").arg(s.returnAddress.join(u'\n'));
+  if (platform.messageBox(offer, mb::YesNo | mb::Question, kSavedReturnAddressTitle) != MsgResult::Yes) return;
+  for (int i = 0; i < 3; ++i) s.lines[size_t(i)] = s.returnAddress.value(i);
+  if (s.returnAddress.size() > 3)
+    platform.messageBox(QCoreApplication::translate("Messages", "A label holds three lines: the saved return "
+                                                                "address's fourth line, \"%1\", is left off.")
+                            .arg(s.returnAddress.mid(3).join(u' ')),
+                        mb::Information, kSavedReturnAddressTitle);
 }
 
 }  // namespace
@@ -37,6 +52,7 @@ ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform, const
   ReturnAddressRun run;
   for (;;) {
     sayWhatToLoad(platform, sheet);
+    offerSavedReturnAddress(s, platform);
     // Only a line without any character counts as empty; blanks are text here.
     if (s.lines[0].isEmpty() && s.lines[1].isEmpty() && s.lines[2].isEmpty()) {
       platform.beep();

@@ -2,14 +2,18 @@
 #pragma once
 // The main window's return-address command (button cmdRetAddress and File > Return Address
 // Labels): a sheet of 80 labels from the first three typed lines, or the waiting state
-// that asks for them.
+// that asks for them. With those lines empty it first offers the saved return address.
 #include "labelmaker/MainFormState.h"
 #include "printing/JobResult.h"
 #include "printing/SheetCatalogue.h"
 
+#include <QCoreApplication>
+
 class Platform;
 
 namespace labelmaker {
+
+inline const QString kSavedReturnAddressTitle = QT_TRANSLATE_NOOP("Messages", "Saved return address");
 
 // The sheet the return-address command prints on.
 inline const LabelSheet& returnAddressSheet() { return sheetOrDefault(kDefaultReturnSheet, kDefaultReturnSheet); }

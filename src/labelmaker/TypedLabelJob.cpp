@@ -6,6 +6,7 @@
 #include "core/Platform.h"
 #include "core/Text.h"
 #include "printing/Barcode.h"
+#include "printing/EnvelopeBlock.h"
 #include "printing/EnvelopeSizes.h"
 #include "printing/FontMetrics.h"
 #include "printing/LabelLineFit.h"
@@ -155,6 +156,14 @@ PrintLine plainTextLine(const MainFormState& s, int L, int j) {
   return {PrintItem::tab(symbol.textColumn), PrintItem::str(s.lines[1])};
 }
 
+// Where the envelope's top edge lies on the page. In landscape on a letter page the size's
+// margins put the address in the page's lower part: the envelope lies along the bottom edge.
+// Custom prints on the page itself, and the special models take the envelope as the page.
+double envelopeTopOnPage(const MainFormState& s, bool special) {
+  if (special || s.optPortrait || s.EnvSize < 1 || s.EnvSize >= kEnvelopeSizeCount) return 0;
+  return paperSizePt(paper::Letter).width() - kEnvelopeSizes[s.EnvSize - 1].shortIn * 72;
+}
+
 // One label (or the envelope): the typed lines at column L, or a barcode with its plain text.
 void printOneLabel(const MainFormState& s, PrintSurface& surface, int L, int j) {
   const bool centered = s.optLMCenter;
@@ -194,7 +203,11 @@ void copyPass(MainFormState& s, PrintSurface& surface) {
 
   for (int j = 1; j <= s.LabelCount; ++j) {
     printOneLabel(s, surface, L, j);
-    if (envelope) break;
+    if (envelope) {
+      if (s.chkReturnAddress)
+        printReturnAddress(surface, s.returnAddress, special ? 1 : s.EnvSize, envelopeTopOnPage(s, special));
+      break;
+    }
     // On to the next label of the same page: back to the top, down to its row.
     ++s.LabelPos;
     surface.setCurrentX(0);
@@ -275,6 +288,8 @@ bool typedLinesPrintable(const MainFormState& s, Platform& platform) {
   if (!s.optLMLabel && !s.optLMEnvelope) return refuse("Select Label stock or Envelope", "Media Selection");
   if (s.optLMEnvelope && s.EnvSize == 0)
     return refuse("Select Envelope size", "Envelope Size");
+  if (s.optLMEnvelope && s.chkReturnAddress && s.returnAddress.isEmpty())
+    return refuse(kNoReturnAddressMessage, kNoReturnAddressTitle);
   if (!s.optLMLeftjust && !s.optLMCenter) return refuse("Select Left-Justified or Centered", "Text Alignment");
   return true;
 }

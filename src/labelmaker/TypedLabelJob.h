@@ -6,10 +6,16 @@
 #include "printing/EnvelopeSizes.h"
 #include "printing/JobResult.h"
 
+#include <QCoreApplication>
+
 class Platform;
 class PrintDevice;
 
 namespace labelmaker {
+
+inline const QString kNoReturnAddressMessage = QT_TRANSLATE_NOOP(
+    "Messages", "No return address is saved.  Type it in File > Settings, or clear Print return address.");
+inline const QString kNoReturnAddressTitle = QT_TRANSLATE_NOOP("Messages", "Print return address");
 
 // Runs the checks (each shows its message and ends the command), the print dialog and one
 // copy pass per copy.

@@ -186,7 +186,7 @@ JobResult printContactsReport(Platform& platform, PrintDevice& device, const std
     }
     const int first = std::clamp(answer.fromPage > 0 ? answer.fromPage : 1, 1, pages);
     const int last = std::clamp(answer.toPage > 0 ? answer.toPage : pages, first, pages);
-    const auto progress = platform.progress("Printing the report", (last - first + 1) * answer.copies);
+    const auto progress = platform.progress(QT_TRANSLATE_NOOP("Messages", "Printing the report"), (last - first + 1) * answer.copies);
     int stepsDone = 0;
     for (int copy = 1; copy <= answer.copies; ++copy) {
       if (!printReportCopy(surface, rows, request, first, last, *progress, stepsDone)) {

@@ -5,10 +5,9 @@
 #include "core/AppError.h"
 #include "core/Platform.h"
 #include "list/ListLabelsJob.h"
-#include "printing/BlockFit.h"
+#include "printing/EnvelopeBlock.h"
 #include "printing/EnvelopeSizes.h"
 #include "printing/FontMetrics.h"
-#include "printing/LabelSheet.h"
 #include "printing/PrintFailure.h"
 #include "printing/PrintSurface.h"
 
@@ -17,20 +16,6 @@ namespace {
 const QString kCourier = "Courier New";
 // How many lines higher the special envelope printers want the address.
 constexpr int kSpecialRaiseLines = 2;
-constexpr double kLetterMarginPt = 2;
-
-// A block fitted into `area` and printed from its top-left corner, `raisePt` higher.
-void printBlock(PrintSurface& s, const QStringList& lines, const QRectF& room, double points, double raisePt) {
-  const FontMetrics& m = fontMetrics(kCourier);
-  // The letters' ascent and descent reach a little beyond the line's own height.
-  const QRectF area = room.adjusted(0, kLetterMarginPt, 0, -kLetterMarginPt);
-  const FittedBlock block = fitBlock(lines, area.width() - m.advanceEm * points, area.height(), points);
-  s.setFontSize(block.points);
-  s.setCurrentX(0);
-  s.setCurrentY(twipsForLineTop(std::max(0.0, area.top() - raisePt)));
-  const int column = firstColumnInside(area.left() - kTextMarginLeftPt, m.advanceEm * block.points);
-  for (const QString& text : block.lines) s.printLine({PrintItem::tab(column), PrintItem::str(text)});
-}
 
 }  // namespace
 
@@ -54,17 +39,15 @@ JobResult printListEnvelopes(Platform& platform, PrintDevice& device, const Cont
     const double raisePt =
         special ? kSpecialRaiseLines * fontMetrics(kCourier).lineHeightEm * kEnvelopeAddressPoints : 0;
     const QRectF area = envelopeAddressArea(special ? 1 : request.size);
-    const QRectF returnArea = envelopeReturnArea(special ? 1 : request.size);
     const int total = int(records.size()) * answer.copies;
-    const auto progress = platform.progress("Printing envelopes", total);
+    const auto progress = platform.progress(QT_TRANSLATE_NOOP("Messages", "Printing envelopes"), total);
     int done = 0;
     for (int copy = 1; copy <= answer.copies; ++copy) {
       for (size_t i = 0; i < records.size(); ++i) {
         if (i > 0) s.newPage();
-        if (!request.returnAddress.isEmpty())
-          printBlock(s, request.returnAddress, returnArea, kEnvelopeReturnPoints, 0);
-        printBlock(s, listLabelBlock(source.contact(records[i]), request.homeCountry), area, kEnvelopeAddressPoints,
-                   raisePt);
+        printEnvelopeBlock(s, listLabelBlock(source.contact(records[i]), request.homeCountry), area,
+                           kEnvelopeAddressPoints, raisePt);
+        printReturnAddress(s, request.returnAddress, special ? 1 : request.size);
         if (!progress->step(++done)) {
           s.killDoc();
           throw AppError{Err::Cancelled};

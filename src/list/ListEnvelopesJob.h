@@ -23,9 +23,6 @@ struct ListEnvelopeRequest {
   QString homeCountry = QStringLiteral("US");
 };
 
-inline constexpr double kEnvelopeAddressPoints = 12;
-inline constexpr double kEnvelopeReturnPoints = 9;
-
 // Prints an envelope for each record number. An empty list is refused with its message; a
 // record that cannot be read fails the job; Cancel in the progress dialog kills the document.
 JobResult printListEnvelopes(Platform& platform, PrintDevice& device, const ContactSource& source,

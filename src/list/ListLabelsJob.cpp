@@ -25,10 +25,20 @@ struct LabelBlock {
   int street2 = -1;
 };
 
+// Within the United States the label keeps its own street and "City, ST  ZIP" lines, under
+// the name line and the organisation's (there the post wants it under the name; a company's
+// contact has only the latter).
+QStringList usLabelLines(const postal::PostalAddress& address, const std::array<QString, kLinesPerLabel>& lines) {
+  QStringList out = address.nameLines;
+  if (!address.organisation.isEmpty()) out << address.organisation;
+  if (out.isEmpty()) out << lines[0];
+  return out << lines[1] << lines[2];
+}
+
 LabelBlock labelBlockOf(const Contact& r, const QString& homeCountry) {
   const std::array<QString, kLinesPerLabel> lines = listLabelLines(r);
   const postal::PostalAddress address = postal::postalAddressOf(r, {lines[0]});
-  if (postal::withinUnitedStates(address, homeCountry)) return {QStringList(lines.begin(), lines.end())};
+  if (postal::withinUnitedStates(address, homeCountry)) return {usLabelLines(address, lines)};
   const postal::AddressBlock block = postal::addressBlock(address, homeCountry);
   LabelBlock out{block.texts()};
   for (size_t i = 1; i < block.lines.size(); ++i)
@@ -133,7 +143,7 @@ JobResult printListLabels(Platform& platform, PrintDevice& device, const Contact
     surface.setOrientation(paper::Portrait);
     const int perSheet = sheet.count();
     const int sheets = int((records.size() + size_t(skipped) + perSheet - 1) / perSheet);
-    const auto progress = platform.progress("Printing labels", sheets * answer.copies);
+    const auto progress = platform.progress(QT_TRANSLATE_NOOP("Messages", "Printing labels"), sheets * answer.copies);
     int sheetsDone = 0;
     for (int copy = 1; copy <= answer.copies; ++copy) {
       if (!printSheets(surface, sheet, source, records, homeCountry, skipped, *progress, sheetsDone)) {

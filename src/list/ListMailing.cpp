@@ -4,6 +4,8 @@
 #include "core/Platform.h"
 #include "printing/EnvelopeSizes.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // A whole number from `low` to `high`, blanks around it allowed.
@@ -21,7 +23,7 @@ std::optional<int> askNumber(Platform& platform, const QString& prompt, const QS
     if (answer.trimmed().isEmpty()) return std::nullopt;
     if (const auto n = numberWithin(answer, 1, high)) return n;
     platform.beep();
-    platform.messageBox(QStringLiteral("Enter a number between 1 and %1.").arg(high), mb::Information, title);
+    platform.messageBox(QCoreApplication::translate("Messages", "Enter a number between 1 and %1.").arg(high), mb::Information, title);
   }
 }
 
@@ -30,8 +32,9 @@ std::optional<int> askNumber(Platform& platform, const QString& prompt, const QS
 std::optional<std::vector<int>> recordsToPrint(Platform& platform, const std::vector<int>& listed,
                                                const std::vector<int>& selectedRows) {
   if (selectedRows.empty() || selectedRows.size() == listed.size()) return listed;
-  const QString text = QStringLiteral("Print for the %1 selected contact(s) only?  Choose No to print for all %2 "
-                                      "listed contacts.")
+  const QString text = QCoreApplication::translate("Messages",
+                                                   "Print for the %1 selected contact(s) only?  Choose No to print "
+                                                   "for all %2 listed contacts.")
                            .arg(selectedRows.size())
                            .arg(listed.size());
   switch (platform.messageBox(text, mb::YesNoCancel | mb::Question, kSelectedOrAllTitle)) {
@@ -50,14 +53,15 @@ std::optional<int> readStartPosition(const QString& answer, int labels) { return
 
 std::optional<int> askStartPosition(Platform& platform, int labels) {
   const QString prompt =
-      QStringLiteral("Enter the label position [a number between 1 and %1] on which to print the first label.  "
-                     "Label 1 is the left-most label on the 1st row of the sheet.")
+      QCoreApplication::translate("Messages",
+                                  "Enter the label position [a number between 1 and %1] on which to print the first "
+                                  "label.  Label 1 is the left-most label on the 1st row of the sheet.")
           .arg(labels);
   return askNumber(platform, prompt, kStartPositionTitle, labels);
 }
 
 std::optional<EnvelopeChoice> askEnvelopeChoice(Platform& platform, bool returnAddressSaved) {
-  QString prompt = QStringLiteral("Enter the envelope size [a number between 1 and %1]:").arg(kEnvelopeSizeCount);
+  QString prompt = QCoreApplication::translate("Messages", "Enter the envelope size [a number between 1 and %1]:").arg(kEnvelopeSizeCount);
   for (int i = 0; i < kEnvelopeSizeCount; ++i)
     prompt += QStringLiteral("\n%1  %2").arg(i + 1).arg(QString::fromLatin1(kEnvelopeSizes[i].text));
   const auto size = askNumber(platform, prompt, kEnvelopeSizeTitle, kEnvelopeSizeCount);
@@ -65,7 +69,7 @@ std::optional<EnvelopeChoice> askEnvelopeChoice(Platform& platform, bool returnA
   EnvelopeChoice choice{*size};
   if (!returnAddressSaved) return choice;
   const MsgResult answer =
-      platform.messageBox("Print the saved return address on each envelope?", mb::YesNoCancel | mb::Question,
+      platform.messageBox(QT_TRANSLATE_NOOP("Messages", "Print the saved return address on each envelope?"), mb::YesNoCancel | mb::Question,
                           kReturnAddressTitle);
   if (answer == MsgResult::Cancel) return std::nullopt;
   choice.returnAddress = answer == MsgResult::Yes;

@@ -4,16 +4,17 @@
 // contacts or all listed ones, where on the sheet the first label goes, the envelope size and
 // whether a return address goes on. Each asks through the Platform and answers nothing when
 // the user cancels.
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
 
 class Platform;
 
-inline const QString kSelectedOrAllTitle = "Print selected contacts";
-inline const QString kStartPositionTitle = "Label position reading L to R";
-inline const QString kEnvelopeSizeTitle = "Envelope Size";
-inline const QString kReturnAddressTitle = "Print return address";
+inline const QString kSelectedOrAllTitle = QT_TRANSLATE_NOOP("Messages", "Print selected contacts");
+inline const QString kStartPositionTitle = QT_TRANSLATE_NOOP("Messages", "Label position reading L to R");
+inline const QString kEnvelopeSizeTitle = QT_TRANSLATE_NOOP("Messages", "Envelope Size");
+inline const QString kReturnAddressTitle = QT_TRANSLATE_NOOP("Messages", "Print return address");
 
 // The record numbers to print: when some of the listed rows are selected, the user says
 // whether only those (Yes) or all listed (No); Cancel prints nothing.

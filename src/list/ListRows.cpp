@@ -9,6 +9,9 @@ QString listRowText(const Contact& c, SortOrder order) {
   const QChar mi = c[MiddleInit].isEmpty() ? QChar() : c[MiddleInit][0];
   const QString initial = mi >= u'A' && mi <= u'Z' ? QString(mi) + ". " : QString();
   QString row = order == LastNameFirst ? last + ", " + first + " " + initial : first + " " + initial + last;
+  // The suffix tells father and son apart; it ends the name, so the order by name stays.
+  if (const QString suffix = c.nameSuffix.simplified(); !suffix.isEmpty())
+    row += (row.endsWith(u' ') ? QString() : QStringLiteral(" ")) + suffix;
   row.reserve(kRowNameWidth + 120);
   if (row.size() < kRowNameWidth) row += QString(kRowNameWidth - row.size(), u' ');
   // Each value at least as wide as a contact file stores it, so rows line up in columns; a

@@ -63,8 +63,8 @@ inline constexpr std::array<int, 6> kListColumns = {100, 168, 184, 228, 296, 364
 inline constexpr int kRowNameWidth = 16 + 2 + 11 + 1 + 3;
 
 // Name, city, state, zip, home phone, cell phone and e-mail joined by TAB. The name is
-// "John Q. Smith" (or "Smith, John Q. " last name first); the initial shows only when it is
-// a capital A to Z. Every field is at least as wide in every row (the name filled with blanks
+// "John Q. Smith" (or "Smith, John Q. " last name first), a name suffix after it ("John Q.
+// Smith Jr.", "Smith, John Q. Jr."); the initial shows only when it is a capital A to Z. Every field is at least as wide in every row (the name filled with blanks
 // to kRowNameWidth, the others to their stored width), so copied rows line up in columns;
 // a longer value stays whole.
 QString listRowText(const Contact& contact, SortOrder order);

@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QApplication>
 #include <QShortcut>
+#include <QCoreApplication>
 
 frmViewAll::frmViewAll(const WindowContext& context)
     : ContactWindow(context), ui(new Ui::frmViewAll), model_(new ContactListModel(this)) {
@@ -57,6 +58,7 @@ void frmViewAll::connectHandlers() {
   connect(ui->cmdPrintEnvelopes, &QPushButton::clicked, this, &frmViewAll::cmdPrintEnvelopes_Click);
   connect(ui->mnuPrint, &QAction::triggered, this, &frmViewAll::mnuPrint_Click);
   connect(ui->mnuPrintPreview, &QAction::triggered, this, &frmViewAll::mnuPrintPreview_Click);
+  connect(ui->mnuEnvelopePreview, &QAction::triggered, this, &frmViewAll::mnuEnvelopePreview_Click);
   connect(ui->mnuVAEdit, &QMenu::aboutToShow, this, &frmViewAll::mnuVAEdit_Open);
   // A shortcut acts without the menu opening: the items must already be right.
   connect(qApp, &QApplication::focusChanged, this, &frmViewAll::mnuVAEdit_Open);
@@ -79,7 +81,8 @@ void frmViewAll::Form_Load() {
   ui->mnuPrintPreview->setEnabled(false);
   ui->cmdPrintLabels->setEnabled(false);
   ui->cmdPrintEnvelopes->setEnabled(false);
-  setCaption("All Contacts");
+  ui->mnuEnvelopePreview->setEnabled(false);
+  setCaption(QT_TRANSLATE_NOOP("Messages", "All Contacts"));
   ui->txtViewAllHeader->show();
   ui->lstAllContacts->show();
   ui->cmdACGetReport->setEnabled(true);
@@ -148,7 +151,8 @@ void frmViewAll::cmdACGetReport_Click() {
     if (SearchType_ != SearchAll) ui->lblSearchDisplay->setText(searchDisplay(loaded.fieldWord, SearchFor_));
     ui->cmdPrintLabels->setEnabled(true);
     ui->cmdPrintEnvelopes->setEnabled(true);
-    ui->lblTotContacts->setText("Contacts Found = " + QString::number(found));
+    ui->mnuEnvelopePreview->setEnabled(true);
+    ui->lblTotContacts->setText(QCoreApplication::translate("Messages", "Contacts Found = %1").arg(found));
     ui->lblTotContacts->show();
     ui->mnuPrint->setEnabled(true);
     ui->mnuPrintPreview->setEnabled(true);
@@ -245,21 +249,37 @@ void frmViewAll::cmdPrintLabels_Click() {
   });
 }
 
+std::optional<frmViewAll::EnvelopeJob> frmViewAll::envelopeJob() {
+  auto records = recordsToPrint();
+  if (!records) return std::nullopt;
+  ListEnvelopeRequest request{.homeCountry = postal::savedHomeCountry()};
+  if (!records->empty()) {
+    const QStringList returnAddress = savedReturnAddress();
+    const auto choice = askEnvelopeChoice(platform_, !returnAddress.isEmpty());
+    if (!choice) return std::nullopt;
+    request.size = choice->size;
+    if (choice->returnAddress) request.returnAddress = returnAddress;
+  }
+  return EnvelopeJob{std::move(*records), std::move(request)};
+}
+
 void frmViewAll::cmdPrintEnvelopes_Click() {
   guard_([&] {
-    const auto records = recordsToPrint();
-    if (!records) return;
-    ListEnvelopeRequest request{.homeCountry = postal::savedHomeCountry()};
-    if (!records->empty()) {
-      const QStringList returnAddress = savedReturnAddress();
-      const auto choice = askEnvelopeChoice(platform_, !returnAddress.isEmpty());
-      if (!choice) return;
-      request.size = choice->size;
-      if (choice->returnAddress) request.returnAddress = returnAddress;
-    }
+    const auto job = envelopeJob();
+    if (!job) return;
     auto device = platform_.printDevice();
-    printListEnvelopes(platform_, *device, session_.source(), *records, request);
+    printListEnvelopes(platform_, *device, session_.source(), job->records, job->request);
     ui->cmdViewAllClose->setFocus();
+  });
+}
+
+void frmViewAll::mnuEnvelopePreview_Click() {
+  guard_([&] {
+    const auto job = envelopeJob();
+    if (!job) return;
+    platform_.printPreview(
+        [&](PrintDevice& device) { printListEnvelopes(platform_, device, session_.source(), job->records, job->request); },
+        {});
   });
 }
 

@@ -3,9 +3,10 @@
 // The View All Contacts window: the contacts of the open file as a sorted, multi-select list,
 // optionally only those whose chosen field contains a search text. From it the user opens a
 // contact (double-click), prints the contacts report and a label or an envelope for every
-// listed (or selected) contact,
-// and cuts, copies and pastes rows through the clipboard.
+// listed (or selected) contact, previews those envelopes, and cuts, copies and pastes rows
+// through the clipboard.
 #include "windows/ContactWindow.h"
+#include "list/ListEnvelopesJob.h"
 #include "list/ListRows.h"
 
 #include <optional>
@@ -47,6 +48,8 @@ class frmViewAll : public ContactWindow {
   // Both ask, when rows are selected, whether to print those or all listed.
   void cmdPrintLabels_Click();
   void cmdPrintEnvelopes_Click();
+  // The same questions as Print envelopes, then the envelopes in the print preview.
+  void mnuEnvelopePreview_Click();
   void mnuPrint_Click();
   void mnuPrintPreview_Click();
   // Cut and Copy follow the focus and the selection (so their shortcuts do too).
@@ -72,6 +75,12 @@ class frmViewAll : public ContactWindow {
   void connectHandlers();
   std::vector<int> selectedRows() const;
   std::optional<std::vector<int>> recordsToPrint();
+  // The records and the envelope choices the user answered; nothing when cancelled.
+  struct EnvelopeJob {
+    std::vector<int> records;
+    ListEnvelopeRequest request;
+  };
+  std::optional<EnvelopeJob> envelopeJob();
   ReportRequest reportRequest() const;
   void copySelection();
   // Cancel in the error box: the list is cleared, the window closes, the main window shows.

@@ -4,6 +4,8 @@
 #include "contacts/ContactSession.h"
 #include "core/MainWindowLink.h"
 
+#include <QCoreApplication>
+
 ContactWindow::ContactWindow(const WindowContext& context)
     : QMainWindow(context.parent, Qt::Window),
       platform_(context.platform),
@@ -19,7 +21,9 @@ void ContactWindow::showInPlaceOfMainWindow(const QString& name) {
   activateWindow();
 }
 
-void ContactWindow::setCaption(const QString& name) { setWindowTitle(name + "  [" + session_.title() + "]"); }
+void ContactWindow::setCaption(const QString& name) {
+  setWindowTitle(QCoreApplication::translate("Messages", name.toUtf8().constData()) + "  [" + session_.title() + "]");
+}
 
 void setBannerFont(QWidget* label) {
   QFont banner = label->font();

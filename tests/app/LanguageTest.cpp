@@ -6,6 +6,7 @@
 #include "app/QtPlatform.h"
 #include "app/UiLanguage.h"
 #include "app/frmSettings.h"
+#include "cli/CommandLine.h"
 #include "exchange/ContactImport.h"
 #include "support/MainWindowFixture.h"
 
@@ -44,7 +45,7 @@ TEST(UiLanguage, FirstVariableSetDecides) {
 }
 
 struct WindowTexts {
-  QString language, exitButton, fileMenu, settingsTitle, cancelButton, qtYes, noFileTitle;
+  QString language, exitButton, fileMenu, settingsTitle, cancelButton, qtYes, noFileTitle, helpUsage;
 };
 
 class WindowsInLanguage : public MainWindowFixture, public ::testing::WithParamInterface<WindowTexts> {
@@ -77,14 +78,21 @@ TEST_P(WindowsInLanguage, ShowTheirTextsTranslated) {
   // A message the lower layers hand over in English is shown translated.
   const auto box = buildMessageBox(kNoFileText, mb::OK + mb::Information, kNoFileTitle, main.get());
   EXPECT_EQ(box->windowTitle(), want.noFileTitle);
+  // --help too, its command and option names untouched.
+  QString help, errors;
+  QTextStream out(&help), err(&errors);
+  ASSERT_EQ(runCommand({"list-labels", "--help"}, out, err), 0);
+  out.flush();
+  EXPECT_EQ(help.section('\n', 2, 2).toStdString(), want.helpUsage.toStdString());
+  EXPECT_TRUE(help.section('\n', 3, 3).startsWith("  zentrova list-labels FILE.DAT|CONTACTS.csv|CONTACTS.vcf"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shipped, WindowsInLanguage,
-    ::testing::Values(WindowTexts{"", "E&xit", "&File", "Settings", "&Cancel", "&Yes", "No csv file selected"},
-                      WindowTexts{"de", "&Beenden", "&Datei", "Einstellungen", "Abbre&chen", "&Ja", "Keine CSV-Datei gewählt"},
-                      WindowTexts{"fr", "&Quitter", "&Fichier", "Paramètres", "A&nnuler", "&Oui", "Aucun fichier CSV choisi"},
-                      WindowTexts{"es", "Sa&lir", "&Archivo", "Configuración", "&Cancelar", "&Sí", "Ningún archivo CSV elegido"}),
+    ::testing::Values(WindowTexts{"", "E&xit", "&File", "Settings", "&Cancel", "&Yes", "No csv file selected", "Usage:"},
+                      WindowTexts{"de", "&Beenden", "&Datei", "Einstellungen", "Abbre&chen", "&Ja", "Keine CSV-Datei gewählt", "Aufruf:"},
+                      WindowTexts{"fr", "&Quitter", "&Fichier", "Paramètres", "A&nnuler", "&Oui", "Aucun fichier CSV choisi", "Utilisation :"},
+                      WindowTexts{"es", "Sa&lir", "&Archivo", "Configuración", "&Cancelar", "&Sí", "Ningún archivo CSV elegido", "Uso:"}),
     [](const auto& info) { return info.param.language.isEmpty() ? std::string("English") : info.param.language.toStdString(); });
 
 }  // namespace

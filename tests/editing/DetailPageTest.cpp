@@ -40,10 +40,11 @@ const PrintedLine* lineAt(const RecordingSurface& s, int doc, int page, int line
 struct Printed {
   FakePlatform fake;
   bool ok = false;
-  explicit Printed(const ContactFields& fields, int copies = 1) {
+  explicit Printed(const ContactFields& fields, int copies = 1) : Printed({fields, "3/1/26", std::nullopt}, copies) {}
+  explicit Printed(const DetailPrintRequest& request, int copies = 1) {
     fake.answerPrint(copies);
     auto device = fake.printDevice();
-    ok = printContactDetails(fake, *device, {fields, "3/1/26", std::nullopt}) == JobResult::Printed;
+    ok = printContactDetails(fake, *device, request) == JobResult::Printed;
   }
   QString at(int line, int column, int doc = 0, int page = 0) const {
     return fake.surface.textAt(doc, page, line, column);
@@ -101,6 +102,21 @@ TEST(DetailPage, ContactLinesAndColumns) {
   const QStringList text = p.fake.surface.pageText(0, 0);
   for (int blank : {13, 14, 16, 18, 20, 21, 23, 24, 26, 27, 29, 30, 32, 33, 34, 36, 37, 38})
     EXPECT_EQ(text[blank - 1], "") << blank;
+}
+
+// An address book file's name parts: prefix and suffix around the name, the organisation in
+// the line under it, and a company's contact named by its organisation alone.
+TEST(DetailPage, NamePartsAndTheOrganisationUnderTheName) {
+  Printed person({annLee(), "3/1/26", std::nullopt, "US", "Dr.", "Jr.", "Lee Dental"});
+  EXPECT_EQ(person.at(15, 8), "Dr. Ann Q Lee Jr.");
+  EXPECT_EQ(person.at(16, 8), "Lee Dental");
+  EXPECT_EQ(person.at(17, 8), "12 Oak St  Apt 4");
+  ContactFields company = annLee();
+  company[FName] = company[MiddleInit] = "";
+  company[LName] = "Lee Dental";
+  Printed alone({company, "3/1/26", std::nullopt, "US", "", "", "Lee Dental"});
+  EXPECT_EQ(alone.at(15, 8), "Lee Dental");
+  EXPECT_EQ(alone.fake.surface.pageText(0, 0)[15], "");
 }
 
 TEST(DetailPage, CategoryAndNotesSplitAfterSixtyOneCharacters) {

@@ -258,3 +258,29 @@ TEST(EnvelopePrint, SpecialModelsAreKnownByTheQueuesMakeAndModelToo) {
   ASSERT_TRUE(job.print());
   EXPECT_EQ(job.fake.surface.documents().at(0).paperSize, paper::Envelope10);
 }
+
+TEST(EnvelopePrint, PrintReturnAddressAddsTheSavedLinesSmallerOrAsksForThemInSettings) {
+  EnvelopeJob job(0);
+  job.s.chkReturnAddress = true;
+  job.s.returnAddress = {"Ann Sender", "PO Box 77"};
+  ASSERT_TRUE(job.print());
+  QStringList returned;
+  double top = 0;
+  for (const PrintedLine& line : job.lines())
+    for (const auto& run : line.runs)
+      if (line.fontSize < 12) {
+        if (returned.isEmpty()) top = line.yPt;
+        returned << run.text;
+      }
+  EXPECT_EQ(returned, job.s.returnAddress);
+  // 10 mm into the #10 envelope, which lies along the bottom of the landscape letter page.
+  const double envelopeTop = 612 - 4.125 * 72;
+  EXPECT_NEAR(top - envelopeTop, 10 / 25.4 * 72, 3);
+  EXPECT_EQ(job.lines().at(34).runs.at(0).text, "John Smith");  // the address stays where it was
+
+  EnvelopeJob none(0);
+  none.s.chkReturnAddress = true;
+  EXPECT_FALSE(none.print());
+  EXPECT_EQ(none.fake.messageTitles(), QStringList{labelmaker::kNoReturnAddressTitle});
+  EXPECT_TRUE(none.fake.surface.documents().empty());
+}

@@ -209,3 +209,23 @@ TEST(ReturnAddressOnPaper, EachSheetIsWrittenBeforeTheQuestionAndEachDialogIsHon
   ASSERT_EQ(job.fake.printDialogs.size(), 2u);
   EXPECT_EQ(job.fake.printDialogs[0].documentName, "return-labels");
 }
+
+TEST(ReturnAddressCommand, EmptyLinesTakeTheSavedReturnAddressAndSayWhatALabelLeavesOff) {
+  ReturnLabels job({"", "", "", "", ""});
+  job.s.returnAddress = {"Ann Sender", "PO Box 77", "Springfield, IL  62704", "USA"};
+  for (MsgResult answer : {MsgResult::OK, MsgResult::Yes, MsgResult::OK, MsgResult::No}) job.fake.answerMessage(answer);
+  ASSERT_EQ(job.click(), 1);
+  EXPECT_EQ(job.fake.messageTitles(),
+            (QStringList{kIntroTitle, labelmaker::kSavedReturnAddressTitle, labelmaker::kSavedReturnAddressTitle,
+                         "Completed"}));
+  EXPECT_TRUE(job.fake.messages[2].text.contains("\"USA\""));
+  EXPECT_EQ(job.s.lines, (std::array<QString, 5>{"Ann Sender", "PO Box 77", "Springfield, IL  62704", "", ""}));
+
+  // Declined, the command waits for typed lines as before.
+  ReturnLabels declined({"", "", "", "", ""});
+  declined.s.returnAddress = {"Ann Sender"};
+  declined.fake.answerMessage(MsgResult::OK);
+  declined.fake.answerMessage(MsgResult::No);
+  EXPECT_EQ(declined.click(), 0);
+  EXPECT_TRUE(declined.waiting());
+}

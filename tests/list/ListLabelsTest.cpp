@@ -159,3 +159,38 @@ TEST_F(Labels, EmptyListPastedEntryAndCancel) {
   EXPECT_EQ(fake.surface.finishedDocuments(), 0);
   EXPECT_TRUE(fake.messages.empty());
 }
+
+// An address book file's name parts on the block labels and envelopes print: prefix and suffix
+// around the name, the organisation on its own line where the destination's post wants it, and
+// alone for a company's contact.
+TEST(ListLabelBlock, NamePartsAndTheOrganisationWhereThePostWantsThem) {
+  const struct {
+    const char *prefix, *first, *last, *suffix, *organisation, *street, *city, *zip, *country;
+    QStringList block;
+  } cases[] = {
+      {"Dr.", "Ana", "Ruiz", "Jr.", "Ruiz Dental", "12 Oak St", "Ames", "50010", "",
+       {"Dr. Ana Ruiz Jr.", "Ruiz Dental", "12 Oak St ", "Ames, IA  50010"}},
+      {"", "", "Acme Hardware Co.", "", "Acme Hardware Co.", "200 Main St", "Ames", "50010", "",
+       {"Acme Hardware Co.", "200 Main St ", "Ames, IA  50010"}},
+      {"Mr.", "Oliver", "Bennett", "III", "Bennett & Sons", "27 Kensington Park Road", "London", "W11 2EU", "UK",
+       {"Mr. Oliver Bennett III", "Bennett & Sons", "27 Kensington Park Road", "LONDON", "W11 2EU", "UNITED KINGDOM"}},
+      {"Dr.", "Anna", "Berger", "", "Berger GmbH", "Hauptstraße 1", "Wien", "1010", "Austria",
+       {"Berger GmbH", "Dr. Anna Berger", "Hauptstraße 1", "1010 WIEN", "AUSTRIA"}},
+      {"", "", "Berger GmbH", "", "Berger GmbH", "Hauptstraße 1", "Wien", "1010", "Austria",
+       {"Berger GmbH", "Hauptstraße 1", "1010 WIEN", "AUSTRIA"}},
+  };
+  for (const auto& c : cases) {
+    Contact contact;
+    contact.namePrefix = c.prefix;
+    contact.nameSuffix = c.suffix;
+    contact.organisation = c.organisation;
+    contact[FName] = c.first;
+    contact[LName] = QString::fromUtf8(c.last);
+    contact[FStreet] = QString::fromUtf8(c.street);
+    contact[City] = c.city;
+    contact[State] = QString(c.country).isEmpty() ? "IA" : "";
+    contact[Zip] = c.zip;
+    contact[Country] = c.country;
+    EXPECT_EQ(listLabelBlock(contact, "US"), c.block) << c.last;
+  }
+}

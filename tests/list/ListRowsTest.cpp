@@ -188,3 +188,12 @@ TEST(ListModel, PastedRowsTakeTheirSortedPlaceWithRecordZeroAndCutRemovesRows) {
   EXPECT_EQ(model.data(model.index(102), ContactListModel::RecordRole).toInt(), 0);
   EXPECT_EQ(model.data(model.index(102), Qt::DisplayRole).toString(), "Row 099");
 }
+
+// A suffix ends the name in either order, so father and son differ and still sort by name.
+TEST(ListRows, ANameSuffixEndsTheName) {
+  Contact c;
+  std::tie(c[FName], c[MiddleInit], c[LName], c.nameSuffix, c.namePrefix) =
+      std::tuple<QString, QString, QString, QString, QString>{"Robert", "A", "Ruiz", "Jr.", "Mr."};
+  EXPECT_TRUE(listRowText(c, FirstNameFirst).startsWith("Robert A. Ruiz Jr.  "));
+  EXPECT_TRUE(listRowText(c, LastNameFirst).startsWith("Ruiz, Robert A. Jr.  "));
+}
