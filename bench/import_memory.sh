@@ -11,21 +11,9 @@
 #   bench/import_memory.sh [COUNT...]      default: 100000
 #
 # ZENTROVA names the program (default: build/zentrova beside this script). Not run by CI.
-set -euo pipefail
-
-here=$(cd "$(dirname "$0")" && pwd)
-zentrova=${ZENTROVA:-$here/../build/zentrova}
+. "$(dirname "$0")/script_setup.sh"
 counts=("$@")
 [ ${#counts[@]} -eq 0 ] && counts=(100000)
-
-if [ ! -x "$zentrova" ]; then
-  echo "No program at $zentrova: build first (cmake --build build) or set ZENTROVA." >&2
-  exit 1
-fi
-command -v python3 >/dev/null || { echo "python3 is needed" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # COUNT contacts three ways: records on file, new contacts as vCards and as a CSV, one in ten
 # of them on file already.

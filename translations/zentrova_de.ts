@@ -99,14 +99,6 @@
         <translation>Eingetippte Zeilen auf Positionen eines Etikettenbogens drucken</translation>
     </message>
     <message>
-        <source>  P is one position (1 to the sheet&apos;s labels) or a range such as 4-9. NAME is a sheet of
-  zentrova sheets; without it, the sheet last chosen in the window, else 5160 where Letter is the
-  paper and L7160 where A4 is. A line too long for its label is set smaller.</source>
-        <translation>  P ist eine Position (1 bis zur Etikettenzahl des Bogens) oder ein Bereich wie 4-9. NAME ist ein
-  Bogen aus zentrova sheets; ohne ihn der zuletzt im Fenster gewählte Bogen, sonst 5160, wo Letter
-  das Papier ist, und L7160, wo A4 es ist. Eine für ihr Etikett zu lange Zeile wird kleiner gesetzt.</translation>
-    </message>
-    <message>
         <source>list the birthday reminders opening a contact file would show</source>
         <translation>Die Geburtstagserinnerungen auflisten, die das Öffnen einer Kontaktdatei zeigen würde</translation>
     </message>
@@ -157,10 +149,6 @@
     <message>
         <source>print a sheet of return-address labels (80 on the 80-up sheet)</source>
         <translation>Einen Bogen Absenderetiketten drucken (80 auf dem 80er-Bogen)</translation>
-    </message>
-    <message>
-        <source>  Every label of the sheet (5167 when not given) carries the same three lines.</source>
-        <translation>  Jedes Etikett des Bogens (5167, wenn keiner angegeben ist) trägt dieselben drei Zeilen.</translation>
     </message>
     <message>
         <source>list the label sheets the print commands know</source>
@@ -256,28 +244,6 @@
   verschobene Werte, unlesbare Zeilen) folgt der Anzahl; --report schreibt ihn ganz in REPORT.txt.</translation>
     </message>
     <message>
-        <source>write every contact of a contact file to an export file</source>
-        <translation>Jeden Kontakt einer Kontaktdatei in eine Exportdatei schreiben</translation>
-    </message>
-    <message>
-        <source>  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the data file&apos;s name without .DAT)
-  into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The .csv file
-  is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page.</source>
-        <translation>  Schreibt ZTVC_NAME.csv, ZTVT_NAME.txt oder ZTVV_NAME.vcf (NAME: der Name der Datendatei ohne .DAT)
-  in den Zentrova-Ordner oder nach DIR. Eine frühere Datei dieses Namens wird ersetzt. Die .csv-Datei
-  ist UTF-8 mit Byte-Order-Mark, außer --encoding windows-1252 verlangt die alte Codepage.</translation>
-    </message>
-    <message>
-        <source>list, report, list-labels, birthdays, show and details take a contacts file (.DAT), a vCard file
-or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file, another
-header line a CSV file); vCard and CSV files are read only, every value whole. import and
-export take a contacts file.</source>
-        <translation>list, report, list-labels, birthdays, show und details nehmen eine Kontaktdatei (.DAT), eine
-vCard-Datei oder eine CSV-Datei, unterschieden nach ihrem Inhalt (eine erste Zeile BEGIN:VCARD ist
-eine vCard-Datei, eine andere Kopfzeile eine CSV-Datei); vCard- und CSV-Dateien werden nur gelesen,
-jeder Wert ganz. import und export nehmen eine Kontaktdatei.</translation>
-    </message>
-    <message>
         <source>zentrova COMMAND --help explains a command. A word that begins with -- is an option (an unknown
 one is refused); after a lone -- every word is a file or a line, also one that begins with --.
 The print commands write a PDF file (--pdf) or print to a print queue (--printer), moved and
@@ -306,6 +272,52 @@ auf der Standardfehlerausgabe).</translation>
     <message>
         <source>print the version</source>
         <translation>die Version ausgeben</translation>
+    </message>
+    <message>
+        <source>write every contact of a contacts, vCard or CSV file to an export file</source>
+        <translation>Jeden Kontakt einer Kontakt-, vCard- oder CSV-Datei in eine Exportdatei schreiben</translation>
+    </message>
+    <message>
+        <source>  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the file&apos;s name without .DAT, .vcf
+  or .csv) into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The
+  .csv file is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page.</source>
+        <translation>  Schreibt ZTVC_NAME.csv, ZTVT_NAME.txt oder ZTVV_NAME.vcf (NAME: der Name der Datei ohne .DAT, .vcf
+  oder .csv) in den Zentrova-Ordner oder nach DIR. Eine frühere Datei dieses Namens wird ersetzt. Die
+  .csv-Datei ist UTF-8 mit Byte-Order-Mark, außer --encoding windows-1252 verlangt die alte Codepage.</translation>
+    </message>
+    <message>
+        <source>list, report, list-labels, birthdays, show, details and export take a contacts file (.DAT), a
+vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file,
+another header line a CSV file); vCard and CSV files are read only, every value whole. import
+takes a contacts file.</source>
+        <translation>list, report, list-labels, birthdays, show, details und export nehmen eine Kontaktdatei (.DAT), eine
+vCard-Datei oder eine CSV-Datei, unterschieden nach ihrem Inhalt (eine erste Zeile BEGIN:VCARD ist
+eine vCard-Datei, eine andere Kopfzeile eine CSV-Datei); vCard- und CSV-Dateien werden nur gelesen,
+jeder Wert ganz. import nimmt eine Kontaktdatei.</translation>
+    </message>
+    <message>
+        <source>  P is one position (1 to the sheet&apos;s labels) or a range such as 4-9. NAME is a sheet of
+  zentrova sheets; without it, the sheet last chosen in the window, else 5160 where Letter is the
+  paper and L7160 where A4 is. A line too long for its label (4 pt clear of its right edge) is
+  set smaller down to 6 pt; only then is it shortened with &quot;…&quot;, and every label shortened is
+  named on standard error. --strict makes a shortening an error: nothing is printed.</source>
+        <translation>  P ist eine Position (1 bis zur Etikettenzahl des Bogens) oder ein Bereich wie 4-9. NAME ist ein
+  Bogen aus zentrova sheets; ohne ihn der zuletzt im Fenster gewählte Bogen, sonst 5160, wo Letter
+  das Papier ist, und L7160, wo A4 es ist. Eine für ihr Etikett zu lange Zeile (4 pt Abstand zum
+  rechten Rand) wird bis auf 6 pt kleiner gesetzt; erst dann wird sie mit &quot;…&quot; gekürzt, und jedes
+  gekürzte Etikett wird auf der Standardfehlerausgabe genannt. --strict macht eine Kürzung zum
+  Fehler: nichts wird gedruckt.</translation>
+    </message>
+    <message>
+        <source>  Every label of the sheet (5167 when not given) carries the same three lines. A line too long
+  breaks at a blank onto a spare line, then the block is set smaller down to 6 pt; only then is
+  a line shortened with &quot;…&quot;, and the labels shortened are named on standard error. --strict
+  makes a shortening an error: nothing is printed.</source>
+        <translation>  Jedes Etikett des Bogens (5167, wenn keiner angegeben ist) trägt dieselben drei Zeilen. Eine zu
+  lange Zeile wird an einem Leerzeichen auf eine freie Zeile umbrochen, dann wird der Block bis auf
+  6 pt kleiner gesetzt; erst dann wird eine Zeile mit &quot;…&quot; gekürzt, und die gekürzten Etiketten
+  werden auf der Standardfehlerausgabe genannt. --strict macht eine Kürzung zum Fehler: nichts
+  wird gedruckt.</translation>
     </message>
 </context>
 <context>

@@ -99,14 +99,6 @@
         <translation>imprimir líneas escritas en posiciones de una hoja de etiquetas</translation>
     </message>
     <message>
-        <source>  P is one position (1 to the sheet&apos;s labels) or a range such as 4-9. NAME is a sheet of
-  zentrova sheets; without it, the sheet last chosen in the window, else 5160 where Letter is the
-  paper and L7160 where A4 is. A line too long for its label is set smaller.</source>
-        <translation>  P es una posición (de 1 al número de etiquetas de la hoja) o un rango como 4-9. NAME es una hoja de
-  zentrova sheets; sin ella, la última hoja elegida en la ventana, si no 5160 donde el papel es Letter
-  y L7160 donde es A4. Una línea demasiado larga para su etiqueta se imprime más pequeña.</translation>
-    </message>
-    <message>
         <source>list the birthday reminders opening a contact file would show</source>
         <translation>listar los recordatorios de cumpleaños que mostraría abrir un archivo de contactos</translation>
     </message>
@@ -157,10 +149,6 @@
     <message>
         <source>print a sheet of return-address labels (80 on the 80-up sheet)</source>
         <translation>imprimir una hoja de etiquetas de remitente (80 en la hoja de 80)</translation>
-    </message>
-    <message>
-        <source>  Every label of the sheet (5167 when not given) carries the same three lines.</source>
-        <translation>  Cada etiqueta de la hoja (5167 si no se indica otra) lleva las mismas tres líneas.</translation>
     </message>
     <message>
         <source>list the label sheets the print commands know</source>
@@ -255,29 +243,6 @@
   Notas, líneas ilegibles) sigue al total; --report lo escribe entero en REPORT.txt.</translation>
     </message>
     <message>
-        <source>write every contact of a contact file to an export file</source>
-        <translation>escribir cada contacto de un archivo de contactos en un archivo de exportación</translation>
-    </message>
-    <message>
-        <source>  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the data file&apos;s name without .DAT)
-  into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The .csv file
-  is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page.</source>
-        <translation>  Escribe ZTVC_NAME.csv, ZTVT_NAME.txt o ZTVV_NAME.vcf (NAME: el nombre del archivo de datos sin .DAT)
-  en la carpeta Zentrova, o en DIR. Un archivo anterior con ese nombre se sustituye. El archivo .csv
-  está en UTF-8 con marca de orden de bytes, salvo que --encoding windows-1252 pida la página de
-  códigos antigua.</translation>
-    </message>
-    <message>
-        <source>list, report, list-labels, birthdays, show and details take a contacts file (.DAT), a vCard file
-or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file, another
-header line a CSV file); vCard and CSV files are read only, every value whole. import and
-export take a contacts file.</source>
-        <translation>list, report, list-labels, birthdays, show y details toman un archivo de contactos (.DAT), un archivo
-vCard o un archivo CSV, distinguidos por su contenido (una primera línea BEGIN:VCARD es un archivo
-vCard, otra línea de cabecera un archivo CSV); los archivos vCard y CSV solo se leen, cada valor
-entero. import y export toman un archivo de contactos.</translation>
-    </message>
-    <message>
         <source>zentrova COMMAND --help explains a command. A word that begins with -- is an option (an unknown
 one is refused); after a lone -- every word is a file or a line, also one that begins with --.
 The print commands write a PDF file (--pdf) or print to a print queue (--printer), moved and
@@ -306,6 +271,51 @@ en la salida de errores).</translation>
     <message>
         <source>print the version</source>
         <translation>mostrar la versión</translation>
+    </message>
+    <message>
+        <source>write every contact of a contacts, vCard or CSV file to an export file</source>
+        <translation>escribir cada contacto de un archivo de contactos, vCard o CSV en un archivo de exportación</translation>
+    </message>
+    <message>
+        <source>  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the file&apos;s name without .DAT, .vcf
+  or .csv) into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The
+  .csv file is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page.</source>
+        <translation>  Escribe ZTVC_NAME.csv, ZTVT_NAME.txt o ZTVV_NAME.vcf (NAME: el nombre del archivo sin .DAT, .vcf o
+  .csv) en la carpeta Zentrova, o en DIR. Un archivo anterior con ese nombre se sustituye. El archivo
+  .csv está en UTF-8 con marca de orden de bytes, salvo que --encoding windows-1252 pida la página de
+  códigos antigua.</translation>
+    </message>
+    <message>
+        <source>list, report, list-labels, birthdays, show, details and export take a contacts file (.DAT), a
+vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file,
+another header line a CSV file); vCard and CSV files are read only, every value whole. import
+takes a contacts file.</source>
+        <translation>list, report, list-labels, birthdays, show, details y export toman un archivo de contactos (.DAT), un
+archivo vCard o un archivo CSV, distinguidos por su contenido (una primera línea BEGIN:VCARD es un
+archivo vCard, otra línea de cabecera un archivo CSV); los archivos vCard y CSV solo se leen, cada
+valor entero. import toma un archivo de contactos.</translation>
+    </message>
+    <message>
+        <source>  P is one position (1 to the sheet&apos;s labels) or a range such as 4-9. NAME is a sheet of
+  zentrova sheets; without it, the sheet last chosen in the window, else 5160 where Letter is the
+  paper and L7160 where A4 is. A line too long for its label (4 pt clear of its right edge) is
+  set smaller down to 6 pt; only then is it shortened with &quot;…&quot;, and every label shortened is
+  named on standard error. --strict makes a shortening an error: nothing is printed.</source>
+        <translation>  P es una posición (de 1 al número de etiquetas de la hoja) o un intervalo como 4-9. NAME es una
+  hoja de zentrova sheets; sin él, la última hoja elegida en la ventana, si no 5160 donde el papel
+  es Letter y L7160 donde es A4. Una línea demasiado larga para su etiqueta (a 4 pt del borde
+  derecho) se reduce hasta 6 pt; solo entonces se acorta con &quot;…&quot;, y cada etiqueta acortada se
+  nombra en la salida de errores. --strict convierte un acortamiento en error: no se imprime nada.</translation>
+    </message>
+    <message>
+        <source>  Every label of the sheet (5167 when not given) carries the same three lines. A line too long
+  breaks at a blank onto a spare line, then the block is set smaller down to 6 pt; only then is
+  a line shortened with &quot;…&quot;, and the labels shortened are named on standard error. --strict
+  makes a shortening an error: nothing is printed.</source>
+        <translation>  Cada etiqueta de la hoja (5167 si no se indica) lleva las mismas tres líneas. Una línea
+  demasiado larga pasa a una línea libre en un espacio, luego el bloque se reduce hasta 6 pt; solo
+  entonces se acorta una línea con &quot;…&quot;, y las etiquetas acortadas se nombran en la salida de
+  errores. --strict convierte un acortamiento en error: no se imprime nada.</translation>
     </message>
 </context>
 <context>

@@ -99,15 +99,6 @@
         <translation>imprimer des lignes saisies sur des positions d&apos;une planche d&apos;étiquettes</translation>
     </message>
     <message>
-        <source>  P is one position (1 to the sheet&apos;s labels) or a range such as 4-9. NAME is a sheet of
-  zentrova sheets; without it, the sheet last chosen in the window, else 5160 where Letter is the
-  paper and L7160 where A4 is. A line too long for its label is set smaller.</source>
-        <translation>  P est une position (de 1 au nombre d&apos;étiquettes de la planche) ou une plage comme 4-9. NAME est une
-  planche de zentrova sheets ; sans elle, la planche choisie en dernier dans la fenêtre, sinon 5160 là
-  où le papier est Letter et L7160 là où il est A4. Une ligne trop longue pour son étiquette est
-  imprimée plus petite.</translation>
-    </message>
-    <message>
         <source>list the birthday reminders opening a contact file would show</source>
         <translation>lister les rappels d&apos;anniversaire qu&apos;afficherait l&apos;ouverture d&apos;un fichier de contacts</translation>
     </message>
@@ -158,10 +149,6 @@
     <message>
         <source>print a sheet of return-address labels (80 on the 80-up sheet)</source>
         <translation>imprimer une planche d&apos;étiquettes d&apos;expéditeur (80 sur la planche de 80)</translation>
-    </message>
-    <message>
-        <source>  Every label of the sheet (5167 when not given) carries the same three lines.</source>
-        <translation>  Chaque étiquette de la planche (5167 si aucune n&apos;est donnée) porte les trois mêmes lignes.</translation>
     </message>
     <message>
         <source>list the label sheets the print commands know</source>
@@ -256,29 +243,6 @@
   illisibles) suit le total ; --report l&apos;écrit entier dans REPORT.txt.</translation>
     </message>
     <message>
-        <source>write every contact of a contact file to an export file</source>
-        <translation>écrire chaque contact d&apos;un fichier de contacts dans un fichier d&apos;export</translation>
-    </message>
-    <message>
-        <source>  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the data file&apos;s name without .DAT)
-  into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The .csv file
-  is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page.</source>
-        <translation>  Écrit ZTVC_NAME.csv, ZTVT_NAME.txt ou ZTVV_NAME.vcf (NAME : le nom du fichier de données sans .DAT)
-  dans le dossier Zentrova, ou dans DIR. Un fichier antérieur du même nom est remplacé. Le fichier .csv
-  est en UTF-8 avec une marque d&apos;ordre des octets, sauf si --encoding windows-1252 demande l&apos;ancienne
-  page de codes.</translation>
-    </message>
-    <message>
-        <source>list, report, list-labels, birthdays, show and details take a contacts file (.DAT), a vCard file
-or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file, another
-header line a CSV file); vCard and CSV files are read only, every value whole. import and
-export take a contacts file.</source>
-        <translation>list, report, list-labels, birthdays, show et details prennent un fichier de contacts (.DAT), un
-fichier vCard ou un fichier CSV, distingués par leur contenu (une première ligne BEGIN:VCARD est un
-fichier vCard, une autre ligne d&apos;en-tête un fichier CSV) ; les fichiers vCard et CSV sont lus
-seulement, chaque valeur entière. import et export prennent un fichier de contacts.</translation>
-    </message>
-    <message>
         <source>zentrova COMMAND --help explains a command. A word that begins with -- is an option (an unknown
 one is refused); after a lone -- every word is a file or a line, also one that begins with --.
 The print commands write a PDF file (--pdf) or print to a print queue (--printer), moved and
@@ -307,6 +271,52 @@ sortie d&apos;erreur).</translation>
     <message>
         <source>print the version</source>
         <translation>afficher la version</translation>
+    </message>
+    <message>
+        <source>write every contact of a contacts, vCard or CSV file to an export file</source>
+        <translation>écrire chaque contact d&apos;un fichier de contacts, vCard ou CSV dans un fichier d&apos;export</translation>
+    </message>
+    <message>
+        <source>  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the file&apos;s name without .DAT, .vcf
+  or .csv) into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The
+  .csv file is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page.</source>
+        <translation>  Écrit ZTVC_NAME.csv, ZTVT_NAME.txt ou ZTVV_NAME.vcf (NAME : le nom du fichier sans .DAT, .vcf ou
+  .csv) dans le dossier Zentrova, ou dans DIR. Un fichier antérieur du même nom est remplacé. Le
+  fichier .csv est en UTF-8 avec une marque d&apos;ordre des octets, sauf si --encoding windows-1252
+  demande l&apos;ancienne page de codes.</translation>
+    </message>
+    <message>
+        <source>list, report, list-labels, birthdays, show, details and export take a contacts file (.DAT), a
+vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file,
+another header line a CSV file); vCard and CSV files are read only, every value whole. import
+takes a contacts file.</source>
+        <translation>list, report, list-labels, birthdays, show, details et export prennent un fichier de contacts (.DAT),
+un fichier vCard ou un fichier CSV, distingués par leur contenu (une première ligne BEGIN:VCARD est un
+fichier vCard, une autre ligne d&apos;en-tête un fichier CSV) ; les fichiers vCard et CSV sont lus
+seulement, chaque valeur entière. import prend un fichier de contacts.</translation>
+    </message>
+    <message>
+        <source>  P is one position (1 to the sheet&apos;s labels) or a range such as 4-9. NAME is a sheet of
+  zentrova sheets; without it, the sheet last chosen in the window, else 5160 where Letter is the
+  paper and L7160 where A4 is. A line too long for its label (4 pt clear of its right edge) is
+  set smaller down to 6 pt; only then is it shortened with &quot;…&quot;, and every label shortened is
+  named on standard error. --strict makes a shortening an error: nothing is printed.</source>
+        <translation>  P est une position (1 au nombre d&apos;étiquettes de la planche) ou une plage comme 4-9. NAME est une
+  planche de zentrova sheets ; sans lui, la dernière planche choisie dans la fenêtre, sinon 5160 là
+  où le papier est Letter et L7160 là où il est A4. Une ligne trop longue pour son étiquette (4 pt
+  du bord droit) est réduite jusqu&apos;à 6 pt ; ensuite seulement elle est raccourcie avec &quot;…&quot;, et
+  chaque étiquette raccourcie est nommée sur la sortie d&apos;erreur. --strict fait d&apos;un raccourci une
+  erreur : rien n&apos;est imprimé.</translation>
+    </message>
+    <message>
+        <source>  Every label of the sheet (5167 when not given) carries the same three lines. A line too long
+  breaks at a blank onto a spare line, then the block is set smaller down to 6 pt; only then is
+  a line shortened with &quot;…&quot;, and the labels shortened are named on standard error. --strict
+  makes a shortening an error: nothing is printed.</source>
+        <translation>  Chaque étiquette de la planche (5167 si aucune n&apos;est donnée) porte les trois mêmes lignes. Une
+  ligne trop longue passe à une ligne libre à un espace, puis le bloc est réduit jusqu&apos;à 6 pt ;
+  ensuite seulement une ligne est raccourcie avec &quot;…&quot;, et les étiquettes raccourcies sont nommées
+  sur la sortie d&apos;erreur. --strict fait d&apos;un raccourci une erreur : rien n&apos;est imprimé.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,7 @@
 #include "printing/RecordingSurface.h"
 #include "printing/SheetCatalogue.h"
 #include "printing/SheetOutlines.h"
+#include "printing/ShortenedLabels.h"
 #include "ui_frmLMaker.h"
 
 #include <QAbstractItemView>
@@ -220,10 +221,23 @@ bool frmLMaker::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+namespace {
+
+// After a job that shortened labels: which ones, and what they lost.
+void sayShortened(Platform& platform, const LabelWarnings& warnings) {
+  if (!warnings.shortened.empty())
+    platform.messageBox(kShortenedLabelsMessage + shortenedLabelsText(warnings.shortened), mb::OK | mb::Information,
+                        kShortenedLabelsTitle);
+}
+
+}  // namespace
+
 void frmLMaker::cmdLMStart_Click() {
   runHandler([&] {
     auto device = modal_.printDevice();
-    labelmaker::cmdLMStart_Click(state_, modal_, *device);
+    LabelWarnings warnings;
+    if (labelmaker::cmdLMStart_Click(state_, modal_, *device, &warnings) == JobResult::Printed)
+      sayShortened(modal_, warnings);
   });
 }
 
@@ -244,17 +258,19 @@ void frmLMaker::mnuFilePrintPreview_Click() {
       RecordingSurface recorder;
     };
     CheckOnly check;
-    if (labelmaker::cmdLMStart_Click(probe, platform_, check) != JobResult::Printed) {
+    LabelWarnings warnings;
+    if (labelmaker::cmdLMStart_Click(probe, platform_, check, &warnings) != JobResult::Printed) {
       state_.lblBarcode = probe.lblBarcode;
       state_.lblBarcodeVisible = probe.lblBarcodeVisible;
       return;
     }
     const MainFormState start = state_;
-    // Label outlines, the ones text runs past in red.
+    // Label outlines, in red the ones text runs past and the ones whose lines were shortened.
+    std::vector<std::set<int>> red = overrunLabels(check.recorder, labelmaker::chosenSheet(start));
+    for (std::set<int>& page : red)
+      for (const ShortenedLabel& label : warnings.shortened) page.insert(label.position - 1);
     const Platform::PageDecorator outlines =
-        start.optLMLabel ? sheetOutlineDecorator(labelmaker::chosenSheet(start),
-                                                 overrunLabels(check.recorder, labelmaker::chosenSheet(start)))
-                         : Platform::PageDecorator{};
+        start.optLMLabel ? sheetOutlineDecorator(labelmaker::chosenSheet(start), red) : Platform::PageDecorator{};
     platform_.printPreview(
         [&](PrintDevice& device) {
           MainFormState copy = start;
@@ -273,7 +289,7 @@ void frmLMaker::previewReturnAddress() {
         device.surface().setOrientation(paper::Portrait);
         returnaddress::printSheet(device.surface(), lines, returnSheet);
       },
-      sheetOutlineDecorator(returnSheet), [this] { labelmaker::cmdRetAddress_Click(state_, modal_); });
+      sheetOutlineDecorator(returnSheet), [this] { cmdRetAddress_Click(); });
 }
 
 void frmLMaker::cmdLMClear_Click() { runHandler([&] { labelmaker::cmdLMClear_Click(state_); }); }
@@ -281,7 +297,12 @@ void frmLMaker::cmdLMClear_Click() { runHandler([&] { labelmaker::cmdLMClear_Cli
 void frmLMaker::cmdBarcode_Click() { runHandler([&] { labelmaker::cmdBarcode_Click(state_); }); }
 
 void frmLMaker::cmdRetAddress_Click() {
-  runHandler([&] { labelmaker::cmdRetAddress_Click(state_, modal_); });
+  runHandler([&] {
+    LabelWarnings warnings;
+    if (labelmaker::cmdRetAddress_Click(state_, modal_, labelmaker::returnAddressSheet(), &warnings).result ==
+        JobResult::Printed)
+      sayShortened(modal_, warnings);
+  });
 }
 
 void frmLMaker::optLMLabel_Click() { runHandler([&] { labelmaker::selectLabelStock(state_, modal_); }); }

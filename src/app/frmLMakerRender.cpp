@@ -110,9 +110,11 @@ void frmLMaker::renderContactState() {
   ui->cmdFindContact->setEnabled(s.isOpen());
   ui->cmdAddContact->setEnabled(writable);
   // Close too: with no file there is nothing to close.
-  for (QAction* a : {ui->mnuEdit, ui->mnuFind, ui->mnuSrchContacts, ui->mnuViewOne, ui->mnuViewAll, ui->mnuFileClose})
+  // Export only reads the file, so it works on every kind.
+  for (QAction* a : {ui->mnuEdit, ui->mnuFind, ui->mnuSrchContacts, ui->mnuViewOne, ui->mnuViewAll, ui->mnuFileClose,
+                     ui->mnuExport})
     a->setEnabled(s.isOpen());
-  for (QAction* a : {ui->mnuAdd, ui->mnuDelete, ui->mnuImport, ui->mnuExport}) a->setEnabled(writable);
+  for (QAction* a : {ui->mnuAdd, ui->mnuDelete, ui->mnuImport}) a->setEnabled(writable);
   ui->mnuFileBdayOn->setEnabled(writable && s.bdayOnEnabled());
   ui->mnuFileBdayOff->setEnabled(writable && s.bdayOffEnabled());
   if (auto* readOnly = findChild<QLabel*>("lblReadOnly")) {

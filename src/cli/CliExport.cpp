@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// zentrova export: every contact of a contact file into an export file, as the Export
-// Contacts window writes it.
+// zentrova export: every contact of a contact file (or of a vCard or CSV file) into an export
+// file, as the Export Contacts window writes it.
 #include "cli/CliArgs.h"
 #include "cli/CliReporter.h"
 #include "cli/CommandLine.h"
-#include "contacts/ContactFile.h"
+#include "contacts/ContactSource.h"
 #include "core/ProgramFolder.h"
 #include "exchange/ContactExport.h"
 
@@ -30,9 +30,9 @@ int cliExport(const QStringList& args, QTextStream& out, QTextStream& err) {
   const ExportEncoding encoding = encodingName == "utf-8" ? ExportEncoding::Utf8 : ExportEncoding::Windows1252;
   const ExportFormat format = a.has("--csv") ? ExportFormat::Csv : a.has("--txt") ? ExportFormat::Text : ExportFormat::VCard;
   const QString path = a.positional()[0];
-  return runOnContactFile(report, path, [&](const ContactFile& file) {
+  return runOnAddressBook(report, path, [&](const ContactSource& source) {
     const QString base = exportBaseName(path);
-    const ExportResult r = exportContacts(file, format, a.value("--folder").value_or(programFolder()), base, encoding);
+    const ExportResult r = exportContacts(source, format, a.value("--folder").value_or(programFolder()), base, encoding);
     if (!r.written) {
       err << kNoContactsTitle << ": " << kNoContactsText << Qt::endl;
       return kExitRefused;

@@ -3,13 +3,14 @@
 #include "cli/CliPrintSession.h"
 #include "cli/CliReporter.h"
 #include "cli/CliSheetOption.h"
+#include "cli/CliShortened.h"
 #include "cli/CommandLine.h"
 #include "printing/SheetCatalogue.h"
 
 namespace {
 
 constexpr CliOption kOptions[] = {kPdfOption,      kPrinterOption, kCopiesOption, kPositionsOption, kSheetOption,
-                                  kCenteredOption, {"--landscape"}};
+                                  kCenteredOption, {"--landscape"},  kStrictOption};
 
 }  // namespace
 
@@ -25,5 +26,6 @@ int cliLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& err) {
   CliPrintSession session(err);
   session.state.sheet = sheet->name;
   startPrintSession(session, a, *pdf);
-  return printOnLabelStock(session, report, *positions, a.has("--landscape"));
+  LabelWarnings warnings{a.has("--strict"), {}};
+  return reportShortened(report, warnings, printOnLabelStock(session, report, *positions, a.has("--landscape"), &warnings));
 }

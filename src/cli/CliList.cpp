@@ -16,7 +16,7 @@ int cliList(const QStringList& args, QTextStream& out, QTextStream& err) {
   const auto command = readListCommand(args, kOptions, report);
   if (!command) return kExitRefused;
   return runOnContactList(report, *command, [&](const ContactSource&, const std::vector<ListEntry>& rows) {
-    for (const ListEntry& row : rows) out << text::escapedControls(row.text, true) << "\n";
+    for (const ListEntry& row : rows) out << text::escapedControls(shownListRow(row), true) << "\n";
     out << "Contacts Found = " << rows.size() << Qt::endl;
     return kExitOk;
   });

@@ -6,6 +6,7 @@
 #include "cli/CliPlatform.h"
 #include "cli/CliReporter.h"
 #include "cli/CliSheetOption.h"
+#include "cli/CliShortened.h"
 #include "cli/CommandLine.h"
 #include "contacts/HomeCountry.h"
 #include "list/ListLabelsJob.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr CliOption kStrictOption{"--strict"};
 constexpr CliOption kOptions[] = {kSearchOption, kSortOption,   kPdfOption,      kPrinterOption,
                                   kCopiesOption, kSheetOption,  kProgressOption, kStrictOption,
                                   {"--start", OptionKind::Value, "a number"}};
@@ -37,18 +37,9 @@ int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& er
     records.reserve(rows.size());
     for (const ListEntry& row : rows) records.push_back(row.record);
     auto device = platform.printDevice();
-    ListLabelWarnings warnings{command->args.has("--strict")};
-    const int code =
-        exitCodeOf(printListLabels(platform, *device, source, records, *sheet, postal::savedHomeCountry(), &warnings,
-                                                   *start));
-    // Each line that lost characters, then how many labels; with --strict nothing was printed.
-    for (const ShortenedLabel& label : warnings.shortened)
-      for (const QString& line : label.lines)
-        report.warn(QStringLiteral("label %1 shortened to fit: %2").arg(label.position).arg(line));
-    if (warnings.shortened.empty()) return code;
-    const qsizetype n = qsizetype(warnings.shortened.size());
-    if (warnings.strict) return report.refuse(QStringLiteral("%1 label(s) would be shortened; nothing printed (--strict)").arg(n));
-    report.warn(QStringLiteral("%1 label(s) shortened to fit").arg(n));
-    return code;
+    LabelWarnings warnings{command->args.has("--strict"), {}};
+    return reportShortened(report, warnings,
+                           exitCodeOf(printListLabels(platform, *device, source, records, *sheet,
+                                                      postal::savedHomeCountry(), &warnings, *start)));
   });
 }

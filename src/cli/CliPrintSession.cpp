@@ -24,7 +24,8 @@ std::optional<QString> readPositions(const CliArgs& a, const CliReporter& report
   return std::nullopt;
 }
 
-int printOnLabelStock(CliPrintSession& session, const CliReporter& report, const QString& positions, bool landscape) {
+int printOnLabelStock(CliPrintSession& session, const CliReporter& report, const QString& positions, bool landscape,
+                      LabelWarnings* warnings) {
   MainFormState& s = session.state;
   switch (labelmaker::chooseLabelStock(s, positions, session.platform)) {
     case labelmaker::PositionEntry::Accepted: break;
@@ -33,5 +34,5 @@ int printOnLabelStock(CliPrintSession& session, const CliReporter& report, const
   }
   if (landscape) labelmaker::selectLandscape(s);
   auto device = session.platform.printDevice();
-  return exitCodeOf(labelmaker::cmdLMStart_Click(s, session.platform, *device));
+  return exitCodeOf(labelmaker::cmdLMStart_Click(s, session.platform, *device, warnings));
 }

@@ -6,6 +6,7 @@
 #include "cli/CliPdfOutput.h"
 #include "cli/CliPlatform.h"
 #include "labelmaker/MainFormState.h"
+#include "printing/ShortenedLabels.h"
 
 #include <optional>
 
@@ -29,7 +30,7 @@ void startPrintSession(CliPrintSession& session, const CliArgs& a, const PdfOutp
 // the sheet is the job's check, with the window's messages. Anything else is refused.
 std::optional<QString> readPositions(const CliArgs& a, const CliReporter& report);
 
-// Chooses Label stock, answering the position prompt with `positions`, then runs Print.
-// Returns the command's exit code.
+// Chooses Label stock, answering the position prompt with `positions`, then runs Print (which
+// tells `warnings` of the labels it shortens). Returns the command's exit code.
 int printOnLabelStock(CliPrintSession& session, const CliReporter& report, const QString& positions,
-                      bool landscape = false);
+                      bool landscape = false, LabelWarnings* warnings = nullptr);

@@ -3,12 +3,13 @@
 #include "cli/CliPrintSession.h"
 #include "cli/CliReporter.h"
 #include "cli/CliSheetOption.h"
+#include "cli/CliShortened.h"
 #include "cli/CommandLine.h"
 #include "labelmaker/ReturnAddressActions.h"
 
 namespace {
 
-constexpr CliOption kOptions[] = {kPdfOption, kPrinterOption, kCopiesOption, kSheetOption};
+constexpr CliOption kOptions[] = {kPdfOption, kPrinterOption, kCopiesOption, kSheetOption, kStrictOption};
 
 }  // namespace
 
@@ -23,5 +24,7 @@ int cliReturnLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& 
   // The final "another page?" question is answered No by this platform.
   CliPrintSession session(err);
   startPrintSession(session, a, *pdf);
-  return exitCodeOf(labelmaker::cmdRetAddress_Click(session.state, session.platform, *sheet).result);
+  LabelWarnings warnings{a.has("--strict"), {}};
+  const JobResult result = labelmaker::cmdRetAddress_Click(session.state, session.platform, *sheet, &warnings).result;
+  return reportShortened(report, warnings, exitCodeOf(result));
 }

@@ -11,11 +11,13 @@ namespace {
 
 const CliCommand kCommands[] = {
     {"labels", QT_TRANSLATE_NOOP("Help", "print typed lines on positions of a label sheet"),
-     "zentrova labels --positions P [--sheet NAME] [--centered] [--landscape] [--copies N] --pdf OUT.pdf|--printer NAME LINE1 [LINE2 .. LINE5]",
+     "zentrova labels --positions P [--sheet NAME] [--centered] [--landscape] [--copies N] [--strict] --pdf OUT.pdf|--printer NAME LINE1 [LINE2 .. LINE5]",
      QT_TRANSLATE_NOOP("Help",
      "  P is one position (1 to the sheet's labels) or a range such as 4-9. NAME is a sheet of\n"
      "  zentrova sheets; without it, the sheet last chosen in the window, else 5160 where Letter is the\n"
-     "  paper and L7160 where A4 is. A line too long for its label is set smaller."),
+     "  paper and L7160 where A4 is. A line too long for its label (4 pt clear of its right edge) is\n"
+     "  set smaller down to 6 pt; only then is it shortened with \"…\", and every label shortened is\n"
+     "  named on standard error. --strict makes a shortening an error: nothing is printed."),
      cliLabels},
     {"birthdays", QT_TRANSLATE_NOOP("Help", "list the birthday reminders opening a contact file would show"),
      "zentrova birthdays FILE.DAT|CONTACTS.vcf|CONTACTS.csv [--today YYYY-MM-DD]",
@@ -48,9 +50,12 @@ const CliCommand kCommands[] = {
      "  P is a position or a range that begins with 1, such as 1-3 or 1-30. NAME: see zentrova sheets."),
      cliBarcode},
     {"return-labels", QT_TRANSLATE_NOOP("Help", "print a sheet of return-address labels (80 on the 80-up sheet)"),
-     "zentrova return-labels [--sheet NAME] [--copies N] --pdf OUT.pdf|--printer NAME LINE1 [LINE2 [LINE3]]",
+     "zentrova return-labels [--sheet NAME] [--copies N] [--strict] --pdf OUT.pdf|--printer NAME LINE1 [LINE2 [LINE3]]",
      QT_TRANSLATE_NOOP("Help",
-     "  Every label of the sheet (5167 when not given) carries the same three lines."),
+     "  Every label of the sheet (5167 when not given) carries the same three lines. A line too long\n"
+     "  breaks at a blank onto a spare line, then the block is set smaller down to 6 pt; only then is\n"
+     "  a line shortened with \"…\", and the labels shortened are named on standard error. --strict\n"
+     "  makes a shortening an error: nothing is printed."),
      cliReturnLabels},
     {"sheets", QT_TRANSLATE_NOOP("Help", "list the label sheets the print commands know"),
      "zentrova sheets",
@@ -106,21 +111,21 @@ const CliCommand kCommands[] = {
      "  The import report (duplicates, values shortened or moved to Notes, unreadable lines) follows\n"
      "  the count; --report writes all of it to REPORT.txt."),
      cliImport},
-    {"export", QT_TRANSLATE_NOOP("Help", "write every contact of a contact file to an export file"),
-     "zentrova export FILE.DAT --csv|--txt|--vcf [--folder DIR] [--encoding utf-8|windows-1252]",
+    {"export", QT_TRANSLATE_NOOP("Help", "write every contact of a contacts, vCard or CSV file to an export file"),
+     "zentrova export FILE --csv|--txt|--vcf [--folder DIR] [--encoding utf-8|windows-1252]",
      QT_TRANSLATE_NOOP("Help",
-     "  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the data file's name without .DAT)\n"
-     "  into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The .csv file\n"
-     "  is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page."),
+     "  Writes ZTVC_NAME.csv, ZTVT_NAME.txt or ZTVV_NAME.vcf (NAME: the file's name without .DAT, .vcf\n"
+     "  or .csv) into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The\n"
+     "  .csv file is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page."),
      cliExport},
 };
 
 const char* const kFilesHelp = QT_TRANSLATE_NOOP(
     "Help",
-    "list, report, list-labels, birthdays, show and details take a contacts file (.DAT), a vCard file\n"
-    "or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file, another\n"
-    "header line a CSV file); vCard and CSV files are read only, every value whole. import and\n"
-    "export take a contacts file.");
+    "list, report, list-labels, birthdays, show, details and export take a contacts file (.DAT), a\n"
+    "vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file,\n"
+    "another header line a CSV file); vCard and CSV files are read only, every value whole. import\n"
+    "takes a contacts file.");
 
 const char* const kOptionsHelp = QT_TRANSLATE_NOOP(
     "Help",

@@ -93,6 +93,10 @@ qint64 ContactFile::size() const {
 
 void ContactFile::scan() {
   const qint64 bytes = size();
+  if (bytes > kMostFileBytes)
+    throw ContactFileRefused{Err::Overflow, "Input too large",
+                             shownName(path_) + " is larger than " + kMostFileText +
+                                 ".\n\nThe file was not opened and has not been changed."};
   tailBytes_ = bytes % kRecordLength;
   damaged_.clear();
   const int count = recordCount();

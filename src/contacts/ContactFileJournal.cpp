@@ -149,6 +149,10 @@ void ContactFile::beginAppends() {
 }
 
 void ContactFile::addAppended(const QByteArray& records) {
+  if (size() + records.size() > kMostFileBytes) {
+    dropAppends();
+    throw AppError{Err::Overflow, "Overflow: " + shownName(path_) + " would grow beyond " + kMostFileText + "."};
+  }
   if (appends_ != Appends::Begun) beginAppends();
   try {
     files::writeAt(fd_, records.constData(), records.size(), size());

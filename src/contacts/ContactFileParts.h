@@ -18,6 +18,11 @@ namespace contactfile {
 constexpr qint64 kBlockRecords = 256;  // 100 KB a read
 constexpr qint64 kBlockBytes = kBlockRecords * kRecordLength;
 
+// As for every input: a larger file is refused, never read until memory ends (a list of its
+// contacts would need gigabytes), and no append takes a file past it.
+constexpr qint64 kMostFileBytes = qint64(2) << 30;
+inline const char* const kMostFileText = "2 GiB (2,147,483,648 bytes), the most a contact file may hold";
+
 inline QString shownName(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // The file a name or an open descriptor stands for.

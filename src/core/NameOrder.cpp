@@ -88,13 +88,16 @@ std::vector<int> nameOrder(const std::vector<const QString*>& texts) {
     if (icu.collator) leadingKey(icu.collator, *texts[i], keyed[i]);  // without, all compare in full
   }
   // By the leading bytes first (plain numbers), then each run of texts that share them by the
-  // collator; a run is in its given order at that point, so equal texts keep it.
+  // collator.
   std::sort(keyed.begin(), keyed.end());
   for (auto run = keyed.begin(); run != keyed.end();) {
     auto end = std::find_if(run + 1, keyed.end(), [&](const Keyed& k) { return !k.sameKey(*run); });
+    // Equal texts by their given order: a plain sort then keeps it, without the stable
+    // sort's copy of the run (a run of millions of equal names would need one).
     if (end - run > 1)
-      std::stable_sort(run, end, [&](const Keyed& a, const Keyed& b) {
-        return collator.compare(*texts[size_t(a.index)], *texts[size_t(b.index)]) < 0;
+      std::sort(run, end, [&](const Keyed& a, const Keyed& b) {
+        const int c = collator.compare(*texts[size_t(a.index)], *texts[size_t(b.index)]);
+        return c < 0 || (c == 0 && a.index < b.index);
       });
     run = end;
   }

@@ -18,17 +18,30 @@ QCollator nameCollator();
 // its collation key, computed once, and in full only where those are equal.
 std::vector<int> nameOrder(const std::vector<const QString*>& texts);
 
-// Stable sort of items by the text key(item) returns.
+// Stable sort of items by the text key(item) returns. The items are moved into place along
+// the order's cycles, so a list of millions is never held twice.
 template <class T, class Key>
 void sortByName(std::vector<T>& items, Key key) {
-  std::vector<const QString*> texts;
-  texts.reserve(items.size());
-  for (const T& item : items) texts.push_back(&key(item));
-  const std::vector<int> order = nameOrder(texts);
-  std::vector<T> sorted;
-  sorted.reserve(items.size());
-  for (int i : order) sorted.push_back(std::move(items[size_t(i)]));
-  items = std::move(sorted);
+  std::vector<int> order;
+  {
+    std::vector<const QString*> texts;
+    texts.reserve(items.size());
+    for (const T& item : items) texts.push_back(&key(item));
+    order = nameOrder(texts);
+  }
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (order[i] == int(i)) continue;  // in place, or placed already
+    T held = std::move(items[i]);
+    size_t at = i;
+    for (;;) {
+      const auto from = size_t(order[at]);
+      order[at] = int(at);
+      if (from == i) break;
+      items[at] = std::move(items[from]);
+      at = from;
+    }
+    items[at] = std::move(held);
+  }
 }
 
 }  // namespace text

@@ -5,7 +5,7 @@
 #include "core/AppError.h"
 #include "core/FileNames.h"
 #include "core/Text.h"
-#include "exchange/CsvReader.h"
+#include "exchange/CsvAddressBook.h"
 #include "exchange/ImportCleaning.h"
 #include "exchange/LayoutImport.h"
 #include "exchange/SourceContacts.h"
@@ -44,7 +44,8 @@ QByteArray readFile(const QString& path, qint64 most) {
   if (::fstat(f.fd, &info) != 0 || !S_ISREG(info.st_mode)) throw AppError{Err::PathFileAccess};
   if (info.st_size > kMostBytes)
     throw ContactFileRefused{Err::Overflow, "Input too large",
-                             QFileInfo(path).fileName() + ": it is larger than 2 GiB, the most read."};
+                             QFileInfo(path).fileName() + ": it is larger than 2 GiB (2,147,483,648 bytes), the most read; "
+                                                           "split it into smaller files."};
   QByteArray bytes(qsizetype(std::min<qint64>(info.st_size, most)), Qt::Uninitialized);
   qsizetype got = 0;
   while (got < bytes.size()) {
@@ -86,21 +87,6 @@ QStringView firstLine(QStringView text) {
   }
 }
 
-// Text whose first line names columns to read contacts from. Anything else is left to the
-// contact file, which refuses what is not one.
-bool hasHeaderLine(const QString& text) {
-  if (text.contains(QChar(0))) return false;
-  const CsvDialect dialect = csvDialectOf(text);
-  const std::vector<CsvRow> rows = readCsv(QStringView(text).mid(dialect.headerStart), dialect.separator, nullptr);
-  if (rows.empty()) return false;
-  try {
-    const importing::Recognition kind = importing::recognise(rows[0]).kind;
-    return kind == importing::Recognition::Layout || kind == importing::Recognition::ByName;
-  } catch (const AppError&) {
-    return false;
-  }
-}
-
 std::vector<Contact> vCardContacts(const QString& text) {
   std::vector<Contact> out;
   for (vcard::Card& card : vcard::readCards(text))
@@ -108,26 +94,16 @@ std::vector<Contact> vCardContacts(const QString& text) {
   return out;
 }
 
-std::vector<Contact> csvContacts(const QString& path, const QString& text) {
-  const CsvDialect dialect = csvDialectOf(text);
-  const std::vector<CsvRow> rows = readCsv(QStringView(text).mid(dialect.headerStart), dialect.separator, nullptr);
-  if (rows.empty()) throw AppError{Err::InputPastEnd};
-  const importing::ReadingPlan plan = importing::recognise(rows[0]);
-  if (plan.kind == importing::Recognition::NoLayout || plan.kind == importing::Recognition::NotCompatible)
-    throw ContactFileRefused{Err::InvalidFileFormat, "No contacts",
-                             QFileInfo(path).fileName() + ": the header line names no column to read contacts from."};
-  std::vector<Contact> out;
-  out.reserve(rows.size() - 1);
-  for (size_t i = 1; i < rows.size(); ++i) {
-    importing::ImportExtras extras;
-    if (const auto fields = importing::readLineWhole(plan, rows[i], &extras)) {
-      Contact c = contactOfValues(*fields);
-      c.namePrefix = extras.namePrefix;
-      c.nameSuffix = extras.nameSuffix;
-      c.organisation = extras.organisation;
-      if (!isBlankContact(c)) out.push_back(std::move(c));
-    }
-  }
+PackedContacts csvContacts(const QString& path) {
+  PackedContacts out;
+  readCsvAddressBook(path, [&](ContactFields& fields, const importing::ImportExtras& extras) {
+    Contact c = contactOfValues(std::move(fields));
+    c.namePrefix = extras.namePrefix;
+    c.nameSuffix = extras.nameSuffix;
+    c.organisation = extras.organisation;
+    if (!isBlankContact(c)) out.add(c);
+  });
+  out.shrink();
   return out;
 }
 
@@ -152,7 +128,7 @@ AddressBookKind addressBookKind(const QString& path) {
     return AddressBookKind::ContactFile;
   const QString text = decodedText(head);
   if (firstLine(text).compare(u"BEGIN:VCARD", Qt::CaseInsensitive) == 0) return AddressBookKind::VCard;
-  return hasHeaderLine(text) ? AddressBookKind::Csv : AddressBookKind::ContactFile;
+  return startsWithCsvHeader(text) ? AddressBookKind::Csv : AddressBookKind::ContactFile;
 }
 
 std::unique_ptr<ContactSource> openAddressBook(const QString& path) {
@@ -169,20 +145,23 @@ std::unique_ptr<ContactSource> openAddressBookForReading(const QString& path) {
   return openOther(path, kind);
 }
 
-std::vector<Contact> contactsOfAddressBook(const QString& path, AddressBookKind kind) {
+PackedContacts contactsOfAddressBook(const QString& path, AddressBookKind kind) {
+  if (kind == AddressBookKind::Csv) return csvContacts(path);
   QByteArray bytes = readFile(path, kMostBytes);
   if (bytes.isEmpty()) throw AppError{Err::InputPastEnd};
   const QString text = decodedText(bytes);
   bytes = QByteArray();  // the decoded text is all that is needed from here
-  return kind == AddressBookKind::VCard ? vCardContacts(text) : csvContacts(path, text);
+  PackedContacts contacts;
+  for (const Contact& c : vCardContacts(text)) contacts.add(c);
+  return contacts;
 }
 
-ContactsInMemory::ContactsInMemory(QString path, std::vector<Contact> contacts, QString readOnlyReason)
+ContactsInMemory::ContactsInMemory(QString path, PackedContacts contacts, QString readOnlyReason)
     : path_(std::move(path)), contacts_(std::move(contacts)), reason_(std::move(readOnlyReason)) {}
 
 Contact ContactsInMemory::contact(int n) const {
   if (n < 1 || n > count()) throw AppError{Err::BadRecordNumber};
-  return contacts_[size_t(n - 1)];
+  return contacts_.at(n - 1);
 }
 
 QString readOnlyReasonFor(const QString& path, AddressBookKind kind) {

@@ -4,9 +4,10 @@
 // or a CSV file. What a file is comes from its content, not its name: a file whose first line
 // (after a byte-order mark and blank lines) is BEGIN:VCARD is a vCard file, other text whose
 // header line names columns of contacts a CSV file, anything else a contact file. A vCard file
-// is read and changed as a VCardFile; a CSV file (and a vCard file in UTF-16) is read whole
-// into memory, every value as the file has it, and opened read only.
+// is read and changed as a VCardFile; a CSV file (and a vCard file in UTF-16) is read into
+// memory, every value as the file has it, packed, and opened read only.
 #include "contacts/ContactSource.h"
+#include "contacts/PackedContacts.h"
 
 #include <memory>
 #include <vector>
@@ -25,20 +26,20 @@ std::unique_ptr<ContactSource> openAddressBookForReading(const QString& path);
 
 // Every contact of a vCard or CSV file in file order, values whole (blank contacts left out).
 // Throws as the import does, and ContactFileRefused when a CSV header names nothing to read.
-std::vector<Contact> contactsOfAddressBook(const QString& path, AddressBookKind kind);
+PackedContacts contactsOfAddressBook(const QString& path, AddressBookKind kind);
 
 // Contacts held in memory: a vCard or CSV file as it was read.
 class ContactsInMemory : public ContactSource {
  public:
-  ContactsInMemory(QString path, std::vector<Contact> contacts, QString readOnlyReason);
-  int count() const override { return int(contacts_.size()); }
+  ContactsInMemory(QString path, PackedContacts contacts, QString readOnlyReason);
+  int count() const override { return contacts_.count(); }
   Contact contact(int n) const override;
   QString path() const override { return path_; }
   QString readOnlyReason() const override { return reason_; }
 
  private:
   QString path_;
-  std::vector<Contact> contacts_;
+  PackedContacts contacts_;
   QString reason_;
 };
 

@@ -1,44 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/ContactExport.h"
 
-#include "contacts/ContactFile.h"
 #include "contacts/CodePage.h"
+#include "contacts/ContactSource.h"
 #include "core/AppError.h"
 #include "core/OutputFile.h"
+#include "core/Text.h"
 #include "exchange/VCardWriter.h"
 
 #include <memory>
 
 namespace {
 
-QByteArray trimmed(QByteArray v) {
-  qsizetype b = 0, e = v.size();
-  while (b < e && v[b] == ' ') ++b;
-  while (e > b && v[e - 1] == ' ') --e;
-  return v.mid(b, e - b);
-}
-
-QByteArray quotedIfNeeded(const QByteArray& value, char separator) {
-  if (!value.contains(separator) && !value.contains('"') && !value.contains('\r') && !value.contains('\n'))
+QString quotedIfNeeded(const QString& value, char separator) {
+  if (!value.contains(QChar::fromLatin1(separator)) && !value.contains(u'"') && !value.contains(u'\r') &&
+      !value.contains(u'\n'))
     return value;
-  QByteArray out = value;
-  out.replace("\"", "\"\"");
-  return '"' + out + '"';
+  QString out = value;
+  out.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+  return u'"' + out + u'"';
 }
 
-// The stored YYYYMMDD as MM-DD-YYYY; year 0000 (no year known) as --MMDD, the form of ISO
+// A contact's MM/DD/YYYY as MM-DD-YYYY; MM/DD (no year known) as --MMDD, the form of ISO
 // dates and vCards; a blank birthdate stays empty.
-QByteArray exportedBirthdate(const QByteArray& stored) {
-  if (trimmed(stored).isEmpty()) return {};
-  if (stored.startsWith("0000") && trimmed(stored).size() == 8) return "--" + stored.mid(4, 4);
-  return trimmed(stored.mid(4, 2) + "-" + stored.right(2) + "-" + stored.left(4));
+QString exportedBirthdate(const QString& shown) {
+  if (shown.size() == 5) return "--" + shown.left(2) + shown.mid(3, 2);
+  return QString(shown).replace(u'/', u'-');
 }
 
 }  // namespace
 
 QString exportBaseName(const QString& dataFilePath) {
   // By hand, not through QFileInfo: a name's bytes that are not UTF-8 stay as they are.
-  return dataFilePath.mid(dataFilePath.lastIndexOf('/') + 1).remove(".DAT").remove(".dat");
+  QString name = dataFilePath.mid(dataFilePath.lastIndexOf('/') + 1).remove(".DAT").remove(".dat");
+  // Phone.vcf exports as ZTVC_Phone.csv, not ZTVC_Phone.vcf.csv.
+  if (name.endsWith(".vcf", Qt::CaseInsensitive) || name.endsWith(".csv", Qt::CaseInsensitive)) name.chop(4);
+  return name;
 }
 
 QString exportFileName(ExportFormat format, const QString& baseName) {
@@ -55,13 +52,12 @@ QByteArray exportHeaderLine(char separator) {
   return line;
 }
 
-QByteArray exportLine(const ContactRecord& record, char separator) {
-  QByteArray line;
+QString exportLine(const ContactFields& fields, char separator) {
+  QString line;
   for (int f = 0; f < kContactFieldCount; ++f) {
-    const MemberLayout& l = layoutOf(memberOf(ContactField(f)));
-    const QByteArray stored = record.bytes().mid(l.offset, l.width);
-    if (f) line += separator;
-    line += quotedIfNeeded(f == Birthdate ? exportedBirthdate(stored) : trimmed(stored), separator);
+    if (f) line += QChar::fromLatin1(separator);
+    const QString value = text::trim(fields[size_t(f)]);
+    line += quotedIfNeeded(f == Birthdate ? exportedBirthdate(value) : value, separator);
   }
   return line;
 }
@@ -72,7 +68,7 @@ namespace {
 struct ExportWriter {
   virtual ~ExportWriter() = default;
   virtual QByteArray header() const { return {}; }
-  virtual QByteArray contact(const ContactRecord& record) const = 0;
+  virtual QByteArray contact(const ContactFields& fields) const = 0;
 };
 
 class SeparatedValuesWriter : public ExportWriter {
@@ -81,9 +77,9 @@ class SeparatedValuesWriter : public ExportWriter {
   QByteArray header() const override {
     return (utf8_ ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + exportHeaderLine(separator_) + "\r\n";
   }
-  QByteArray contact(const ContactRecord& record) const override {
-    const QByteArray line = exportLine(record, separator_);
-    return (utf8_ ? codepage::fromCp1252(line).toUtf8() : line) + "\r\n";
+  QByteArray contact(const ContactFields& fields) const override {
+    const QString line = exportLine(fields, separator_);
+    return (utf8_ ? line.toUtf8() : codepage::toCp1252(line)) + "\r\n";
   }
 
  private:
@@ -93,7 +89,7 @@ class SeparatedValuesWriter : public ExportWriter {
 
 class VCardsWriter : public ExportWriter {
  public:
-  QByteArray contact(const ContactRecord& record) const override { return vcard::cardOf(record.fields()); }
+  QByteArray contact(const ContactFields& fields) const override { return vcard::cardOf(fields); }
 };
 
 std::unique_ptr<ExportWriter> writerFor(const ExportFormatInfo& info, ExportEncoding encoding) {
@@ -110,10 +106,10 @@ std::unique_ptr<ExportWriter> writerFor(const ExportFormatInfo& info, ExportEnco
 
 }  // namespace
 
-ExportResult exportContacts(const ContactFile& file, ExportFormat format, const QString& folder,
+ExportResult exportContacts(const ContactSource& source, ExportFormat format, const QString& folder,
                             const QString& baseName, ExportEncoding encoding) {
   ExportResult result;
-  const int count = file.recordCount();
+  const int count = source.count();
   if (count == 0) return result;
   result.path = (folder.endsWith('/') ? folder : folder + "/") + exportFileName(format, baseName);
   OutputFile out("The export file", result.path);
@@ -121,7 +117,7 @@ ExportResult exportContacts(const ContactFile& file, ExportFormat format, const 
   out.write(writer->header());
   QByteArray batch;
   for (int n = 1; n <= count; ++n) {
-    batch += writer->contact(file.read(n));
+    batch += writer->contact(source.contact(n).fields);
     if (batch.size() > (1 << 16)) {
       out.write(batch);
       batch.clear();

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Export Contacts: every record of the open file into one text file in the Zentrova folder,
-// comma-separated (ZTVC_name.csv, the layout the import reads back), separated by "|"
-// (ZTVT_name.txt), or as vCards (ZTVV_name.vcf). An existing file of the same name is replaced.
+// Export Contacts: every contact of the open file (a contact file, or a vCard or CSV file read
+// only) into one text file in the Zentrova folder, comma-separated (ZTVC_name.csv, the layout
+// the import reads back), separated by "|" (ZTVT_name.txt), or as vCards (ZTVV_name.vcf). An
+// existing file of the same name is replaced.
+#include "contacts/ContactFields.h"
+
 #include <QByteArray>
 #include <QString>
 #include <iterator>
 
-class ContactFile;
-class ContactRecord;
+class ContactSource;
 
 enum class ExportFormat { Csv, Text, VCard };
 
@@ -45,16 +47,17 @@ constexpr bool exportFormatsInEnumOrder() {
 }  // namespace detail
 static_assert(detail::exportFormatsInEnumOrder(), "formatInfo() finds a format's row by its enum value");
 
-// The data file's name without its folder and without ".DAT" or ".dat": Family.DAT -> Family.
+// The data file's name without its folder and without ".DAT" or ".dat" (or a last ".vcf" or
+// ".csv"): Family.DAT -> Family, Phone.vcf -> Phone.
 QString exportBaseName(const QString& dataFilePath);
 // "ZTVC_Family.csv".
 QString exportFileName(ExportFormat format, const QString& baseName);
 
-// The header line and one record's line, without the line end. Values are trimmed, the
+// The header line and one contact's line, without the line end. Values are trimmed, the
 // birthdate written MM-DD-YYYY (--MMDD without its year); a value holding the separator, a
 // double quote or a line break is quoted, its quotes doubled.
 QByteArray exportHeaderLine(char separator);
-QByteArray exportLine(const ContactRecord& record, char separator);
+QString exportLine(const ContactFields& fields, char separator);
 
 struct ExportResult {
   bool written = false;  // false: the file held no contacts, nothing was written
@@ -65,7 +68,7 @@ struct ExportResult {
 // Writes the file into `folder`; throws OutputFileError, naming the file, when it cannot be
 // written (the folder missing or not writable, a full disk, a device or pipe of that name).
 // The file appears whole or not at all; a replaced file keeps its rights and attributes.
-ExportResult exportContacts(const ContactFile& file, ExportFormat format, const QString& folder,
+ExportResult exportContacts(const ContactSource& source, ExportFormat format, const QString& folder,
                             const QString& baseName, ExportEncoding encoding = ExportEncoding::Utf8);
 
 // "D O N E !  A csv file of contacts has been created and stored in your Zentrova folder.

@@ -58,14 +58,14 @@ void frmLMExport::optExpCGVCF_Click() {
 
 void frmLMExport::cmdExpCreate_Click() {
   guard_([&] {
-    const ContactFile& file = session_.contacts();
+    const ContactSource& source = session_.source();
     const QString base = exportBaseName(session_.path());
     const ExportFormat format = ui->optExpCGCSV->isChecked()   ? ExportFormat::Csv
                                 : ui->optExpCGTXT->isChecked() ? ExportFormat::Text
                                                                : ExportFormat::VCard;
     const ExportEncoding encoding =
         ui->chkExpCodePage->isChecked() ? ExportEncoding::Windows1252 : ExportEncoding::Utf8;
-    if (exportContacts(file, format, programFolder(), base, encoding).written)
+    if (exportContacts(source, format, programFolder(), base, encoding).written)
       platform_.messageBox(exportCompletionText(format, base), mb::OK, kExportCreatedTitle);
     else
       platform_.messageBox(kNoContactsText, mb::OK + mb::Information, kNoContactsTitle);

@@ -12,12 +12,12 @@
 namespace {
 
 // Whether a line of `length` characters at the margins `m` (centred as Print centres it) lies
-// within the label.
+// within the label and its right margin, so that Print leaves it as typed.
 bool fits(const LabelMargins& m, int length, bool centered, const QRectF& label, double points) {
   const double advance = fontMetrics("Courier New").advanceEm * points;
   const int start = m.left + (centered ? std::max(0, labelmaker::centringSpaces(length, m.centre)) : 0);
   const double left = columnXPt(start, advance);
-  return left >= label.left() - 1e-6 && left + length * advance <= label.right() + 1e-6;
+  return left >= label.left() - 1e-6 && left + length * advance <= label.right() - kTextMarginRightPt + 1e-6;
 }
 
 }  // namespace

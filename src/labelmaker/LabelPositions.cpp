@@ -56,18 +56,15 @@ double typedLabelPoints(const LabelSheet& sheet) {
 std::optional<LabelMargins> labelMargins(const LabelSheet& sheet, int position, MarginColumns columns) {
   if (position < 1 || position > sheet.count()) return std::nullopt;
   const int index = position - 1;
-  if (!sheet.grid) return derivedMargins(sheet, index, columns);
-  const SheetGrid& g = *sheet.grid;
-  const size_t column = size_t(index % sheet.columns);
-  const size_t row = size_t(index / sheet.columns);
-  switch (columns) {
-    case MarginColumns::Ordinary: return LabelMargins{g.left.at(column), g.top.at(row), g.centreColumns};
-    case MarginColumns::BarcodeLeftJustified:
-      return LabelMargins{g.barcodeLeft.at(column), g.barcodeTop.at(row), g.centreColumns};
-    case MarginColumns::BarcodeCentered:
-      return LabelMargins{g.barcodeLeftCentred.at(column), g.barcodeTop.at(row), g.centreColumns};
+  std::optional<LabelMargins> m = derivedMargins(sheet, index, columns);
+  if (sheet.barcodeColumns && columns != MarginColumns::Ordinary) {
+    const std::vector<int>& table =
+        columns == MarginColumns::BarcodeCentered ? sheet.barcodeColumns->centred : sheet.barcodeColumns->left;
+    m->left = table.at(size_t(index % sheet.columns));
+    // The table centres its barcode lines as it centres typed lines.
+    m->centre = derivedMargins(sheet, index, MarginColumns::Ordinary)->centre;
   }
-  return std::nullopt;
+  return m;
 }
 
 QString exampleRange(int start, int end, int labels) {

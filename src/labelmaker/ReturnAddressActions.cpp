@@ -48,7 +48,8 @@ void offerSavedReturnAddress(MainFormState& s, Platform& platform) {
 
 }  // namespace
 
-ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform, const LabelSheet& sheet) {
+ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform, const LabelSheet& sheet,
+                                     LabelWarnings* warnings) {
   ReturnAddressRun run;
   for (;;) {
     sayWhatToLoad(platform, sheet);
@@ -69,7 +70,13 @@ ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform, const
 
     const auto device = platform.printDevice();
     PrintSurface& surface = device->surface();
+    const std::array<QString, 3> lines{s.lines[0], s.lines[1], s.lines[2]};
     const JobResult round = runPrintJob(platform, surface, [&] {
+      if (warnings) {
+        // Said before anything prints, so that a strict job writes nothing; a round says it anew.
+        warnings->shortened = returnaddress::shortenedLabels(lines, sheet);
+        if (warnings->strict && !warnings->shortened.empty()) return JobResult::Refused;
+      }
       surface.setFontName("Courier New");
       surface.setFontSize(returnaddress::kFontSize);
       // No "no printing to a file" flag: a PDF file is how a print is kept on this platform.
@@ -78,7 +85,7 @@ ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform, const
       for (int copy = 1; copy <= answer.copies; ++copy) {
         s.chkBold = false;
         s.chkBoldVisible = false;
-        returnaddress::printSheet(surface, {s.lines[0], s.lines[1], s.lines[2]}, sheet);
+        returnaddress::printSheet(surface, lines, sheet);
         ++run.sheets;
       }
       return JobResult::Printed;

@@ -6,6 +6,7 @@
 #include "labelmaker/MainFormState.h"
 #include "printing/JobResult.h"
 #include "printing/SheetCatalogue.h"
+#include "printing/ShortenedLabels.h"
 
 #include <QCoreApplication>
 
@@ -25,8 +26,9 @@ struct ReturnAddressRun {
 
 // Each round ("print another page?") takes a printer of its own from the platform, so each
 // print dialog's choice (printer or file, copies) is honoured, and each round's sheets are
-// finished (a PDF file written) before the question is asked.
+// finished (a PDF file written) before the question is asked. `warnings` gets the labels the
+// last round shortened; with its `strict`, a shortening refuses the round before its dialog.
 ReturnAddressRun cmdRetAddress_Click(MainFormState& s, Platform& platform,
-                                     const LabelSheet& sheet = returnAddressSheet());
+                                     const LabelSheet& sheet = returnAddressSheet(), LabelWarnings* warnings = nullptr);
 
 }  // namespace labelmaker

@@ -9,7 +9,7 @@
 #include "printing/EnvelopeBlock.h"
 #include "printing/EnvelopeSizes.h"
 #include "printing/FontMetrics.h"
-#include "printing/LabelLineFit.h"
+#include "printing/BlockFit.h"
 #include "labelmaker/LabelPositions.h"
 #include "printing/PrintFailure.h"
 #include "printing/PrintSurface.h"
@@ -62,17 +62,21 @@ LineFrame lineFrame(const MainFormState& s) {
 // line falls off the paper anyway, and laying it out for every label would take hours.
 constexpr qsizetype kLongestShownLine = 256;
 
-PrintLine typedLine(int column, const QString& typed, bool centered, const LineFrame& frame) {
+PrintLine typedLine(int column, const QString& typed, bool centered, const LineFrame& frame,
+                    QStringList* shortened = nullptr) {
   const QString text = typed.left(kLongestShownLine);
   PrintLine line{PrintItem::tab(column)};
   if (!frame.label.isEmpty()) {
-    // A line too long for its label is set smaller from the left margin, filling the label.
     const double advance = fontMetrics(kCourier).advanceEm * frame.points;
+    const double right = frame.label.right() - kTextMarginRightPt;
     const int spaces = centered ? std::max(0, centringSpaces(text.size(), frame.centre)) : 0;
-    const FittedLine whole = fitToLabel(text, columnXPt(column + spaces, advance), frame.label.right(), frame.points);
-    if (whole.points != frame.points || whole.text != text) {
-      const FittedLine fitted = fitToLabel(text, columnXPt(column, advance), frame.label.right(), frame.points);
-      line.push_back(PrintItem::str(fitted.text, fitted.points));
+    // Trailing blanks print nothing, so they never make a line too long.
+    if (columnXPt(column + spaces, advance) + double(text::rtrim(text).size()) * advance > right + 1e-9) {
+      // A line too long for its label is fitted from the left margin, filling the label; the
+      // other lines keep their places and their size.
+      const FittedBlock fitted = fitLine(text, right - columnXPt(column, advance), frame.points);
+      if (shortened) *shortened += fitted.shortened;
+      line.push_back(PrintItem::str(fitted.lines.value(0), fitted.points));
       return line;
     }
   }
@@ -165,7 +169,9 @@ double envelopeTopOnPage(const MainFormState& s, bool special) {
 }
 
 // One label (or the envelope): the typed lines at column L, or a barcode with its plain text.
-void printOneLabel(const MainFormState& s, PrintSurface& surface, int L, int j) {
+// A label whose lines were shortened is added to `shortened`.
+void printOneLabel(const MainFormState& s, PrintSurface& surface, int L, int j,
+                   std::vector<ShortenedLabel>* shortened) {
   const bool centered = s.optLMCenter;
   LineFrame frame = lineFrame(s);
   if (s.BarcodeMode == 1) {
@@ -174,8 +180,9 @@ void printOneLabel(const MainFormState& s, PrintSurface& surface, int L, int j) 
     const auto m = labelMargins(chosenSheet(s), std::max(1, s.LabelPos), columns);
     frame = LineFrame{m ? m->centre : 0, {}, 10};
   }
-  surface.printLine(typedLine(L, s.lines[0], centered, frame));
-  surface.printLine(typedLine(L, s.lines[1], centered, frame));
+  QStringList lost;
+  surface.printLine(typedLine(L, s.lines[0], centered, frame, &lost));
+  surface.printLine(typedLine(L, s.lines[1], centered, frame, &lost));
   if (s.BarcodeMode == 1) {
     // The plain text of the barcode, in ordinary type beneath it.
     surface.setFontName(kCourier);
@@ -184,11 +191,12 @@ void printOneLabel(const MainFormState& s, PrintSurface& surface, int L, int j) 
     surface.setFontName(kBarcodeFont);
     surface.setFontSize(28);
   } else {
-    for (int i = 2; i < 5; ++i) surface.printLine(typedLine(L, s.lines[i], centered, frame));
+    for (int i = 2; i < 5; ++i) surface.printLine(typedLine(L, s.lines[i], centered, frame, &lost));
   }
+  if (shortened && !lost.isEmpty()) shortened->push_back({s.LabelPos, lost});
 }
 
-void copyPass(MainFormState& s, PrintSurface& surface) {
+void copyPass(MainFormState& s, PrintSurface& surface, std::vector<ShortenedLabel>* shortened = nullptr) {
   const bool envelope = s.optLMEnvelope;
   if (envelope) s.LabelCount = 1;
   const bool special = setUpPass(s, surface);
@@ -202,7 +210,7 @@ void copyPass(MainFormState& s, PrintSurface& surface) {
   blankLines(surface, T);
 
   for (int j = 1; j <= s.LabelCount; ++j) {
-    printOneLabel(s, surface, L, j);
+    printOneLabel(s, surface, L, j, shortened);
     if (envelope) {
       if (s.chkReturnAddress)
         printReturnAddress(surface, s.returnAddress, special ? 1 : s.EnvSize, envelopeTopOnPage(s, special));
@@ -267,6 +275,19 @@ bool barcodesPrintable(const MainFormState& s, Platform& platform, const QString
   return true;
 }
 
+// The labels the job shortens, laid out once on a recorder before anything prints.
+std::vector<ShortenedLabel> shortenedTypedLabels(const MainFormState& s, const QString& deviceName) {
+  MainFormState trial = s;
+  RecordingSurface layout(deviceName);
+  std::vector<ShortenedLabel> out;
+  try {
+    copyPass(trial, layout, &out);
+  } catch (const AppError&) {
+    // the job itself reports it, after the print dialog, as always
+  }
+  return out;
+}
+
 }  // namespace
 
 int centringSpaces(qsizetype length, int centreColumns) {
@@ -320,7 +341,7 @@ QString documentNameOf(const MainFormState& s) {
 
 }  // namespace
 
-JobResult cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& device) {
+JobResult cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& device, LabelWarnings* warnings) {
   // Barcode checks come first, outside the printer error handling.
   if (!barcodeLinesAllowed(s, platform)) return JobResult::Refused;
 
@@ -330,6 +351,10 @@ JobResult cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& de
     const bool positioned = s.optLMLabel && !s.lblLMPosition.isEmpty();
     if (positioned && !rereadPositions(s, platform)) return JobResult::Refused;
     if (!barcodesPrintable(s, platform, surface.deviceName())) return JobResult::Refused;
+    if (warnings) {
+      warnings->shortened = shortenedTypedLabels(s, surface.deviceName());
+      if (warnings->strict && !warnings->shortened.empty()) return JobResult::Refused;
+    }
 
     surface.setFontName(s.BarcodeMode == 1 ? kBarcodeFont : kCourier);
     surface.setFontSize(s.BarcodeMode == 1 ? 28 : 10);

@@ -5,6 +5,7 @@
 #include "labelmaker/MainFormState.h"
 #include "printing/EnvelopeSizes.h"
 #include "printing/JobResult.h"
+#include "printing/ShortenedLabels.h"
 
 #include <QCoreApplication>
 
@@ -18,8 +19,10 @@ inline const QString kNoReturnAddressMessage = QT_TRANSLATE_NOOP(
 inline const QString kNoReturnAddressTitle = QT_TRANSLATE_NOOP("Messages", "Print return address");
 
 // Runs the checks (each shows its message and ends the command), the print dialog and one
-// copy pass per copy.
-JobResult cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& device);
+// copy pass per copy. `warnings` gets each label position whose lines were shortened to fit;
+// with its `strict`, a shortening refuses the job before the print dialog.
+JobResult cmdLMStart_Click(MainFormState& s, Platform& platform, PrintDevice& device,
+                           LabelWarnings* warnings = nullptr);
 
 // Spaces that centre a text of this length around column L + centreColumns (half to even).
 int centringSpaces(qsizetype length, int centreColumns);

@@ -16,7 +16,7 @@ LoadedList loadContactList(const ContactSource& source, const ListCriteria& c) {
       // A delete that failed half-way leaves its marked record behind: it is no contact.
       if (contact.markedDeleted) continue;
       if (!matchesSearch(contact, c.searchType, c.searchFor)) continue;
-      list.entries.push_back({listRowText(contact, c.sortOrder), r});
+      list.entries.push_back({listRowValues(contact, c.sortOrder), r});
       if (c.searchType != SearchAll) list.fieldWord = QString::fromLatin1(kSearchOptions[c.searchType].fieldWord);
     }
   } catch (...) {
@@ -25,6 +25,8 @@ LoadedList loadContactList(const ContactSource& source, const ListCriteria& c) {
   sortListEntries(list.entries);
   return list;
 }
+
+QString shownListRow(const ListEntry& e) { return e.record ? filledListRow(e.text) : e.text; }
 
 void sortListEntries(std::vector<ListEntry>& entries) {
   text::sortByName(entries, [](const ListEntry& e) -> const QString& { return e.text; });

@@ -12,9 +12,12 @@
 class ContactSource;
 
 struct ListEntry {
-  QString text;
+  QString text;    // the row's values (listRowValues), or a pasted entry's text as pasted
   int record = 0;  // 1-based; 0 for an entry pasted into the list, which names no record
 };
+
+// The row as the list shows, copies and prints it: a contact's values filled into columns.
+QString shownListRow(const ListEntry& entry);
 
 struct ListCriteria {
   SearchType searchType = SearchAll;

@@ -15,7 +15,7 @@ int ContactListModel::rowCount(const QModelIndex& parent) const {
 QVariant ContactListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= int(entries_.size())) return {};
   const ListEntry& e = entries_[size_t(index.row())];
-  if (role == Qt::DisplayRole) return e.text;
+  if (role == Qt::DisplayRole) return shownListRow(e);
   // A screen reader hears each field with its column's name, not a row of blanks and tabs.
   if (role == Qt::AccessibleTextRole) return spokenListRow(e.text);
   if (role == RecordRole) return e.record;

@@ -105,7 +105,7 @@ void printSelection(PrintSurface& s, const std::vector<ListEntry>& rows, const R
     s.blankLine();
     for (int index : request.selectedRows) {
       if (index < 0 || index >= int(rows.size())) throw AppError{Err::InvalidArrayIndex};
-      s.printLine(reportLine(rows[index].text));
+      s.printLine(reportLine(shownListRow(rows[index])));
     }
   }
   s.newPage();
@@ -141,7 +141,7 @@ bool printReportCopy(PrintSurface& s, const std::vector<ListEntry>& rows, const 
         s.blankLine();
       }
       s.printLine(headingLine());
-      for (size_t i = row; i < end; ++i) s.printLine(reportLine(rows[i].text));
+      for (size_t i = row; i < end; ++i) s.printLine(reportLine(shownListRow(rows[i])));
       printFoot(s, request.date, page, pages, paperSize);
       s.newPage();
       if (!progress.step(++stepsDone)) return false;

@@ -7,7 +7,7 @@
 #include "core/Platform.h"
 #include "core/Text.h"
 #include "printing/FontMetrics.h"
-#include "printing/BlockFit.h"
+#include "printing/LabelBlock.h"
 #include "printing/PrintFailure.h"
 #include "printing/PrintSurface.h"
 
@@ -46,27 +46,8 @@ LabelBlock labelBlockOf(const Contact& r, const QString& homeCountry) {
   return out;
 }
 
-// The room a label's block has: the label less the text margins on every side, less a column
-// for the grid the first column stands on.
 FittedBlock fitToListLabel(const LabelBlock& block, const QRectF& label, double points) {
-  const double advance = fontMetrics(kCourier).advanceEm * points;
-  const double width = label.width() - 2 * kTextMarginLeftPt - advance;
-  const double height = label.height() - 2 * kTextMarginTopPt;
-  return fitBlock(block.lines, width, height, points, block.street2);
-}
-
-// One label's block, in its own size, from its own label's rectangle: centred in the label's
-// height, never above its top margin.
-void printLabel(PrintSurface& s, const QRectF& label, const FittedBlock& block, double sheetPoints) {
-  const FontMetrics& m = fontMetrics(kCourier);
-  s.setFontSize(block.points);
-  const double advance = m.advanceEm * block.points;
-  const double height = textBlockHeightPt(int(block.lines.size()), m.lineHeightEm * block.points, block.points);
-  s.setCurrentX(0);
-  s.setCurrentY(twipsForLineTop(std::max(label.top() + kTextMarginTopPt, label.top() + (label.height() - height) / 2)));
-  const int column = firstColumnInside(label.left(), advance);
-  for (const QString& text : block.lines) s.printLine({PrintItem::tab(column), PrintItem::str(text)});
-  if (block.points != sheetPoints) s.setFontSize(sheetPoints);
+  return fitBlockToLabel(block.lines, label, points, block.street2);
 }
 
 // One copy. False when the user cancelled in the progress dialog.
@@ -81,7 +62,7 @@ bool printSheets(PrintSurface& s, const LabelSheet& sheet, const ContactSource& 
   const size_t perSheet = size_t(sheet.count());
   for (size_t i = size_t(skipped); i < count; ++i) {
     const QRectF label = sheet.label(int(i % perSheet));
-    printLabel(s, label, fitToListLabel(labelBlockOf(source.contact(records[i - size_t(skipped)]), homeCountry), label, points), points);
+    printFittedBlock(s, label, fitToListLabel(labelBlockOf(source.contact(records[i - size_t(skipped)]), homeCountry), label, points), points);
     const bool last = i + 1 == count;
     if ((i + 1) % perSheet == 0) {
       if (!progress.step(++sheetsDone)) return false;
@@ -107,16 +88,9 @@ QStringList listLabelBlock(const Contact& r, const QString& homeCountry) {
   return labelBlockOf(r, homeCountry).lines;
 }
 
-QString shortenedLabelsText(const std::vector<ShortenedLabel>& shortened) {
-  QStringList lines;
-  for (const ShortenedLabel& label : shortened)
-    for (const QString& line : label.lines) lines << QStringLiteral("Label %1: %2").arg(label.position).arg(line);
-  return lines.join(u'\n');
-}
-
 JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactSource& source,
                           const std::vector<int>& records, const LabelSheet& sheet, const QString& homeCountry,
-                          ListLabelWarnings* warnings, int firstPosition) {
+                          LabelWarnings* warnings, int firstPosition) {
   if (records.empty()) {
     platform.messageBox(kEmptyListMessage, mb::OK, kEmptyListTitle);
     return JobResult::Refused;

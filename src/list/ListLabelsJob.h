@@ -7,6 +7,7 @@
 // (printing/BlockFit.h).
 #include "printing/JobResult.h"
 #include "printing/SheetCatalogue.h"
+#include "printing/ShortenedLabels.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,9 +21,6 @@ class PrintDevice;
 
 inline const QString kEmptyListMessage = QT_TRANSLATE_NOOP("Messages", "Empty list, no labels to print.");
 inline const QString kEmptyListTitle = QT_TRANSLATE_NOOP("Messages", "No contacts found");
-inline const QString kShortenedLabelsTitle = QT_TRANSLATE_NOOP("Messages", "Labels shortened");
-inline const QString kShortenedLabelsMessage =
-    "These lines were too long for their labels even at 6 points and were shortened:\n\n";
 
 // "John Q Smith", "12 Oak St " (street 1, a blank, street 2), "Springfield, IL  62704".
 std::array<QString, 3> listLabelLines(const Contact& contact);
@@ -31,30 +29,14 @@ std::array<QString, 3> listLabelLines(const Contact& contact);
 // address there, else every line of the destination's address block (contacts/AddressBlock.h).
 QStringList listLabelBlock(const Contact& contact, const QString& homeCountry);
 
-// A label whose block did not fit whole even at 6 points: its place in the list (from 1) and
-// each line shortened, whole.
-struct ShortenedLabel {
-  int position;
-  QStringList lines;
-};
-
-// What a list-labels job says besides printing: every label shortened. With `strict`, a
-// shortening refuses the job before anything is printed.
-struct ListLabelWarnings {
-  bool strict = false;
-  std::vector<ShortenedLabel> shortened;
-};
-
-// "Label 3 (Ann Lee): 1600 Pennsylvania Avenue NW Apt 1204" for each, one a line.
-QString shortenedLabelsText(const std::vector<ShortenedLabel>& shortened);
-
 // Prints a label for each contact number (the list's entries in order), every value whole, the
-// first on label `firstPosition` (from 1, across then down) of the first sheet. An empty list is
+// first on label `firstPosition` (from 1, across then down) of the first sheet; `warnings` gets
+// every label shortened, by its contact's place in the list. An empty list is
 // refused with its message; a record that cannot be read fails the job (the document is
 // killed, the printer message shown); Cancel in the progress dialog kills the document and
 // ends the job (refused).
 JobResult printListLabels(Platform& platform, PrintDevice& device, const ContactSource& source,
                           const std::vector<int>& records,
                           const LabelSheet& sheet = sheetOrDefault(kDefaultLabelSheet, kDefaultLabelSheet),
-                          const QString& homeCountry = QStringLiteral("US"), ListLabelWarnings* warnings = nullptr,
+                          const QString& homeCountry = QStringLiteral("US"), LabelWarnings* warnings = nullptr,
                           int firstPosition = 1);

@@ -3,7 +3,13 @@
 
 #include "core/Text.h"
 
-QString listRowText(const Contact& c, SortOrder order) {
+namespace {
+
+constexpr std::array<ContactField, 6> kRowFields = {City, State, Zip, HPhone, CPhone, Email};
+
+}  // namespace
+
+QString listRowValues(const Contact& c, SortOrder order) {
   const QString first = text::trim(c[FName]), last = text::trim(c[LName]);
   // The initial shows, with a full stop, only when it is a capital A to Z.
   const QChar mi = c[MiddleInit].isEmpty() ? QChar() : c[MiddleInit][0];
@@ -12,18 +18,30 @@ QString listRowText(const Contact& c, SortOrder order) {
   // The suffix tells father and son apart; it ends the name, so the order by name stays.
   if (const QString suffix = c.nameSuffix.simplified(); !suffix.isEmpty())
     row += (row.endsWith(u' ') ? QString() : QStringLiteral(" ")) + suffix;
-  row.reserve(kRowNameWidth + 120);
-  if (row.size() < kRowNameWidth) row += QString(kRowNameWidth - row.size(), u' ');
-  // Each value at least as wide as a contact file stores it, so rows line up in columns; a
-  // longer value (from a vCard or CSV file) stays whole.
-  for (ContactField f : {City, State, Zip, HPhone, CPhone, Email}) {
+  for (ContactField f : kRowFields) {
     row += u'\t';
-    const QString value = text::trim(c[f]);
-    row += value;
-    if (value.size() < fieldInfo(f).width) row += QString(fieldInfo(f).width - value.size(), u' ');
+    row += text::trim(c[f]);
+  }
+  row.squeeze();  // a list keeps millions of these: no room to grow
+  return row;
+}
+
+QString filledListRow(const QString& values) {
+  const QStringList pieces = values.split(u'\t');
+  QString row;
+  row.reserve(kRowNameWidth + 120);
+  for (qsizetype k = 0; k < pieces.size(); ++k) {
+    if (k) row += u'\t';
+    row += pieces[k];
+    // Each value at least as wide as a contact file stores it, so rows line up in columns; a
+    // longer value (from a vCard or CSV file) stays whole.
+    const int width = k == 0 ? kRowNameWidth : k <= qsizetype(kRowFields.size()) ? fieldInfo(kRowFields[size_t(k - 1)]).width : 0;
+    if (pieces[k].size() < width) row += QString(width - pieces[k].size(), u' ');
   }
   return row;
 }
+
+QString listRowText(const Contact& c, SortOrder order) { return filledListRow(listRowValues(c, order)); }
 
 QString spokenListRow(const QString& row) {
   const QStringList fields = row.split(u'\t');

@@ -68,6 +68,10 @@ inline constexpr int kRowNameWidth = 16 + 2 + 11 + 1 + 3;
 // to kRowNameWidth, the others to their stored width), so copied rows line up in columns;
 // a longer value stays whole.
 QString listRowText(const Contact& contact, SortOrder order);
+// The same values joined by TAB without the blanks, as a list keeps its rows (a few million
+// filled rows would cost a few hundred bytes each); filledListRow adds them back when shown.
+QString listRowValues(const Contact& contact, SortOrder order);
+QString filledListRow(const QString& values);
 
 // What each column of a row holds, as a screen reader names it.
 inline constexpr std::array<const char*, 7> kListColumnNames = {

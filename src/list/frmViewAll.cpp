@@ -239,7 +239,7 @@ void frmViewAll::cmdPrintLabels_Click() {
     if (!records->empty()) start = askStartPosition(platform_, sheet.count());
     if (!start) return;
     auto device = platform_.printDevice();
-    ListLabelWarnings warnings;
+    LabelWarnings warnings;
     const JobResult result = printListLabels(platform_, *device, session_.source(), *records, sheet,
                                              postal::savedHomeCountry(), &warnings, *start);
     if (result == JobResult::Printed && !warnings.shortened.empty())
@@ -315,7 +315,7 @@ void frmViewAll::copySelection() {
     return;
   }
   QStringList rows;
-  for (int r : selectedRows()) rows << model_->entries()[size_t(r)].text;
+  for (int r : selectedRows()) rows << shownListRow(model_->entries()[size_t(r)]);
   clipboard->setText(copiedRowsText(rows));
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -14,6 +15,7 @@ constexpr double kStepPoints = 0.5;
 
 struct Room {
   double width, height;
+  qsizetype most = std::numeric_limits<qsizetype>::max();  // lines a block may have at any size
   // Characters a line may hold and lines the block may have at `points`.
   qsizetype columns(double points) const {
     return qsizetype(std::floor(width / (fontMetrics(QStringLiteral("Courier New")).advanceEm * points) + 1e-9));
@@ -21,7 +23,7 @@ struct Room {
   qsizetype rows(double points) const {
     const double pitch = fontMetrics(QStringLiteral("Courier New")).lineHeightEm * points;
     qsizetype n = 0;
-    while (textBlockHeightPt(int(n + 1), pitch, points) <= height + 1e-9) ++n;
+    while (n < most && textBlockHeightPt(int(n + 1), pitch, points) <= height + 1e-9) ++n;
     return n;
   }
 };
@@ -65,18 +67,21 @@ QString shortenedTo(const QString& line, qsizetype columns) {
 
 }  // namespace
 
-FittedBlock fitBlock(const QStringList& lines, double widthPt, double heightPt, double points, int joinable) {
-  const Room room{widthPt, heightPt};
+namespace {
+
+FittedBlock fitIn(const QStringList& lines, const Room& room, double points, int joinable) {
+  // A sheet whose lines are set below 6 points to fit its labels at all is not set larger.
+  const double smallest = std::min(points, kSmallestBlockPoints);
   QStringList block;
   for (const QString& line : lines) block << line.trimmed();
   // The largest size, from the block's own down to the smallest, at which it fits whole:
   // as it stands first, then with lines broken at blanks.
-  for (double p = points; p >= kSmallestBlockPoints - 1e-9; p -= kStepPoints) {
+  for (double p = points; p >= smallest - 1e-9; p -= kStepPoints) {
     if (const auto fits = wrappedBlock(block, room.columns(p), room.rows(p))) return {*fits, p, {}};
   }
-  FittedBlock out{block, kSmallestBlockPoints, {}};
-  const qsizetype rows = std::max<qsizetype>(1, room.rows(kSmallestBlockPoints));
-  const qsizetype columns = room.columns(kSmallestBlockPoints);
+  FittedBlock out{block, smallest, {}};
+  const qsizetype rows = std::max<qsizetype>(1, room.rows(smallest));
+  const qsizetype columns = room.columns(smallest);
   // Too tall: street 2 goes after street 1, then the last lines go together.
   if (out.lines.size() > rows && joinable > 0 && joinable < out.lines.size()) {
     out.lines[joinable - 1] += QStringLiteral(", ") + out.lines[joinable];
@@ -107,4 +112,14 @@ FittedBlock fitBlock(const QStringList& lines, double widthPt, double heightPt, 
   }
   out.lines = fitted;
   return out;
+}
+
+}  // namespace
+
+FittedBlock fitBlock(const QStringList& lines, double widthPt, double heightPt, double points, int joinable) {
+  return fitIn(lines, Room{widthPt, heightPt}, points, joinable);
+}
+
+FittedBlock fitLine(const QString& line, double widthPt, double points) {
+  return fitIn({line}, Room{widthPt, std::numeric_limits<double>::max(), 1}, points, -1);
 }

@@ -10,15 +10,14 @@
 
 // Where text on a label keeps clear of the label's edges, in points.
 inline constexpr double kTextMarginLeftPt = 4;
+inline constexpr double kTextMarginRightPt = 4;  // printers clip closer to the edge
 inline constexpr double kTextMarginTopPt = 1;
 
-// The character grid a sheet was first laid out on: print column (left margin) by sheet
-// column and blank lines (top margin) by sheet row, for typed lines and for barcodes. Only a
-// sheet whose tables users already know carries one; other sheets derive theirs.
-struct SheetGrid {
-  std::vector<int> left, top;
-  std::vector<int> barcodeLeft, barcodeLeftCentred, barcodeTop;
-  int centreColumns = 0;  // centred lines centre this many columns right of the left margin
+// The one exception to a sheet derived from its record: the print columns, by sheet column,
+// of the barcodes of the 30-up sheet's label table (left-justified and centred), which users
+// know and which derived columns (2, 24, 46) would not match.
+struct BarcodeColumns {
+  std::vector<int> left, centred;
 };
 
 struct LabelSheet {
@@ -31,7 +30,7 @@ struct LabelSheet {
   double leftPt = 0, topPt = 0;      // the first label's corner, from the paper's top-left
   double pitchXPt = 0, pitchYPt = 0; // from one label's corner to the next one's
   double radiusPt = 0;               // for drawing outlines only
-  const SheetGrid* grid = nullptr;
+  const BarcodeColumns* barcodeColumns = nullptr;  // none: derived like every other place
 
   int count() const { return columns * rows; }
   QSizeF paperSizePt() const;

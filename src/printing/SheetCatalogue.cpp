@@ -11,16 +11,9 @@
 
 namespace {
 
-// The sheet whose label position table the program has always printed by: its grid keeps
-// those tables so its typed labels and barcodes land exactly where they always have.
-const SheetGrid kAddressGrid{
-    {2, 35, 68},
-    {3, 10, 16, 23, 30, 36, 43, 50, 56, 63},
-    {2, 27, 52},
-    {0, 24, 49},
-    {0, 2, 5, 8, 10, 13, 16, 18, 21, 23},
-    15,
-};
+// The 30-up sheet's barcode columns as its label table gives them (its typed-label places and
+// every barcode row derive from the record).
+const BarcodeColumns kAddressBarcodeColumns{{2, 27, 52}, {0, 24, 49}};
 
 constexpr double kIn = 72, kMm = 72 / 25.4;
 
@@ -32,13 +25,13 @@ struct Product {
   double width, height;
   int columns, rows;
   double left, top, pitchX, pitchY, radius;
-  const SheetGrid* grid = nullptr;
+  const BarcodeColumns* barcodeColumns = nullptr;
 };
 
 // Label size, count across and down, first label's corner, pitch, corner radius.
 const Product kProducts[] = {
-    {"5160", "Address labels", paper::Letter, kIn, 2.625, 1, 3, 10, 0.1875, 0.5, 2.75, 1, 0.0625, &kAddressGrid},
-    {"8160", "Address labels (inkjet)", paper::Letter, kIn, 2.625, 1, 3, 10, 0.1875, 0.5, 2.75, 1, 0.0625, &kAddressGrid},
+    {"5160", "Address labels", paper::Letter, kIn, 2.625, 1, 3, 10, 0.1875, 0.5, 2.75, 1, 0.0625, &kAddressBarcodeColumns},
+    {"8160", "Address labels (inkjet)", paper::Letter, kIn, 2.625, 1, 3, 10, 0.1875, 0.5, 2.75, 1, 0.0625, &kAddressBarcodeColumns},
     {"5161", "Address labels", paper::Letter, kIn, 4, 1, 2, 10, 0.15625, 0.5, 4.1875, 1, 0.0625},
     {"5162", "Address labels", paper::Letter, kIn, 4, 4.0 / 3, 2, 7, 0.15625, 5.0 / 6, 4.1875, 4.0 / 3, 0.0625},
     {"5163", "Shipping labels", paper::Letter, kIn, 4, 2, 2, 5, 0.15625, 0.5, 4.1875, 2, 0.125},
@@ -71,7 +64,7 @@ std::vector<LabelSheet> buildBuiltIns() {
     sheet.pitchXPt = s.pitchX * s.unit;
     sheet.pitchYPt = s.pitchY * s.unit;
     sheet.radiusPt = s.radius * s.unit;
-    sheet.grid = s.grid;
+    sheet.barcodeColumns = s.barcodeColumns;
     out.push_back(std::move(sheet));
   }
   return out;

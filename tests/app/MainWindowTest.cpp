@@ -122,6 +122,13 @@ TEST_F(MainWindow, PrintButtonAndMenuPrintTheTypedLines) {
   ui().mnuFilePrint->trigger();
   ASSERT_EQ(fake.surface.finishedDocuments(), 2);
   EXPECT_EQ(fake.surface.textAt(1, 0, 5, 35), "John Smith");
+  EXPECT_TRUE(fake.messages.empty());
+  // A line that does not fit even at 6 points: printed shortened, and said after the job.
+  ui().txtLMLine2->setText(QString(60, u'W'));
+  ui().cmdLMStart->click();
+  EXPECT_EQ(fake.surface.finishedDocuments(), 3);
+  ASSERT_EQ(fake.messageTitles(), QStringList({"Labels shortened"}));
+  EXPECT_TRUE(fake.messages[0].text.endsWith("Label 2: " + QString(60, u'W')));
 }
 
 TEST_F(MainWindow, PrintPreviewRunsTheChecksThenShowsTheSameJob) {
@@ -202,10 +209,10 @@ TEST_F(MainWindow, KeepsItsSizeWhenShownAgain) {
 }
 
 TEST_F(MainWindow, SaysHowMuchALabelHoldsAndFlagsALongerLineAsItIsTyped) {
-  EXPECT_EQ(ui().lblLMLineHint->text(), "A label holds 30 characters a line.");
+  EXPECT_EQ(ui().lblLMLineHint->text(), "A label holds 29 characters a line.");
   EXPECT_FALSE(ui().lblLMLineHint->isHidden());
   ui().txtLMline3->setText("12345 Longwood Boulevard, Apartment 4");
-  EXPECT_EQ(ui().lblLMLineHint->text(), "Line #3 has 37 characters; a label holds 30.");
+  EXPECT_EQ(ui().lblLMLineHint->text(), "Line #3 has 37 characters; a label holds 29.");
   EXPECT_TRUE(ui().lblLMLineHint->styleSheet().contains("color"));
   ui().optLMEnvelope->click();
   EXPECT_TRUE(ui().lblLMLineHint->isHidden());  // envelopes have sizes of their own

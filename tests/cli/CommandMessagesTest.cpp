@@ -75,6 +75,27 @@ TEST_F(CommandMessages, BadValuesAndInputsAreNamedInWords) {
   });
 }
 
+TEST_F(CommandMessages, AnInputBeyondTheLimitsIsRefusedNamingTheLimit) {
+  // Sparse files: the size is what counts, not the bytes on disk.
+  const auto sized = [&](const QString& name, const QByteArray& head, qint64 size) {
+    writeBytes(dir.filePath(name), head);
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.resize(size));
+    return dir.filePath(name);
+  };
+  constexpr qint64 k2GiB = qint64(2) << 30;
+  const QString bigDat = sized("Big.DAT", recordBytes("Ann", "Lee"), k2GiB + kRecordLength);
+  const QString bigCsv = sized("big.csv", "First Name\n", k2GiB + 1);
+  const QString manyLines = dir.filePath("lines.csv");
+  writeBytes(manyLines, "First Name,Last Name\n" + QByteArray(10'000'000, '\n'));
+  check({
+      {{"list", manyLines}, 2, "zentrova list: " + manyLines + ": it holds more than 10,000,000 lines, the most read"},
+      {{"list", bigCsv}, 2, "zentrova list: " + bigCsv + ": it is larger than 2 GiB (2,147,483,648 bytes), the most read"},
+      {{"show", bigDat}, 2, "zentrova show: " + bigDat + ": it is larger than 2 GiB (2,147,483,648 bytes), the most read"},
+      {{"import", bigDat, csv}, 2, bigDat + " is larger than 2 GiB (2,147,483,648 bytes), the most a contact file may hold"},
+  });
+}
+
 TEST_F(CommandMessages, EveryCommandRefusesAnOptionItDoesNotTake) {
   std::vector<Case> cases;
   const QList<QStringList> commands = {

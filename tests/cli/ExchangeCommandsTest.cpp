@@ -110,4 +110,10 @@ TEST_F(ExchangeCommands, ExportWritesIntoTheZentrovaFolderOrTheOneGiven) {
   EXPECT_TRUE(err.contains("There were no contacts on file."));
   run({"export", data, "--csv", "--txt"});
   EXPECT_EQ(code, 2);  // a usage mistake
+  // A CSV file read only exports too, every value whole and the birthdate in the export's form.
+  run({"export", input("Phone.csv", "First Name,Last Name,Home City,Birthday\r\nAnn,Featherstonehaugh,"
+                                    "Rancho Santa Margarita,1976-07-04\r\n"), "--csv", "--folder", dir.path()});
+  EXPECT_EQ(code, 0) << err.toStdString();
+  EXPECT_EQ(fileBytes(dir.filePath("ZTVC_Phone.csv")),
+            "\xEF\xBB\xBF" + kOwnExport + "Ann,,Featherstonehaugh,,,Rancho Santa Margarita,,,,,,,,07-04-1976,,\r\n");
 }

@@ -78,6 +78,17 @@ TEST_F(ReturnLabelsCommand, PrintsOneSheetPerCopy) {
   EXPECT_EQ(c.words.size(), 2u * 80 * 3);
 }
 
+// The job-level tests show what is shortened and named; here each command takes --strict.
+TEST_F(ReturnLabelsCommand, StrictRefusesAShorteningAndWritesNothing) {
+  const QString word(40, u'W');
+  for (const QStringList& args : {QStringList{"return-labels", "--strict", "--pdf", pdf, word},
+                                  QStringList{"labels", "--strict", "--sheet", "L7651", "--positions", "2-3", "--pdf", pdf, "x", word}}) {
+    run(args);
+    EXPECT_EQ(code, 2) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf)) << args[0].toStdString();
+  }
+}
+
 TEST_F(ReturnLabelsCommand, EmptyLinesAreRefused) {
   run({"return-labels", "--pdf", dir.filePath("ret.pdf"), "", "", ""});
   EXPECT_EQ(code, 2);

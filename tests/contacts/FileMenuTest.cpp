@@ -351,8 +351,10 @@ TEST_F(FileMenu, AVCardFileOpensToBeChangedWithEveryValueWhole) {
   ASSERT_TRUE(main->session().isOpen());
   EXPECT_EQ(main->session().source().contact(1)[FStreet], "120 Riverside Boulevard, Apt 21F");
   EXPECT_EQ(main->session().source().contact(1)[City], "Truth or Consequences");
-  for (QObject* o : {static_cast<QObject*>(ui().cmdFindContact), static_cast<QObject*>(ui().cmdAddContact),
-                     static_cast<QObject*>(ui().mnuAdd), static_cast<QObject*>(ui().mnuDelete)})
+  for (QObject* o : {static_cast<QObject*>(ui().cmdFindContact), static_cast<QObject*>(ui().mnuViewAll),
+                     static_cast<QObject*>(ui().mnuEdit), static_cast<QObject*>(ui().mnuExport),
+                     static_cast<QObject*>(ui().cmdAddContact), static_cast<QObject*>(ui().mnuAdd),
+                     static_cast<QObject*>(ui().mnuDelete)})
     EXPECT_TRUE(o->property("enabled").toBool()) << o->objectName().toStdString();
   const auto* status = main->findChild<QLabel*>("lblReadOnly");
   ASSERT_TRUE(status);

@@ -45,12 +45,19 @@ TEST(AddressBooks, TheContactValueThroughEachSource) {
   const QByteArray csv = "First Name,Last Name,Home Street,Home Street 2,Home City,Home State,Birthday\r\n"
                          "Zo\xC3\xAB,Featherstonehaugh,\"120 Riverside Boulevard, Apt 21F\",Suite 1600,"
                          "Rancho Santa Margarita,CA,1980-04-10\r\n";
+  // Read a row at a time: its separator named first, blank lines past what the kind is told
+  // from, then a letter of the old code page that only a pass over the whole file finds.
+  const QByteArray csv1252 = "sep=;\r\nFirst Name;Last Name;Home Street;Home Street 2;Home City;Home State;Birthday\r\n" +
+                             QByteArray(70'000, '\n') +
+                             "Zo\xEB;Featherstonehaugh;120 Riverside Boulevard, Apt 21F;Suite 1600;"
+                             "Rancho Santa Margarita;CA;1980-04-10\r\n";
   const SourceCase cases[] = {
       {"contact file", "a.DAT", {}, AddressBookKind::ContactFile, kLast.left(16), kStreet.left(30), kCity.left(16), false},
       {"vCard", "phone.vcf", vcard, AddressBookKind::VCard, kLast, kStreet, kCity, false},
       // What a file is comes from its content, not its name.
       {"vCard named .csv", "phone.csv", vcard, AddressBookKind::VCard, kLast, kStreet, kCity, false},
       {"CSV", "mail.csv", csv, AddressBookKind::Csv, kLast, kStreet, kCity, true},
+      {"CSV in the code page", "old.csv", csv1252, AddressBookKind::Csv, kLast, kStreet, kCity, true},
   };
   for (const SourceCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -37,7 +37,9 @@ TEST_F(ImportSamples, EachFileGivesItsExpectedRecords) {
     QStringList got;
     for (int n = 1; n <= records(); ++n) got << recordText(ContactRecord::fromBytes(recordOf(data(), n)));
     EXPECT_EQ(got.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
-    if (twin.size() > 1) EXPECT_EQ(importReportText(r).toStdString(), twin[1].trimmed().toStdString());
+    if (twin.size() > 1) {
+      EXPECT_EQ(importReportText(r).toStdString(), twin[1].trimmed().toStdString());
+    }
     session.close();
   }
 }

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -57,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(zip.match(f[Zip]).hasMatch());
   } else {
     require(f[State].size() <= 3);
-    require(f[Zip].isEmpty() || (f[Zip].size() <= 10 && f[Zip].contains(QRegularExpression(QStringLiteral("\\d")))));
+    // A postcode typed in another script keeps its own digits (Arabic-Indic, N'Ko, ...).
+    const bool digit = std::any_of(f[Zip].begin(), f[Zip].end(), [](QChar c) { return c.isDigit(); });
+    require(f[Zip].isEmpty() || (f[Zip].size() <= 10 && digit));
   }
   for (const QString& word : f[LName].split(u' ', Qt::SkipEmptyParts)) require(without(lines[0], ".").contains(word));
 

@@ -11,22 +11,23 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-TEST(LabelCapacity, ThirtyCharactersFitEveryLabelEitherWay) {
-  EXPECT_EQ(labelLineCapacity(*findSheet("5160"), false), 30);
-  EXPECT_EQ(labelLineCapacity(*findSheet("5160"), true), 30);
+TEST(LabelCapacity, TwentyNineCharactersKeepTheRightMarginOnEveryLabelEitherWay) {
+  // The thirtieth character would come within 2.5 pt of the edge: such a line is set smaller.
+  EXPECT_EQ(labelLineCapacity(*findSheet("5160"), false), 29);
+  EXPECT_EQ(labelLineCapacity(*findSheet("5160"), true), 29);
 }
 
 TEST(LabelCapacity, HintFollowsMediumOrientationAndTheLongestLine) {
   MainFormState s;
   labelmaker::Form_Load(s);
-  EXPECT_EQ(lineHint(s).text, "A label holds 30 characters a line.");  // before any medium too
+  EXPECT_EQ(lineHint(s).text, "A label holds 29 characters a line.");  // before any medium too
   labelmaker::cmdBarcode_Click(s);
   EXPECT_EQ(lineHint(s).text, "");
   s.BarcodeMode = 0;
   s.optLMLabel = true;
   EXPECT_FALSE(lineHint(s).warning);
   s.lines[2] = QString(31, u'x');
-  EXPECT_EQ(lineHint(s).text, "Line #3 has 31 characters; a label holds 30.");
+  EXPECT_EQ(lineHint(s).text, "Line #3 has 31 characters; a label holds 29.");
   EXPECT_TRUE(lineHint(s).warning);
   labelmaker::selectLandscape(s);
   EXPECT_TRUE(lineHint(s).warning);
@@ -52,7 +53,7 @@ TEST(LabelCapacity, WhileReturnLabelsWaitTheFiguresAreTheReturnSheets) {
     returnaddress::printSheet(surface, {QString(length, u'W'), "", ""}, labelmaker::returnAddressSheet());
     bool smaller = false;
     for (const PrintedLine& line : surface.documents().at(0).pages.at(0).lines)
-      for (const PrintedRun& run : line.runs) smaller = smaller || run.fontSize > 0;
+      smaller = smaller || line.fontSize < returnaddress::sheetPoints(labelmaker::returnAddressSheet());
     EXPECT_EQ(smaller, length > capacity) << length;
   }
   s.lines[1] = QString(capacity + 1, u'W');

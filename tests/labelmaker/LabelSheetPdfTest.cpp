@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Print fidelity on paper: on every sheet of the table, every label receives its five typed
-// lines inside its own rectangle, measured on the PDF the program writes (poppler's word
-// boxes). The rectangles come from the makers' published dimensions, typed here afresh, not
-// from the program's catalogue.
+// Print fidelity on paper: on every built-in sheet, every label receives its five typed lines
+// inside its own rectangle and its margins, measured on the PDF the program writes (poppler's
+// word boxes). The rectangles come from the makers' published dimensions, typed here afresh,
+// not from the program's catalogue.
 #include "labelmaker/LabelMakerActions.h"
 #include "labelmaker/TypedLabelJob.h"
 #include "printing/PdfPrintDevice.h"
+#include "printing/SheetCatalogue.h"
 #include "support/FakePlatform.h"
 #include "support/PdfWords.h"
 #include "support/PublishedSheets.h"
@@ -15,16 +16,24 @@
 
 namespace {
 
-const PublishedSheet kSheets[] = {kPublished5160, kPublished5163, kPublishedL7160, kPublishedL7163};
+const PublishedSheet* publishedRow(const QString& name) {
+  for (const PublishedSheet& p : kPublishedSheets)
+    if (name == QLatin1String(p.name)) return &p;
+  return nullptr;
+}
 
 }  // namespace
 
 TEST(LabelSheetPdf, EveryWordLiesInsideItsOwnLabelOnEverySheet) {
   const std::array<QString, 5> lines{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "Mary-Ann Featherstonehaugh",
-                                     "Springfield, IL  62701-0001", "Apt 4", "USA"};
-  const QStringList words = QStringList(lines.begin(), lines.end()).join(' ').split(' ', Qt::SkipEmptyParts);
+                                     "Springfield, IL  62701", "Apt 4", "USA"};
+  QStringList words = QStringList(lines.begin(), lines.end()).join(' ').split(' ', Qt::SkipEmptyParts);
+  words.sort();
   QTemporaryDir dir;
-  for (const PublishedSheet& p : kSheets)
+  for (const LabelSheet& sheet : builtInSheets()) {
+    const PublishedSheet* row = publishedRow(sheet.name);
+    ASSERT_TRUE(row) << sheet.name.toStdString() << " has no row of published sizes here";
+    const PublishedSheet& p = *row;
     for (const bool centred : {false, true}) {
       SCOPED_TRACE(std::string(p.name) + (centred ? " centred" : " left-justified"));
       const int count = p.count();
@@ -46,16 +55,14 @@ TEST(LabelSheetPdf, EveryWordLiesInsideItsOwnLabelOnEverySheet) {
       ASSERT_EQ(pdf.pages.size(), 1u);
       EXPECT_NEAR(pdf.pages[0].width, p.paperWidth, 0.5);
       EXPECT_NEAR(pdf.pages[0].height, p.paperHeight, 0.5);
-      std::vector<QStringList> found(static_cast<size_t>(count));
-      for (const PdfWord& w : pdf.words) {
-        const QRectF box(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax));
-        int placed = -1;
-        for (int i = 0; i < count; ++i)
-          if (withinMargins(p.label(i)).contains(box)) placed = i;
-        ASSERT_GE(placed, 0) << "\"" << w.text.toStdString() << "\" at " << w.xMin << "," << w.yMin << "-" << w.xMax
-                             << "," << w.yMax << " lies outside every label's margins";
-        found[size_t(placed)] << w.text;
+      const WordsOnLabels found = wordsOnLabels(pdf, p);
+      EXPECT_EQ(found.outside, QStringList()) << "outside every label's margins";
+      for (int i = 0; i < count; ++i) {
+        // A line set smaller is a text of its own on the page: words in any order.
+        QStringList onLabel = found.labels[size_t(i)];
+        onLabel.sort();
+        EXPECT_EQ(onLabel.join(' ').toStdString(), words.join(' ').toStdString()) << "label position " << i + 1;
       }
-      for (int i = 0; i < count; ++i) EXPECT_EQ(found[size_t(i)], words) << "label position " << i + 1;
     }
+  }
 }

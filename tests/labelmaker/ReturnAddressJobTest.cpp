@@ -38,20 +38,20 @@ struct ReturnLabels {
 
 }  // namespace
 
-TEST(ReturnAddressSheet, LinesPrintAsTypedOrSmallerWhenTooLongForTheLabel) {
-  const QString wide = QString(30, u'W');
-  ReturnLabels job({"", "  Only this  ", wide, "", ""});
-  job.fake.answerMessage(MsgResult::OK);
-  job.fake.answerMessage(MsgResult::No);
-  ASSERT_EQ(job.click(), 1);
-  const auto& lines = job.fake.surface.documents().at(0).pages.at(0).lines;
-  ASSERT_EQ(lines.size(), 60u);
-  EXPECT_TRUE(lines[0].runs.empty());
-  ASSERT_EQ(lines[1].runs.size(), 4u);
-  EXPECT_EQ(lines[1].runs[0].text, "  Only this  ");  // printed as typed, not trimmed
-  EXPECT_EQ(lines[1].runs[0].fontSize, 0);
-  EXPECT_EQ(lines[2].runs[3].text, wide);
-  EXPECT_LT(lines[2].runs[3].fontSize, 8);
+TEST(ReturnAddressSheet, LinesPrintAsTypedOrTheBlockSmallerWhenTooLongForTheLabel) {
+  for (const QString& third : {QString("Salem"), QString(30, u'W')}) {
+    ReturnLabels job({"", "  Only this  ", third, "", ""});
+    job.fake.answerMessage(MsgResult::OK);
+    job.fake.answerMessage(MsgResult::No);
+    ASSERT_EQ(job.click(), 1);
+    const auto& lines = job.fake.surface.documents().at(0).pages.at(0).lines;
+    ASSERT_EQ(lines.size(), 240u);  // three lines on each of the 80 labels
+    const bool fits = third.size() < 24;
+    EXPECT_EQ(lines[1].runs.at(0).text, fits ? "  Only this  " : "Only this");  // as typed, not trimmed
+    EXPECT_EQ(lines[2].runs.at(0).text, third);
+    EXPECT_EQ(lines[2].fontSize < 8, !fits);
+    EXPECT_EQ(lines[239].fontSize, lines[0].fontSize);
+  }
 }
 
 TEST(ReturnAddressCommand, EmptyLinesShowTheInstructionsAndWait) {
@@ -95,7 +95,7 @@ TEST(ReturnAddressCommand, TwoCopiesThenYesPrintsAgainAfterTheFirstMessage) {
   EXPECT_EQ(job.fake.messages[1].text, "Done!  Do you want to print another page of Return Address Labels?");
   EXPECT_EQ(job.fake.messages[1].flags, 3);
   EXPECT_EQ(job.fake.surface.finishedDocuments(), 3);
-  for (const auto& doc : job.fake.surface.documents()) EXPECT_EQ(doc.pages.at(0).lines.size(), 60u);
+  for (const auto& doc : job.fake.surface.documents()) EXPECT_EQ(doc.pages.at(0).lines.size(), 240u);
   EXPECT_FALSE(job.s.chkBold);
   EXPECT_FALSE(job.s.chkBoldVisible);
   EXPECT_TRUE(job.ordinary());

@@ -56,16 +56,9 @@ void expectEveryWordOnItsOwnLabel(const PublishedSheet& p, int contacts, const s
   const PdfContent pdf = readPdfWords(dir.filePath("labels.pdf"));
   ASSERT_EQ(pdf.pages.size(), labelsPerPage.size());
   const int perSheet = p.count();
-  std::vector<QStringList> found(labelsPerPage.size() * size_t(perSheet));
-  for (const PdfWord& w : pdf.words) {
-    const QRectF box(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax));
-    int placed = -1;
-    for (int i = 0; i < perSheet; ++i)
-      if (withinBlockMargins(p.label(i)).contains(box)) placed = i;
-    ASSERT_GE(placed, 0) << "page " << w.page + 1 << ": \"" << w.text.toStdString() << "\" at " << w.xMin << ","
-                         << w.yMin << "-" << w.xMax << "," << w.yMax << " lies outside every label";
-    found[size_t(w.page * perSheet + placed)] << w.text;
-  }
+  const WordsOnLabels onLabels = wordsOnLabels(pdf, p);
+  ASSERT_EQ(onLabels.outside, QStringList()) << "outside every label";
+  const std::vector<QStringList>& found = onLabels.labels;
   for (size_t n = 1; n <= found.size(); ++n) {
     const QStringList expected = int(n) <= contacts ? wordsOf(fullWidth(int(n))) : QStringList();
     EXPECT_EQ(found[n - 1], expected) << "contact " << n;
@@ -96,7 +89,7 @@ TEST(ListLabelsPdf, AShortenedLabelIsNamedAndStrictPrintsNothing) {
     FakePlatform fake;
     const QString pdf = dir.filePath(strict ? "strict.pdf" : "labels.pdf");
     fake.printToPdf(pdf);
-    ListLabelWarnings warnings{strict};
+    LabelWarnings warnings{strict, {}};
     auto device = fake.printDevice();
     const JobResult result = printListLabels(fake, *device, *file, {1, 2}, *findSheet("L7651"), "US", &warnings);
     EXPECT_EQ(result, strict ? JobResult::Refused : JobResult::Printed);

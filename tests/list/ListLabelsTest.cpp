@@ -3,7 +3,6 @@
 // own rectangle across then down the sheet, a new sheet when one is full, copies, and lines too
 // long for their label.
 #include "contacts/ContactFile.h"
-#include "printing/LabelLineFit.h"
 #include "list/ListLabelsJob.h"
 #include "support/ContactFiles.h"
 #include "support/FakePlatform.h"
@@ -65,30 +64,6 @@ TEST(ListLabelLines, NameStreetsAndCity) {
   EXPECT_EQ(listLabelLines(contact("John", "").contact())[0], "John Smith");
   EXPECT_EQ(listLabelLines(contact("John", "q").contact())[0], "John q Smith");
   EXPECT_EQ(listLabelLines(contact("John", "", "Apt 4").contact())[1], "12 Oak St Apt 4");
-}
-
-TEST(ListLabelLines, ALineTooLongForItsLabelIsSetSmallerThenCut) {
-  const QString fits30(30, u'x');
-  const QString street46 = QString(30, u'S') + " " + QString(15, u'A');
-  struct Case {
-    QString line;
-    double room;  // points from the line's start to its label's right edge
-    QString text;
-    double points;
-  };
-  const Case cases[] = {
-      {fits30, 182.5, fits30, 10},                        // fits exactly as it is
-      {"12 Oak St ", 182.5, "12 Oak St ", 10},            // the trailing blank is kept
-      {fits30 + " ", 180, fits30 + " ", 10},              // ... and never makes a line too long
-      {QString(32, u'c'), 182.5, QString(32, u'c'), 9.5},  // city, state and zip at their widths
-      {street46, 182.5, street46, 6.5},
-      {QString(60, u'w'), 188.5, QString(52, u'w'), 6},  // still too long at 6 points: cut at the edge
-  };
-  for (const Case& c : cases) {
-    const FittedLine f = fitToLabel(c.line, 100, 100 + c.room, 10);
-    EXPECT_EQ(f.text, c.text) << c.line.size() << " in " << c.room;
-    EXPECT_EQ(f.points, c.points) << c.line.size() << " in " << c.room;
-  }
 }
 
 TEST_F(Labels, RowsAcrossTheSheetEachCopyADocumentAFullSheetEndsItsPage) {

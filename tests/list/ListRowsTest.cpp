@@ -2,6 +2,7 @@
 // The contact list's rules as plain functions: the row text, which contacts a search lists,
 // the order of the rows, and the Edit menu's clipboard text.
 #include "contacts/ContactFile.h"
+#include "core/NameOrder.h"
 #include "list/ContactList.h"
 #include "list/ContactListModel.h"
 #include "list/ContactListWidget.h"
@@ -52,11 +53,12 @@ TEST(ListAndReportColumns, EveryValueInItsColumn) {
   writeBytes(dir.filePath("a.DAT"), bytes);
   const std::vector<ListEntry> rows = loadContactList(*ContactFile::openForReading(dir.filePath("a.DAT")), {}).entries;
   ASSERT_EQ(rows.size(), 3u);  // the deleted record is no contact
-  EXPECT_EQ(rows[0].text.size(), rows[1].text.size());  // copied rows line up
-  EXPECT_EQ(rows[0].text.indexOf(kTab), rows[1].text.indexOf(kTab));
+  const QString shown0 = shownListRow(rows[0]), shown1 = shownListRow(rows[1]);
+  EXPECT_EQ(shown0.size(), shown1.size());  // copied rows line up
+  EXPECT_EQ(shown0.indexOf(kTab), shown1.indexOf(kTab));
   const QFontMetricsF fm(QFont("Liberation Sans", 10));
   const std::vector<double> at = {200, 320, 350, 420, 520, 620};
-  const std::vector<ListCell> a = listCells(rows[0].text, fm, at, 1e3), b = listCells(rows[1].text, fm, at, 1e3);
+  const std::vector<ListCell> a = listCells(shown0, fm, at, 1e3), b = listCells(shown1, fm, at, 1e3);
   ASSERT_EQ(a.size(), 7u);
   for (size_t k = 0; k < a.size(); ++k)
     EXPECT_TRUE(a[k].leftPx == b[k].leftPx && fm.horizontalAdvance(b[k].text) <= b[k].widthPx) << k;
@@ -196,4 +198,29 @@ TEST(ListRows, ANameSuffixEndsTheName) {
       std::tuple<QString, QString, QString, QString, QString>{"Robert", "A", "Ruiz", "Jr.", "Mr."};
   EXPECT_TRUE(listRowText(c, FirstNameFirst).startsWith("Robert A. Ruiz Jr.  "));
   EXPECT_TRUE(listRowText(c, LastNameFirst).startsWith("Ruiz, Robert A. Jr.  "));
+}
+
+// A list keeps its rows without the filling blanks; they sort as the filled rows it shows would.
+TEST(ListRows, KeptWithoutFillingTheySortAsShown) {
+  const std::vector<std::array<const char*, 4>> people = {
+      {"Ann", "Lee", "Salem", "ann@x.org"},       {"Ann", "Lee-Smith", "Ames", ""}, {"Ann", "Leeds", "", ""},
+      {"Ann", "Lee", "Salem Heights", ""},        {"Ann", "Lee", "", "a@x.org"},    {"Ann", "Le", "Zion", ""},
+      {"ann", "lee", "salem", ""},                {"Ann", "Lee Jr", "", ""},        {"Bo", "", "Ames", ""},
+      {"Ann", "Lee", "Salem", "ann@x.org.uk"}};
+  struct Row {
+    QString kept, shown;
+  };
+  std::vector<Row> byKept, byShown;
+  for (const auto& p : people) {
+    Contact c;
+    std::tie(c[FName], c[LName], c[City], c[Email]) = std::tuple<QString, QString, QString, QString>{p[0], p[1], p[2], p[3]};
+    for (SortOrder order : {FirstNameFirst, LastNameFirst}) {
+      byKept.push_back({listRowValues(c, order), listRowText(c, order)});
+      EXPECT_EQ(filledListRow(byKept.back().kept), byKept.back().shown);
+    }
+  }
+  byShown = byKept;
+  text::sortByName(byKept, [](const Row& r) -> const QString& { return r.kept; });
+  text::sortByName(byShown, [](const Row& r) -> const QString& { return r.shown; });
+  for (size_t i = 0; i < byKept.size(); ++i) EXPECT_EQ(byKept[i].shown, byShown[i].shown) << i;
 }

@@ -106,7 +106,7 @@ TEST_F(ViewAll, SearchSortEditPrintAndOpenAContact) {
   // Select All, Copy and Paste: the copied rows come back with an empty entry, record 0.
   w->ui->mnuVAEditSelAll->trigger();
   w->ui->mnuVAEditCopy->trigger();
-  const QString row0 = w->model().entries()[0].text, row1 = w->model().entries()[1].text;
+  const QString row0 = shownListRow(w->model().entries()[0]), row1 = shownListRow(w->model().entries()[1]);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "\r\n" + row0 + "\r\n" + row1);
   w->ui->mnuVAEditPaste->trigger();
   EXPECT_EQ(names(w), (QStringList{"#0", "Goldsmith, zed#3", "Goldsmith, zed#0", "Smith, John Q.#1",

@@ -14,6 +14,8 @@ TEST(BlockFit, WrapsThenSetsSmallerThenShortensAndSaysSo) {
     const char* printed;   // lines joined by "|"
     double points;
     QStringList shortened;
+    bool ownPlace = false;  // one line whose neighbours keep their places (fitLine)
+    double from = 10;       // the sheet's size
   };
   const QString washington = "1600 Pennsylvania Avenue NW Apt 1204";
   const Case cases[] = {
@@ -31,9 +33,16 @@ TEST(BlockFit, WrapsThenSetsSmallerThenShortensAndSaysSo) {
       {"too tall at 6 points: street 2 joins street 1, then the last lines go together",
        {"Klaus Müller", "Acme GmbH", "Hauptstraße 5", "Hinterhaus", "10115 Berlin", "Mitte", "GERMANY"}, 200, 34, 3,
        "Klaus Müller|Acme GmbH|Hauptstraße 5, Hinterhaus|10115 Berlin|Mitte, GERMANY", 6, {}},
+      {"a sheet set below 6 points to fit at all is not set larger", {"Ann Lee"}, 100, 6, -1, "Ann Lee", 5, {}, false, 5},
+      {"a line of its own fits as it is", {"12 Oak St"}, 60, 0, -1, "12 Oak St", 10, {}, true},
+      {"a line of its own is set smaller, never broken", {QString(30, u'S') + " " + QString(15, u'A')}, 182.5, 0, -1,
+       "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSS AAAAAAAAAAAAAAA", 6.5, {}, true},
+      {"a line of its own still too long at 6 points: shortened at a word", {washington}, 100, 0, -1,
+       "1600 Pennsylvania Avenue…", 6, {washington}, true},
   };
   for (const Case& c : cases) {
-    const FittedBlock fitted = fitBlock(c.lines, c.width, c.height, 10, c.joinable);
+    const FittedBlock fitted = c.ownPlace ? fitLine(c.lines.value(0), c.width, c.from)
+                                          : fitBlock(c.lines, c.width, c.height, c.from, c.joinable);
     EXPECT_EQ(fitted.lines.join(u'|').toStdString(), c.printed) << c.what;
     EXPECT_EQ(fitted.points, c.points) << c.what;
     EXPECT_EQ(fitted.shortened, c.shortened) << c.what;
