@@ -60,6 +60,8 @@ class ContactSession : public QObject {
   void replace(int n, const Contact& contact);
   void remove(int n);
   void setReminders(bool on);
+  // The next change goes into the file as another program left it (ContactSource).
+  void takeDiskChanges() { writable().takeDiskChanges(); }
   void setReminderItems(bool bdayOnEnabled, bool bdayOffEnabled);
 
  signals:

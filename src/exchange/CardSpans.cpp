@@ -36,18 +36,31 @@ void CardSpanScanner::feed(QByteArrayView bytes) {
 void CardSpanScanner::endLine(qint64 next) {
   if (isEdge(head_, "BEGIN:VCARD")) {
     // A byte-order mark before the first card is the file's, not the card's.
-    if (depth_++ == 0) spans_.push_back({lineStart_ + (head_.startsWith("\xEF\xBB\xBF") ? 3 : 0), -1});
+    if (depth_++ == 0) spans_.push_back({lineStart_ + (head_.startsWith("\xEF\xBB\xBF") ? 3 : 0), -1, lineNumber_});
   } else if (depth_ > 0 && isEdge(head_, "END:VCARD") && --depth_ == 0) {
     spans_.back().end = next;
   }
   head_.clear();
   lastWasCr_ = false;
   lineStart_ = next;
+  ++lineNumber_;
+}
+
+std::vector<CardSpan> CardSpanScanner::takeFinished() {
+  std::vector<CardSpan> done;
+  const size_t finished = depth_ > 0 ? spans_.size() - 1 : spans_.size();
+  if (finished == 0) return done;
+  done.assign(spans_.begin(), spans_.begin() + qsizetype(finished));
+  spans_.erase(spans_.begin(), spans_.begin() + qsizetype(finished));
+  return done;
 }
 
 std::vector<CardSpan> CardSpanScanner::finish() {
   if (lineStart_ < at_) endLine(at_);
-  if (!spans_.empty() && spans_.back().end < 0) spans_.back().end = at_;
+  if (!spans_.empty() && spans_.back().end < 0) {
+    spans_.back().end = at_;
+    spans_.back().ended = false;
+  }
   depth_ = 0;
   return std::move(spans_);
 }

@@ -11,6 +11,8 @@ namespace vcard {
 
 struct CardSpan {
   qint64 start = 0, end = 0;
+  int line = 0;        // of its BEGIN, from 1
+  bool ended = true;   // false: the file ends inside it
   qint64 length() const { return end - start; }
 };
 
@@ -18,8 +20,12 @@ class CardSpanScanner {
  public:
   // The next bytes of the file, in order.
   void feed(QByteArrayView bytes);
-  // The file ended: a card it ends inside reaches its end.
+  // The cards whose END has been fed since the last call, in order.
+  std::vector<CardSpan> takeFinished();
+  // The file ended: the cards not yet taken; a card it ends inside reaches its end.
   std::vector<CardSpan> finish();
+  // Where the card being fed began (-1: none is open): bytes before it are no longer needed.
+  qint64 openCardStart() const { return depth_ > 0 ? spans_.back().start : -1; }
   // The first line end the file uses ("\r\n" or "\n"; "\r\n" when it has none).
   QByteArray lineEnd() const { return lineEnd_.isEmpty() ? QByteArray("\r\n") : lineEnd_; }
 
@@ -29,6 +35,7 @@ class CardSpanScanner {
   std::vector<CardSpan> spans_;
   qint64 at_ = 0;         // bytes fed so far
   qint64 lineStart_ = 0;
+  int lineNumber_ = 1;
   QByteArray head_;       // the first bytes of the current line: enough to know an edge
   int depth_ = 0;
   bool lastWasCr_ = false;

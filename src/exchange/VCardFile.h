@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A vCard file as an address book to read and change. Only where each card lies is held in
-// memory; a contact is read from its card when asked for, so a large file costs little more
-// than its index. A change rewrites the file in place from the first card it touches, under
+// A vCard file as an address book to read and change. Each card is read once, when the file
+// is opened: its contact is kept packed, beside where the card lies; a card's bytes are read
+// again only to change it. A change rewrites the file in place from the first card it touches, under
 // the same rollback journal as a contact file (RollbackJournal.h): the file keeps its inode,
 // lock, links, owner and rights, and a crash leaves it as it was before or after. Cards not
-// changed are written back byte for byte, and so is everything between them.
+// changed are written back byte for byte, and so is everything between them, a card that
+// cannot be read included.
 #include "contacts/ContactSource.h"
+#include "contacts/PackedContacts.h"
 #include "exchange/CardSpans.h"
 
 #include <QByteArray>
@@ -26,10 +28,13 @@ class VCardFile : public ContactSource {
   VCardFile(const VCardFile&) = delete;
   VCardFile& operator=(const VCardFile&) = delete;
 
-  int count() const override { return int(cards_.size()); }
+  int count() const override { return contacts_.count(); }
   Contact contact(int n) const override;
   QString path() const override { return path_; }
   QString readOnlyReason() const override { return readOnlyReason_; }
+  QString openingNote() const override;
+  bool changedOnDisk() const override;
+  void takeDiskChanges() override { takeDiskChanges_ = true; }
 
   void add(const Contact& contact) override;
   void replace(int n, const Contact& contact) override;
@@ -38,13 +43,14 @@ class VCardFile : public ContactSource {
 
   // Card n as the file holds it. 1-based; AppError (Err::BadRecordNumber) outside 1..count.
   QByteArray cardBytes(int n) const;
-  // Another program has written to the file, or put another in its place, since it was
-  // opened or last changed here. Every change refuses to go on then.
-  bool changedOnDisk() const;
-
  private:
   VCardFile(const QString& path, int fd);
   void scan();
+  void take(const vcard::CardSpan& span, QByteArrayView bytes);
+  // Before a change: the file read again when another program changed it and the user said
+  // to save into it; n (0: none) is then the contact that was n before, found by its values.
+  int refreshed(int n);
+  void shiftFrom(int index, qint64 by);
   void noteDiskState();
   void checkWritable() const;
   // Replaces the bytes from `from` to the end of the file with `tail`, as one change.
@@ -56,7 +62,11 @@ class VCardFile : public ContactSource {
   QByteArray nativePath_, journalPath_;
   int fd_ = -1;
   QString readOnlyReason_;
-  std::vector<vcard::CardSpan> cards_;
+  std::vector<vcard::CardSpan> cards_;  // contact n's card is cards_[n - 1]
+  PackedContacts contacts_;
+  std::vector<int> unreadLines_;        // where each card that cannot be read begins
+  qint64 openTail_ = -1;                // where a card the file ends inside begins
+  bool takeDiskChanges_ = false;
   QByteArray lineEnd_ = "\r\n";
   struct DiskState {
     dev_t device = 0;

@@ -63,7 +63,9 @@ TEST_F(FileMenu, DialogHasTitleFilterAndTheZentrovaFolder) {
   EXPECT_EQ(fake.fileDialogs[0].acceptLabel, "Create");
   EXPECT_EQ(fake.fileDialogs[1].title, "Open contacts file");
   // Open also takes a vCard or CSV file, read only.
-  EXPECT_EQ(fake.fileDialogs[0].filter, "Data Files (*.DAT)|*.DAT");
+  // New makes either kind; a name typed bare takes the chosen kind's extension.
+  EXPECT_EQ(fake.fileDialogs[0].filter, "Contacts file (.DAT)|*.DAT|vCard file (.vcf)|*.vcf");
+  EXPECT_TRUE(fake.fileDialogs[0].suffixFromFilter);
   EXPECT_EQ(fake.fileDialogs[1].filter, datafile::kOpenFilter);
   for (const auto& d : fake.fileDialogs) {
     EXPECT_EQ(QFileInfo(d.initialFolder).canonicalFilePath(), QFileInfo(home.path()).canonicalFilePath());

@@ -157,5 +157,28 @@ TEST_F(VCardFileChanges, AFileChangedByAnotherProgramIsNotSavedOver) {
     EXPECT_TRUE(e.description.contains("was changed by another program")) << e.description.toStdString();
   }
   EXPECT_EQ(fileBytes(path), kFile + kLfCard);
+  // Told to, the change goes into the file as it now is: the other program's card stays.
+  file->takeDiskChanges();
+  file->replace(1, ann);
+  EXPECT_EQ(file->count(), 4);
+  EXPECT_EQ(VCardFile::openForReading(path)->contact(1)[City], "Chicago");
+  EXPECT_TRUE(fileBytes(path).endsWith(kOldPhoneCard + "\r\n" + kLfCard + kLfCard));
+}
+
+TEST_F(VCardFileChanges, ACardThatCannotBeReadIsKeptAsItIsAndNamed) {
+  // The file ends inside a card: not shown, kept, and a new card goes before it, so that it
+  // is not read as part of it.
+  const QByteArray cut = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Cut;Off;;;\r\n";
+  writeBytes(path, kFile + cut);
+  auto file = VCardFile::open(path);
+  EXPECT_EQ(file->count(), 3);
+  EXPECT_EQ(file->openingNote(), "Phone contacts.vcf has cards that cannot be read. They are kept in the file as they "
+                                 "are, but not shown. They begin on these lines: 30.");
+  Contact c;
+  c[LName] = "Young";
+  file->add(c);
+  EXPECT_TRUE(fileBytes(path).startsWith(kFile + "BEGIN:VCARD"));
+  EXPECT_TRUE(fileBytes(path).endsWith("END:VCARD\r\n" + cut));
+  EXPECT_EQ(VCardFile::openForReading(path)->contact(4)[LName], "Young");
 }
 
