@@ -828,6 +828,38 @@ Der ganze Kontakt wird aus Ihrer Datei entfernt.</translation>
         <source>Columns used: %1.</source>
         <translation>Verwendete Spalten: %1.</translation>
     </message>
+    <message>
+        <source>Contacts file (.DAT)</source>
+        <translation>Kontaktdatei (.DAT)</translation>
+    </message>
+    <message>
+        <source>vCard file (.vcf)</source>
+        <translation>vCard-Datei (.vcf)</translation>
+    </message>
+    <message>
+        <source>Cards not read</source>
+        <translation>Karten nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program since it was opened here.
+
+Save your change into the file as it is now? The other program&apos;s changes to other contacts are kept. No leaves your change unsaved.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit es hier geöffnet wurde.
+
+Ihre Änderung in die Datei in ihrem jetzigen Stand speichern? Die Änderungen des anderen Programms an anderen Kontakten bleiben erhalten. Mit Nein bleibt Ihre Änderung ungespeichert.</translation>
+    </message>
+    <message>
+        <source>File changed by another program</source>
+        <translation>Datei von einem anderen Programm geändert</translation>
+    </message>
+    <message>
+        <source>%1 has cards that cannot be read. They are kept in the file as they are, but not shown. They begin on these lines: %2.</source>
+        <translation>%1 enthält Karten, die nicht gelesen werden können. Sie bleiben unverändert in der Datei, werden aber nicht angezeigt. Sie beginnen in diesen Zeilen: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program while it was open here, so nothing was saved over those changes. Open the file again to see them, then make your change again.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, während es hier geöffnet war; deshalb wurde nichts über diese Änderungen gespeichert. Öffnen Sie die Datei erneut, um sie zu sehen, und nehmen Sie Ihre Änderung dann noch einmal vor.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>

@@ -826,6 +826,38 @@ El contacto entero se quita de su archivo.</translation>
         <source>Columns used: %1.</source>
         <translation>Columnas usadas: %1.</translation>
     </message>
+    <message>
+        <source>Contacts file (.DAT)</source>
+        <translation>Archivo de contactos (.DAT)</translation>
+    </message>
+    <message>
+        <source>vCard file (.vcf)</source>
+        <translation>Archivo vCard (.vcf)</translation>
+    </message>
+    <message>
+        <source>Cards not read</source>
+        <translation>Tarjetas no leídas</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program since it was opened here.
+
+Save your change into the file as it is now? The other program&apos;s changes to other contacts are kept. No leaves your change unsaved.</source>
+        <translation>%1 ha sido modificado por otro programa desde que se abrió aquí.
+
+¿Guardar su cambio en el archivo tal como está ahora? Los cambios del otro programa en otros contactos se conservan. No deja su cambio sin guardar.</translation>
+    </message>
+    <message>
+        <source>File changed by another program</source>
+        <translation>Archivo modificado por otro programa</translation>
+    </message>
+    <message>
+        <source>%1 has cards that cannot be read. They are kept in the file as they are, but not shown. They begin on these lines: %2.</source>
+        <translation>%1 contiene tarjetas que no se pueden leer. Se conservan tal cual en el archivo, pero no se muestran. Empiezan en estas líneas: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program while it was open here, so nothing was saved over those changes. Open the file again to see them, then make your change again.</source>
+        <translation>%1 fue modificado por otro programa mientras estaba abierto aquí, así que no se guardó nada sobre esos cambios. Vuelva a abrir el archivo para verlos y haga su cambio de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>

@@ -827,6 +827,38 @@ Le contact entier est retiré de votre fichier.</translation>
         <source>Columns used: %1.</source>
         <translation>Colonnes utilisées : %1.</translation>
     </message>
+    <message>
+        <source>Contacts file (.DAT)</source>
+        <translation>Fichier de contacts (.DAT)</translation>
+    </message>
+    <message>
+        <source>vCard file (.vcf)</source>
+        <translation>Fichier vCard (.vcf)</translation>
+    </message>
+    <message>
+        <source>Cards not read</source>
+        <translation>Cartes non lues</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program since it was opened here.
+
+Save your change into the file as it is now? The other program&apos;s changes to other contacts are kept. No leaves your change unsaved.</source>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture ici.
+
+Enregistrer votre modification dans le fichier tel qu&apos;il est maintenant ? Les modifications de l&apos;autre programme sur les autres contacts sont conservées. Non laisse votre modification non enregistrée.</translation>
+    </message>
+    <message>
+        <source>File changed by another program</source>
+        <translation>Fichier modifié par un autre programme</translation>
+    </message>
+    <message>
+        <source>%1 has cards that cannot be read. They are kept in the file as they are, but not shown. They begin on these lines: %2.</source>
+        <translation>%1 contient des cartes illisibles. Elles sont conservées telles quelles dans le fichier, mais ne sont pas affichées. Elles commencent à ces lignes : %2.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program while it was open here, so nothing was saved over those changes. Open the file again to see them, then make your change again.</source>
+        <translation>%1 a été modifié par un autre programme pendant qu&apos;il était ouvert ici : rien n&apos;a donc été enregistré par-dessus ces modifications. Rouvrez le fichier pour les voir, puis refaites votre modification.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
