@@ -288,12 +288,14 @@ auf der Standardfehlerausgabe).</translation>
     <message>
         <source>list, report, list-labels, birthdays, show, details and export take a contacts file (.DAT), a
 vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file,
-another header line a CSV file); vCard and CSV files are read only, every value whole. import
-takes a contacts file.</source>
+another header line a CSV file), every value whole, and write nothing to it. In the window a
+vCard file opens as a contacts file, to change in place; a CSV file is read only. import takes
+a contacts file.</source>
         <translation>list, report, list-labels, birthdays, show, details und export nehmen eine Kontaktdatei (.DAT), eine
 vCard-Datei oder eine CSV-Datei, unterschieden nach ihrem Inhalt (eine erste Zeile BEGIN:VCARD ist
-eine vCard-Datei, eine andere Kopfzeile eine CSV-Datei); vCard- und CSV-Dateien werden nur gelesen,
-jeder Wert ganz. import nimmt eine Kontaktdatei.</translation>
+eine vCard-Datei, eine andere Kopfzeile eine CSV-Datei), jeden Wert ganz, und schreiben nichts
+hinein. Im Fenster öffnet sich eine vCard-Datei als Kontaktdatei, die an Ort und Stelle geändert
+wird; eine CSV-Datei wird nur gelesen. import nimmt eine Kontaktdatei.</translation>
     </message>
     <message>
         <source>  P is one position (1 to the sheet&apos;s labels) or a range such as 4-9. NAME is a sheet of

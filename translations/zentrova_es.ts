@@ -288,12 +288,14 @@ en la salida de errores).</translation>
     <message>
         <source>list, report, list-labels, birthdays, show, details and export take a contacts file (.DAT), a
 vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file,
-another header line a CSV file); vCard and CSV files are read only, every value whole. import
-takes a contacts file.</source>
+another header line a CSV file), every value whole, and write nothing to it. In the window a
+vCard file opens as a contacts file, to change in place; a CSV file is read only. import takes
+a contacts file.</source>
         <translation>list, report, list-labels, birthdays, show, details y export toman un archivo de contactos (.DAT), un
 archivo vCard o un archivo CSV, distinguidos por su contenido (una primera línea BEGIN:VCARD es un
-archivo vCard, otra línea de cabecera un archivo CSV); los archivos vCard y CSV solo se leen, cada
-valor entero. import toma un archivo de contactos.</translation>
+archivo vCard, otra línea de cabecera un archivo CSV), cada valor entero, y no escriben nada en él.
+En la ventana, un archivo vCard se abre como un archivo de contactos, que se cambia en su sitio; un
+archivo CSV solo se lee. import toma un archivo de contactos.</translation>
     </message>
     <message>
         <source>  P is one position (1 to the sheet&apos;s labels) or a range such as 4-9. NAME is a sheet of

@@ -288,12 +288,14 @@ sortie d&apos;erreur).</translation>
     <message>
         <source>list, report, list-labels, birthdays, show, details and export take a contacts file (.DAT), a
 vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file,
-another header line a CSV file); vCard and CSV files are read only, every value whole. import
-takes a contacts file.</source>
+another header line a CSV file), every value whole, and write nothing to it. In the window a
+vCard file opens as a contacts file, to change in place; a CSV file is read only. import takes
+a contacts file.</source>
         <translation>list, report, list-labels, birthdays, show, details et export prennent un fichier de contacts (.DAT),
 un fichier vCard ou un fichier CSV, distingués par leur contenu (une première ligne BEGIN:VCARD est un
-fichier vCard, une autre ligne d&apos;en-tête un fichier CSV) ; les fichiers vCard et CSV sont lus
-seulement, chaque valeur entière. import prend un fichier de contacts.</translation>
+fichier vCard, une autre ligne d&apos;en-tête un fichier CSV), chaque valeur entière, et n&apos;y écrivent
+rien. Dans la fenêtre, un fichier vCard s&apos;ouvre comme un fichier de contacts, modifié sur place ; un
+fichier CSV est lu seulement. import prend un fichier de contacts.</translation>
     </message>
     <message>
         <source>  P is one position (1 to the sheet&apos;s labels) or a range such as 4-9. NAME is a sheet of

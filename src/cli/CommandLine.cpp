@@ -124,8 +124,9 @@ const char* const kFilesHelp = QT_TRANSLATE_NOOP(
     "Help",
     "list, report, list-labels, birthdays, show, details and export take a contacts file (.DAT), a\n"
     "vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file,\n"
-    "another header line a CSV file); vCard and CSV files are read only, every value whole. import\n"
-    "takes a contacts file.");
+    "another header line a CSV file), every value whole, and write nothing to it. In the window a\n"
+    "vCard file opens as a contacts file, to change in place; a CSV file is read only. import takes\n"
+    "a contacts file.");
 
 const char* const kOptionsHelp = QT_TRANSLATE_NOOP(
     "Help",

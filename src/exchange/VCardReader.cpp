@@ -54,25 +54,24 @@ QString decodeCharset(const QByteArray& bytes, const QString& charset) {
 // Splits at `separator` where it is not escaped with a backslash; escapes stay for unescape().
 QStringList splitUnescaped(const QString& value, QChar separator) {
   QStringList parts;
-  QString part;
+  qsizetype from = 0;
   for (qsizetype i = 0; i < value.size(); ++i) {
-    if (value[i] == u'\\' && i + 1 < value.size()) {
-      part += value[i];
-      part += value[++i];
-    } else if (value[i] == separator) {
-      parts << part;
-      part.clear();
-    } else {
-      part += value[i];
+    if (value[i] == u'\\') ++i;
+    else if (value[i] == separator) {
+      parts << value.mid(from, i - from);
+      from = i + 1;
     }
   }
-  parts << part;
+  parts << value.mid(from);
   return parts;
 }
 
 QString unescape(const QString& value) {
-  QString out;
-  for (qsizetype i = 0; i < value.size(); ++i) {
+  qsizetype i = value.indexOf(u'\\');
+  if (i < 0 || i + 1 == value.size()) return value;  // most values have no escape
+  QString out = value.left(i);
+  out.reserve(value.size());
+  for (; i < value.size(); ++i) {
     if (value[i] != u'\\' || i + 1 == value.size()) {
       out += value[i];
       continue;
@@ -93,22 +92,32 @@ Property parseLine(const QString& line) {
     else if (line[i] == u':' && !quoted) colon = i;
   }
   if (colon < 0) return p;
-  const QStringList params = line.left(colon).split(u';');
-  p.name = params[0].section(u'.', -1).trimmed().toUpper();
+  // Read through views: every line of every card passes here.
+  const QStringView head = QStringView(line).left(colon);
+  const qsizetype semi = head.indexOf(u';');
+  QStringView name = semi < 0 ? head : head.left(semi);
+  if (const qsizetype dot = name.lastIndexOf(u'.'); dot >= 0) name = name.mid(dot + 1);
+  p.name = name.trimmed().toString().toUpper();
   QString charset;
-  for (qsizetype i = 1; i < params.size(); ++i) {
-    const QString key = params[i].section(u'=', 0, 0).trimmed().toUpper();
-    QString val = params[i].section(u'=', 1);
-    val.remove(u'"');
-    if (!params[i].contains(u'=')) p.types << params[i].trimmed().toLower();  // 2.1: TEL;HOME;VOICE
-    else if (key == "TYPE")
-      for (const QString& t : val.split(u',')) p.types << t.trimmed().toLower();
-    else if (key == "CHARSET") charset = val.trimmed();
-    else if (key == "PREF") p.preferred = true;
+  if (semi >= 0) {
+    for (const QStringView param : head.mid(semi + 1).split(u';')) {
+      const qsizetype eq = param.indexOf(u'=');
+      if (eq < 0) {
+        p.types << param.trimmed().toString().toLower();  // 2.1: TEL;HOME;VOICE
+        continue;
+      }
+      const QString key = param.left(eq).trimmed().toString().toUpper();
+      QString val = param.mid(eq + 1).toString();
+      val.remove(u'"');
+      if (key == "TYPE")
+        for (const QString& t : val.split(u',')) p.types << t.trimmed().toLower();
+      else if (key == "CHARSET") charset = val.trimmed();
+      else if (key == "PREF") p.preferred = true;
+    }
   }
   if (p.types.contains("pref")) p.preferred = true;
   const QString raw = line.mid(colon + 1);
-  p.value = isQuotedPrintable(line.left(colon)) ? decodeCharset(fromQuotedPrintable(raw), charset) : raw;
+  p.value = head.contains(u"QUOTED-PRINTABLE", Qt::CaseInsensitive) ? decodeCharset(fromQuotedPrintable(raw), charset) : raw;
   return p;
 }
 
@@ -142,7 +151,7 @@ class CardBuilder {
 
  private:
   void note(const char* property) {
-    if (!card_.properties.contains(property)) card_.properties << property;
+    if (!card_.properties.contains(QLatin1StringView(property))) card_.properties << QLatin1StringView(property);
   }
   void takeAddress(const Property& p);
   void takePhone(const Property& p);
