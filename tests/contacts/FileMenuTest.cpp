@@ -348,8 +348,12 @@ TEST_F(FileMenu, ANewNameWithoutExtensionGetsDat) {
 TEST_F(FileMenu, AVCardFileOpensToBeChangedWithEveryValueWhole) {
   writeBytes(inHome("Phone.vcf"), "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Featherstonehaugh;Ann;;;\r\n"
                                   "ADR:;;120 Riverside Boulevard\\, Apt 21F;Truth or Consequences;NM;87901;\r\n"
-                                  "END:VCARD\r\n");
+                                  "END:VCARD\r\nBEGIN:VCARD\r\nN:Cut;Off;;;\r\n");
   openFile(inHome("Phone.vcf"));
+  // A card the file ends inside is named, not shown.
+  ASSERT_FALSE(fake.messages.empty());
+  EXPECT_EQ(fake.messages.front().title, "Cards not read");
+  EXPECT_EQ(main->session().source().count(), 1);
   ASSERT_TRUE(main->session().isOpen());
   EXPECT_EQ(main->session().source().contact(1)[FStreet], "120 Riverside Boulevard, Apt 21F");
   EXPECT_EQ(main->session().source().contact(1)[City], "Truth or Consequences");
