@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -250,8 +251,8 @@ bool sameValues(const Contact& a, const Contact& b) {
 
 int VCardFile::refreshed(int n) {
   checkWritable();
-  if (!takeDiskChanges_ || !changedOnDisk()) return n;
-  takeDiskChanges_ = false;
+  // The user's Yes holds for this one change only.
+  if (!std::exchange(takeDiskChanges_, false) || !changedOnDisk()) return n;
   const std::optional<Contact> before = n >= 1 && n <= count() ? std::optional(contact(n)) : std::nullopt;
   scan();
   if (!before) return 0;

@@ -338,6 +338,12 @@ TEST_F(FileMenu, ANewNameWithoutExtensionGetsDat) {
   EXPECT_TRUE(QFileInfo::exists(inHome("Friends.DAT")));
   EXPECT_FALSE(QFileInfo::exists(inHome("Friends")));
   EXPECT_EQ(main->windowTitle(), "Zentrova  [Friends]");
+  // A vCard file is made empty, to be changed as a contacts file is.
+  fake.answerFile(inHome("Phone.vcf"));
+  ui().mnuFileNew->trigger();
+  EXPECT_EQ(QFileInfo(inHome("Phone.vcf")).size(), 0);
+  EXPECT_TRUE(ui().mnuAdd->isEnabled());
+  EXPECT_FALSE(ui().mnuImport->isEnabled());  // an import writes records
   // An existing file keeps its name, extension or not.
   writeBytes(inHome("Old"), recordBytes("Ann", "Lee"));
   fake.answerFile(inHome("Old"));
