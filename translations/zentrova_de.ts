@@ -286,18 +286,6 @@ auf der Standardfehlerausgabe).</translation>
   .csv-Datei ist UTF-8 mit Byte-Order-Mark, außer --encoding windows-1252 verlangt die alte Codepage.</translation>
     </message>
     <message>
-        <source>list, report, list-labels, birthdays, show, details and export take a contacts file (.DAT), a
-vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file,
-another header line a CSV file), every value whole, and write nothing to it. In the window a
-vCard file opens as a contacts file, to change in place; a CSV file is read only. import takes
-a contacts file.</source>
-        <translation>list, report, list-labels, birthdays, show, details und export nehmen eine Kontaktdatei (.DAT), eine
-vCard-Datei oder eine CSV-Datei, unterschieden nach ihrem Inhalt (eine erste Zeile BEGIN:VCARD ist
-eine vCard-Datei, eine andere Kopfzeile eine CSV-Datei), jeden Wert ganz, und schreiben nichts
-hinein. Im Fenster öffnet sich eine vCard-Datei als Kontaktdatei, die an Ort und Stelle geändert
-wird; eine CSV-Datei wird nur gelesen. import nimmt eine Kontaktdatei.</translation>
-    </message>
-    <message>
         <source>  P is one position (1 to the sheet&apos;s labels) or a range such as 4-9. NAME is a sheet of
   zentrova sheets; without it, the sheet last chosen in the window, else 5160 where Letter is the
   paper and L7160 where A4 is. A line too long for its label (4 pt clear of its right edge) is
@@ -320,6 +308,35 @@ wird; eine CSV-Datei wird nur gelesen. import nimmt eine Kontaktdatei.</translat
   6 pt kleiner gesetzt; erst dann wird eine Zeile mit &quot;…&quot; gekürzt, und die gekürzten Etiketten
   werden auf der Standardfehlerausgabe genannt. --strict macht eine Kürzung zum Fehler: nichts
   wird gedruckt.</translation>
+    </message>
+    <message>
+        <source>write the contacts of a contacts, vCard or CSV file into a new .DAT or .vcf file</source>
+        <translation>die Kontakte einer Kontakt-, vCard- oder CSV-Datei in eine neue .DAT- oder .vcf-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>  OUTPUT&apos;s extension chooses what is written: .DAT a contacts file, .vcf a vCard file (any other
+  is refused). A contacts file&apos;s contacts become vCards without loss: converted back, they give
+  the same records. Into a .DAT, a vCard or CSV file is read as import reads it: values made to
+  fit, the report follows the count, and --report writes it to REPORT.txt. OUTPUT must not exist
+  yet and must not be INPUT: convert never writes over a file.</source>
+        <translation>  Die Endung von OUTPUT bestimmt, was geschrieben wird: .DAT eine Kontaktdatei, .vcf eine vCard-Datei
+  (jede andere wird abgelehnt). Die Kontakte einer Kontaktdatei werden ohne Verlust zu vCards: zurück
+  umgewandelt, ergeben sie dieselben Datensätze. In eine .DAT wird eine vCard- oder CSV-Datei gelesen,
+  wie import sie liest: Werte passend gemacht, der Bericht folgt der Anzahl, und --report schreibt ihn
+  nach REPORT.txt. OUTPUT darf noch nicht existieren und nicht INPUT sein: convert überschreibt nie
+  eine Datei.</translation>
+    </message>
+    <message>
+        <source>list, report, list-labels, birthdays, show, details, export and convert take a contacts file
+(.DAT), a vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a
+vCard file, another header line a CSV file), every value whole, and write nothing to it. In the
+window a vCard file opens as a contacts file, to change in place; a CSV file is read only.
+import takes a contacts file.</source>
+        <translation>list, report, list-labels, birthdays, show, details, export und convert nehmen eine Kontaktdatei
+(.DAT), eine vCard-Datei oder eine CSV-Datei, unterschieden nach ihrem Inhalt (eine erste Zeile
+BEGIN:VCARD ist eine vCard-Datei, eine andere Kopfzeile eine CSV-Datei), jeden Wert ganz, und
+schreiben nichts hinein. Im Fenster öffnet sich eine vCard-Datei als Kontaktdatei, die an Ort und
+Stelle geändert wird; eine CSV-Datei wird nur gelesen. import nimmt eine Kontaktdatei.</translation>
     </message>
 </context>
 <context>

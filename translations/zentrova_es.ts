@@ -286,18 +286,6 @@ en la salida de errores).</translation>
   códigos antigua.</translation>
     </message>
     <message>
-        <source>list, report, list-labels, birthdays, show, details and export take a contacts file (.DAT), a
-vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file,
-another header line a CSV file), every value whole, and write nothing to it. In the window a
-vCard file opens as a contacts file, to change in place; a CSV file is read only. import takes
-a contacts file.</source>
-        <translation>list, report, list-labels, birthdays, show, details y export toman un archivo de contactos (.DAT), un
-archivo vCard o un archivo CSV, distinguidos por su contenido (una primera línea BEGIN:VCARD es un
-archivo vCard, otra línea de cabecera un archivo CSV), cada valor entero, y no escriben nada en él.
-En la ventana, un archivo vCard se abre como un archivo de contactos, que se cambia en su sitio; un
-archivo CSV solo se lee. import toma un archivo de contactos.</translation>
-    </message>
-    <message>
         <source>  P is one position (1 to the sheet&apos;s labels) or a range such as 4-9. NAME is a sheet of
   zentrova sheets; without it, the sheet last chosen in the window, else 5160 where Letter is the
   paper and L7160 where A4 is. A line too long for its label (4 pt clear of its right edge) is
@@ -318,6 +306,34 @@ archivo CSV solo se lee. import toma un archivo de contactos.</translation>
   demasiado larga pasa a una línea libre en un espacio, luego el bloque se reduce hasta 6 pt; solo
   entonces se acorta una línea con &quot;…&quot;, y las etiquetas acortadas se nombran en la salida de
   errores. --strict convierte un acortamiento en error: no se imprime nada.</translation>
+    </message>
+    <message>
+        <source>write the contacts of a contacts, vCard or CSV file into a new .DAT or .vcf file</source>
+        <translation>escribir los contactos de un archivo de contactos, vCard o CSV en un nuevo archivo .DAT o .vcf</translation>
+    </message>
+    <message>
+        <source>  OUTPUT&apos;s extension chooses what is written: .DAT a contacts file, .vcf a vCard file (any other
+  is refused). A contacts file&apos;s contacts become vCards without loss: converted back, they give
+  the same records. Into a .DAT, a vCard or CSV file is read as import reads it: values made to
+  fit, the report follows the count, and --report writes it to REPORT.txt. OUTPUT must not exist
+  yet and must not be INPUT: convert never writes over a file.</source>
+        <translation>  La extensión de OUTPUT elige lo que se escribe: .DAT un archivo de contactos, .vcf un archivo vCard
+  (cualquier otra se rechaza). Los contactos de un archivo de contactos pasan a vCards sin pérdida:
+  convertidos de vuelta, dan los mismos registros. Hacia un .DAT, un archivo vCard o CSV se lee como
+  lo lee import: valores ajustados, el informe sigue al recuento y --report lo escribe en REPORT.txt.
+  OUTPUT no debe existir todavía ni ser INPUT: convert nunca escribe sobre un archivo.</translation>
+    </message>
+    <message>
+        <source>list, report, list-labels, birthdays, show, details, export and convert take a contacts file
+(.DAT), a vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a
+vCard file, another header line a CSV file), every value whole, and write nothing to it. In the
+window a vCard file opens as a contacts file, to change in place; a CSV file is read only.
+import takes a contacts file.</source>
+        <translation>list, report, list-labels, birthdays, show, details, export y convert toman un archivo de contactos
+(.DAT), un archivo vCard o un archivo CSV, distinguidos por su contenido (una primera línea
+BEGIN:VCARD es un archivo vCard, otra línea de cabecera un archivo CSV), cada valor entero, y no
+escriben nada en él. En la ventana, un archivo vCard se abre como un archivo de contactos, que se
+cambia en su sitio; un archivo CSV solo se lee. import toma un archivo de contactos.</translation>
     </message>
 </context>
 <context>

@@ -286,18 +286,6 @@ sortie d&apos;erreur).</translation>
   demande l&apos;ancienne page de codes.</translation>
     </message>
     <message>
-        <source>list, report, list-labels, birthdays, show, details and export take a contacts file (.DAT), a
-vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file,
-another header line a CSV file), every value whole, and write nothing to it. In the window a
-vCard file opens as a contacts file, to change in place; a CSV file is read only. import takes
-a contacts file.</source>
-        <translation>list, report, list-labels, birthdays, show, details et export prennent un fichier de contacts (.DAT),
-un fichier vCard ou un fichier CSV, distingués par leur contenu (une première ligne BEGIN:VCARD est un
-fichier vCard, une autre ligne d&apos;en-tête un fichier CSV), chaque valeur entière, et n&apos;y écrivent
-rien. Dans la fenêtre, un fichier vCard s&apos;ouvre comme un fichier de contacts, modifié sur place ; un
-fichier CSV est lu seulement. import prend un fichier de contacts.</translation>
-    </message>
-    <message>
         <source>  P is one position (1 to the sheet&apos;s labels) or a range such as 4-9. NAME is a sheet of
   zentrova sheets; without it, the sheet last chosen in the window, else 5160 where Letter is the
   paper and L7160 where A4 is. A line too long for its label (4 pt clear of its right edge) is
@@ -319,6 +307,34 @@ fichier CSV est lu seulement. import prend un fichier de contacts.</translation>
   ligne trop longue passe à une ligne libre à un espace, puis le bloc est réduit jusqu&apos;à 6 pt ;
   ensuite seulement une ligne est raccourcie avec &quot;…&quot;, et les étiquettes raccourcies sont nommées
   sur la sortie d&apos;erreur. --strict fait d&apos;un raccourci une erreur : rien n&apos;est imprimé.</translation>
+    </message>
+    <message>
+        <source>write the contacts of a contacts, vCard or CSV file into a new .DAT or .vcf file</source>
+        <translation>écrire les contacts d&apos;un fichier de contacts, vCard ou CSV dans un nouveau fichier .DAT ou .vcf</translation>
+    </message>
+    <message>
+        <source>  OUTPUT&apos;s extension chooses what is written: .DAT a contacts file, .vcf a vCard file (any other
+  is refused). A contacts file&apos;s contacts become vCards without loss: converted back, they give
+  the same records. Into a .DAT, a vCard or CSV file is read as import reads it: values made to
+  fit, the report follows the count, and --report writes it to REPORT.txt. OUTPUT must not exist
+  yet and must not be INPUT: convert never writes over a file.</source>
+        <translation>  L&apos;extension de OUTPUT choisit ce qui est écrit : .DAT un fichier de contacts, .vcf un fichier vCard
+  (toute autre est refusée). Les contacts d&apos;un fichier de contacts deviennent des vCards sans perte :
+  reconvertis, ils redonnent les mêmes fiches. Vers un .DAT, un fichier vCard ou CSV est lu comme
+  import le lit : valeurs ajustées, le rapport suit le nombre, et --report l&apos;écrit dans REPORT.txt.
+  OUTPUT ne doit pas encore exister ni être INPUT : convert n&apos;écrit jamais par-dessus un fichier.</translation>
+    </message>
+    <message>
+        <source>list, report, list-labels, birthdays, show, details, export and convert take a contacts file
+(.DAT), a vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a
+vCard file, another header line a CSV file), every value whole, and write nothing to it. In the
+window a vCard file opens as a contacts file, to change in place; a CSV file is read only.
+import takes a contacts file.</source>
+        <translation>list, report, list-labels, birthdays, show, details, export et convert prennent un fichier de
+contacts (.DAT), un fichier vCard ou un fichier CSV, distingués par leur contenu (une première ligne
+BEGIN:VCARD est un fichier vCard, une autre ligne d&apos;en-tête un fichier CSV), chaque valeur
+entière, et n&apos;y écrivent rien. Dans la fenêtre, un fichier vCard s&apos;ouvre comme un fichier de
+contacts, modifié sur place ; un fichier CSV est lu seulement. import prend un fichier de contacts.</translation>
     </message>
 </context>
 <context>

@@ -33,14 +33,9 @@ int cliListEnvelopes(const QStringList& args, QTextStream& /*out*/, QTextStream&
     if (request.returnAddress.isEmpty())
       return report.refuse("--return-address: no return address is saved (Settings window)");
   }
-  return runOnContactList(report, *command, [&](const ContactSource& source, const std::vector<ListEntry>& rows) {
-    CliPlatform platform(err);
-    platform.setOutput(*pdf);
-    platform.setShowProgress(command->args.has("--progress"));
-    std::vector<int> records;
-    records.reserve(rows.size());
-    for (const ListEntry& row : rows) records.push_back(row.record);
-    auto device = platform.printDevice();
-    return exitCodeOf(printListEnvelopes(platform, *device, source, records, request));
-  });
+  return printFromContactList(report, *command, *pdf, err,
+                              [&](CliPlatform& platform, PrintDevice& device, const ContactSource& source,
+                                  const std::vector<int>& records) {
+                                return printListEnvelopes(platform, device, source, records, request);
+                              });
 }

@@ -29,17 +29,12 @@ int cliListLabels(const QStringList& args, QTextStream& /*out*/, QTextStream& er
   if (!sheet) return kExitRefused;
   const auto start = readNumber(command->args, "--start", 1, sheet->count(), 1, report);
   if (!start) return kExitRefused;
-  return runOnContactList(report, *command, [&](const ContactSource& source, const std::vector<ListEntry>& rows) {
-    CliPlatform platform(err);
-    platform.setOutput(*pdf);
-    platform.setShowProgress(command->args.has("--progress"));
-    std::vector<int> records;
-    records.reserve(rows.size());
-    for (const ListEntry& row : rows) records.push_back(row.record);
-    auto device = platform.printDevice();
-    LabelWarnings warnings{command->args.has("--strict"), {}};
-    return reportShortened(report, warnings,
-                           exitCodeOf(printListLabels(platform, *device, source, records, *sheet,
-                                                      postal::savedHomeCountry(), &warnings, *start)));
-  });
+  LabelWarnings warnings{command->args.has("--strict"), {}};
+  const int code = printFromContactList(report, *command, *pdf, err,
+                                        [&](CliPlatform& platform, PrintDevice& device, const ContactSource& source,
+                                            const std::vector<int>& records) {
+                                          return printListLabels(platform, device, source, records, *sheet,
+                                                                 postal::savedHomeCountry(), &warnings, *start);
+                                        });
+  return reportShortened(report, warnings, code);
 }

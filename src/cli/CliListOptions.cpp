@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliListOptions.h"
 
+#include "cli/CliPdfOutput.h"
+#include "cli/CliPlatform.h"
 #include "cli/CliReporter.h"
 #include "cli/CommandLine.h"
 #include "contacts/ContactSource.h"
+#include "printing/PrintDevice.h"
 
 namespace {
 
@@ -55,5 +58,17 @@ int runOnContactList(const CliReporter& report, const ListCommand& c,
     const LoadedList list = loadContactList(source, c.criteria);
     if (list.failure) std::rethrow_exception(list.failure);  // said by the reporter
     return body(source, list.entries);
+  });
+}
+
+int printFromContactList(const CliReporter& report, const ListCommand& c, const PdfOutput& pdf, QTextStream& err,
+                         const std::function<JobResult(CliPlatform&, PrintDevice&, const ContactSource&,
+                                                       const std::vector<int>& records)>& print) {
+  return runOnContactList(report, c, [&](const ContactSource& source, const std::vector<ListEntry>& rows) {
+    CliPlatform platform(err);
+    platform.setOutput(pdf);
+    platform.setShowProgress(c.args.has("--progress"));
+    auto device = platform.printDevice();
+    return exitCodeOf(print(platform, *device, source, recordsOf(rows)));
   });
 }

@@ -4,12 +4,18 @@
 // options, and the list it would show.
 #include "cli/CliArgs.h"
 #include "list/ContactList.h"
+#include "printing/JobResult.h"
+
+#include <QTextStream>
 
 #include <functional>
 #include <optional>
 
+class CliPlatform;
 class CliReporter;
 class ContactSource;
+class PrintDevice;
+struct PdfOutput;
 
 struct ListCommand {
   CliArgs args;           // the options and the data file
@@ -25,3 +31,9 @@ std::optional<ListCommand> readListCommand(const QStringList& args, std::span<co
 // and loads the list; body gets the source and the rows. Whatever fails is said on `report`.
 int runOnContactList(const CliReporter& report, const ListCommand& c,
                      const std::function<int(const ContactSource&, const std::vector<ListEntry>&)>& body);
+
+// The list print commands' run: the list loaded, a platform writing `pdf` (and reporting
+// progress with --progress), its print device; `print` gets them with the rows' records.
+int printFromContactList(const CliReporter& report, const ListCommand& c, const PdfOutput& pdf, QTextStream& err,
+                         const std::function<JobResult(CliPlatform&, PrintDevice&, const ContactSource&,
+                                                       const std::vector<int>& records)>& print);

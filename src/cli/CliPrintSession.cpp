@@ -2,9 +2,11 @@
 #include "cli/CliPrintSession.h"
 
 #include "cli/CliReporter.h"
+#include "cli/CliSheetOption.h"
 #include "cli/CommandLine.h"
 #include "labelmaker/LabelMakerActions.h"
 #include "labelmaker/TypedLabelJob.h"
+#include "printing/SheetCatalogue.h"
 
 #include <QRegularExpression>
 
@@ -22,6 +24,16 @@ std::optional<QString> readPositions(const CliArgs& a, const CliReporter& report
   if (kPositions.match(given).hasMatch()) return given;
   report.refuse(QString("--positions takes %1, not \"%2\"").arg(QLatin1String(kPositionsOption.takes), given));
   return std::nullopt;
+}
+
+std::optional<QString> startLabelStockSession(CliPrintSession& session, const CliArgs& a, const CliReporter& report) {
+  const auto pdf = readPdfOutput(a, report);
+  const auto positions = pdf ? readPositions(a, report) : std::nullopt;
+  const LabelSheet* sheet = positions ? readSheetOption(report, a, savedLabelSheet().name) : nullptr;
+  if (!sheet) return std::nullopt;
+  session.state.sheet = sheet->name;
+  startPrintSession(session, a, *pdf);
+  return positions;
 }
 
 int printOnLabelStock(CliPrintSession& session, const CliReporter& report, const QString& positions, bool landscape,

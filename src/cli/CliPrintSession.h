@@ -30,6 +30,10 @@ void startPrintSession(CliPrintSession& session, const CliArgs& a, const PdfOutp
 // the sheet is the job's check, with the window's messages. Anything else is refused.
 std::optional<QString> readPositions(const CliArgs& a, const CliReporter& report);
 
+// The label-stock commands' start: --pdf, --positions and --sheet read in that order, the
+// session started on them; gives the positions, or nothing once one was refused on `report`.
+std::optional<QString> startLabelStockSession(CliPrintSession& session, const CliArgs& a, const CliReporter& report);
+
 // Chooses Label stock, answering the position prompt with `positions`, then runs Print (which
 // tells `warnings` of the labels it shortens). Returns the command's exit code.
 int printOnLabelStock(CliPrintSession& session, const CliReporter& report, const QString& positions,

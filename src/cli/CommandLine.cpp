@@ -118,15 +118,24 @@ const CliCommand kCommands[] = {
      "  or .csv) into the Zentrova folder, or into DIR. An earlier file of that name is replaced. The\n"
      "  .csv file is UTF-8 with a byte-order mark unless --encoding windows-1252 asks for the old code page."),
      cliExport},
+    {"convert", QT_TRANSLATE_NOOP("Help", "write the contacts of a contacts, vCard or CSV file into a new .DAT or .vcf file"),
+     "zentrova convert INPUT OUTPUT.DAT|OUTPUT.vcf [--report REPORT.txt]",
+     QT_TRANSLATE_NOOP("Help",
+     "  OUTPUT's extension chooses what is written: .DAT a contacts file, .vcf a vCard file (any other\n"
+     "  is refused). A contacts file's contacts become vCards without loss: converted back, they give\n"
+     "  the same records. Into a .DAT, a vCard or CSV file is read as import reads it: values made to\n"
+     "  fit, the report follows the count, and --report writes it to REPORT.txt. OUTPUT must not exist\n"
+     "  yet and must not be INPUT: convert never writes over a file."),
+     cliConvert},
 };
 
 const char* const kFilesHelp = QT_TRANSLATE_NOOP(
     "Help",
-    "list, report, list-labels, birthdays, show, details and export take a contacts file (.DAT), a\n"
-    "vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a vCard file,\n"
-    "another header line a CSV file), every value whole, and write nothing to it. In the window a\n"
-    "vCard file opens as a contacts file, to change in place; a CSV file is read only. import takes\n"
-    "a contacts file.");
+    "list, report, list-labels, birthdays, show, details, export and convert take a contacts file\n"
+    "(.DAT), a vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a\n"
+    "vCard file, another header line a CSV file), every value whole, and write nothing to it. In the\n"
+    "window a vCard file opens as a contacts file, to change in place; a CSV file is read only.\n"
+    "import takes a contacts file.");
 
 const char* const kOptionsHelp = QT_TRANSLATE_NOOP(
     "Help",

@@ -58,3 +58,4 @@ int cliListEnvelopes(const QStringList& args, QTextStream& out, QTextStream& err
 int cliParseAddress(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliImport(const QStringList& args, QTextStream& out, QTextStream& err);
 int cliExport(const QStringList& args, QTextStream& out, QTextStream& err);
+int cliConvert(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -150,7 +150,11 @@ bool renameNoReplace(const QByteArray& from, const QByteArray& to) {
   if (errno != EINVAL && errno != ENOSYS) return false;
   // A file system that cannot refuse for us: look first.
   struct stat s {};
-  if (::lstat(to.constData(), &s) == 0 || errno != ENOENT) return false;
+  if (::lstat(to.constData(), &s) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  if (errno != ENOENT) return false;
   return ::rename(from.constData(), to.constData()) == 0;
 }
 

@@ -87,8 +87,11 @@ OutputFileError::OutputFileError(const QString& what, const QString& p, const QS
 OutputIsInputError::OutputIsInputError(const QString& what, const QString& path, const QString& in)
     : OutputFileError(what, path, sameAsInputReason(in)), input(in) {}
 
-OutputFile::OutputFile(const QString& what, const QString& target, Staging staging) : what_(what), target_(target) {
+OutputFile::OutputFile(const QString& what, const QString& target, Staging staging, Existing existing)
+    : what_(what), target_(target), newOnly_(existing == Existing::Refuse) {
   if (const QString input = inputReplacedBy(target); !input.isNull()) throw OutputIsInputError(what, target, input);
+  // A name that is taken, even by a link to nothing, is not ours to write through.
+  if (struct stat s {}; newOnly_ && ::lstat(nativeFileName(target).constData(), &s) == 0) throw error(EEXIST);
   destination_ = files::resolvedTarget(nativeFileName(target));
   struct stat s {};
   if (::lstat(destination_.constData(), &s) == 0) {
@@ -193,7 +196,9 @@ void OutputFile::commit() {
   keepAttributesOf(destination_);
   if (::fdatasync(fd_) != 0) throw error(errno);
   if (unnamed_) nameUnnamed();
-  if (::rename(stage_.constData(), destination_.constData()) != 0) throw error(errno);
+  const bool placed = newOnly_ ? files::renameNoReplace(stage_, destination_)
+                               : ::rename(stage_.constData(), destination_.constData()) == 0;
+  if (!placed) throw error(errno);
   stage_.clear();
   ::close(fd_);
   fd_ = -1;

@@ -37,11 +37,15 @@ class OutputFile {
   // Where the bytes go until the file is whole: a file with no name where the system can
   // make one, or always a named one (for the tests of file systems without unnamed files).
   enum class Staging { Unnamed, Named };
+  // Whether a file already at the target may be replaced, or the output must be a new file
+  // (refused before anything is written, and never renamed over a file made meanwhile).
+  enum class Existing { Replace, Refuse };
 
   // what names the kind of file in messages ("The PDF file"). Throws OutputIsInputError for
   // a target that is an input in use, OutputFileError when it cannot be replaced (no regular
-  // file, a missing folder, no rights).
-  OutputFile(const QString& what, const QString& target, Staging staging = Staging::Unnamed);
+  // file, a missing folder, no rights) or, with Existing::Refuse, is there at all.
+  OutputFile(const QString& what, const QString& target, Staging staging = Staging::Unnamed,
+             Existing existing = Existing::Replace);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -72,6 +76,7 @@ class OutputFile {
   bool unnamed_ = false;
   qint64 written_ = 0;
   bool replacesExisting_ = false;
+  bool newOnly_ = false;
 };
 
 // ".NAME.zentrova-PID-RANDOM": the name a staged output has in its folder.

@@ -16,10 +16,13 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
-using Sink = std::function<void(int line, const ContactFields&, const importing::FitNotes&)>;
+// A contact read: its line, its fields fitted to a record, what fitting changed, and the
+// reminder setting its card gives (none for a CSV line).
+using Sink = std::function<void(int line, const ContactFields&, const importing::FitNotes&, std::optional<bool> reminder)>;
 
 ContactRecord recordOf(const ContactFields& fields, bool reminderOn, bool* blank) {
   ContactRecord record;
@@ -38,6 +41,13 @@ QString nameOf(const ContactFields& f) { return QStringList{f[FName].trimmed(), 
 QString fieldName(ContactField f) {
   QString caption = QString::fromLatin1(fieldInfo(f).caption);
   return caption.left(caption.indexOf(u'(') > 0 ? caption.indexOf(u'(') : caption.size()).remove(u':').trimmed();
+}
+
+// What fitting a written contact's values changed, into the report.
+void noteFitting(ImportReport& report, int line, const importing::FitNotes& notes) {
+  for (const auto& m : notes.moved) report.movedToNotes.push_back({line, m.what, m.value, m.stored});
+  for (const auto& m : notes.leftOut) report.leftOut.push_back({line, m.what, m.value, {}});
+  for (const auto& c : notes.shortened) report.shortened.push_back({line, fieldName(c.field), c.before, c.after});
 }
 
 // Writes each contact that is neither empty nor on file already, counting them and noting
@@ -62,9 +72,7 @@ class RecordWriter {
            nameOf(session_.contacts().read(match).fields()) + " (record " + QString::number(match) + ")"});
       return;
     }
-    for (const auto& m : notes.moved) report_.movedToNotes.push_back({line, m.what, m.value, m.stored});
-    for (const auto& m : notes.leftOut) report_.leftOut.push_back({line, m.what, m.value, {}});
-    for (const auto& c : notes.shortened) report_.shortened.push_back({line, fieldName(c.field), c.before, c.after});
+    noteFitting(report_, line, notes);
     waiting_.push_back(record);
     ++written_;
     if (waiting_.size() >= kBatch) flush();
@@ -126,7 +134,7 @@ void readCsvContacts(Platform* platform, ImportTextReader& lines, int totalLines
     if (!(finished = progress.before(line - headerLine - 1))) break;
     importing::FitNotes notes;
     QString why;
-    if (const auto fields = importing::readLine(plan, row, &notes, &why)) sink(line, *fields, notes);
+    if (const auto fields = importing::readLine(plan, row, &notes, &why)) sink(line, *fields, notes, std::nullopt);
     else result.report.notImported.push_back({line, why});
   }
   result.report.strayQuoteLines = rows.strayQuoteLines();
@@ -143,10 +151,11 @@ void readVCardContacts(Platform* platform, ImportTextReader& lines, int totalLin
     if (!(finished = progress.before(card.line - 1))) break;
     ContactFields f;
     for (int field = 0; field < kContactFieldCount; ++field) f[field] = importing::importedText(card.fields[field]);
-    importing::clean(f, importing::kByNameCleaning, 0);
+    if (card.recordValues) importing::clean(f, importing::kRecordCardCleaning, 0);
+    else importing::clean(f, importing::kByNameCleaning, 0);
     importing::FitNotes notes;
-    importing::fitToRecord(f, {{}, card.nameSuffix, {}, std::move(card.otherAddresses)}, &notes);
-    sink(card.line, f, notes);
+    importing::fitToRecord(f, {{}, card.nameSuffix, {}, std::move(card.otherAddresses), card.recordValues}, &notes);
+    sink(card.line, f, notes, card.reminderOn);
     for (const QString& p : card.properties)
       if (!result.columnsUsed.contains(p)) result.columnsUsed << p;
   }
@@ -193,7 +202,7 @@ ImportResult importContacts(ContactSession& session, Platform& platform, const Q
     // One change, whatever its size: a failure or a crash leaves the file as it was. A
     // cancelled import keeps what it wrote.
     ContactFile::AppendsAsOne whole(session.contacts());
-    readContacts(&platform, path, [&](int line, const ContactFields& f, const importing::FitNotes& notes) {
+    readContacts(&platform, path, [&](int line, const ContactFields& f, const importing::FitNotes& notes, std::optional<bool>) {
       writer.write(line, f, notes);
     }, result);
     writer.flush();
@@ -210,7 +219,7 @@ ImportResult importContacts(ContactSession& session, Platform& platform, const Q
 std::vector<ContactRecord> contactsOfFile(const QString& path) {
   std::vector<ContactRecord> records;
   ImportResult r;
-  readContacts(nullptr, path, [&](int, const ContactFields& f, const importing::FitNotes&) {
+  readContacts(nullptr, path, [&](int, const ContactFields& f, const importing::FitNotes&, std::optional<bool>) {
     bool blank = false;
     ContactRecord record = recordOf(f, false, &blank);
     if (!blank) records.push_back(std::move(record));
@@ -219,6 +228,22 @@ std::vector<ContactRecord> contactsOfFile(const QString& path) {
     throw ContactFileRefused{Err::InvalidFileFormat, "No contacts",
                              QFileInfo(path).fileName() + ": the header line names no column to read contacts from."};
   return records;
+}
+
+ImportResult importedRecords(const QString& path, const std::function<void(const ContactRecord&)>& store) {
+  ImportResult result;
+  readContacts(nullptr, path, [&](int line, const ContactFields& f, const importing::FitNotes& notes, std::optional<bool> reminder) {
+    bool blank = false;
+    const ContactRecord record = recordOf(f, reminder.value_or(true), &blank);
+    if (blank) {
+      result.report.notImported.push_back({line, "no value in it"});
+      return;
+    }
+    noteFitting(result.report, line, notes);
+    store(record);
+    ++result.imported;
+  }, result);
+  return result;
 }
 
 QString importReportText(const ImportResult& result, int shown) {

@@ -71,6 +71,12 @@ ImportResult importContacts(ContactSession& session, Platform& platform, const Q
 // and AppError 321 when the header names nothing to import.
 std::vector<ContactRecord> contactsOfFile(const QString& path);
 
+// Every contact of a CSV or vCard file as the import writes it into a new contact file, handed
+// to `store` in file order, the result holding the count and the report as an import's. Nothing
+// is on file to compare with, so repeats are kept; a card's record carries the card's own
+// reminder setting (on for a CSV line and a card that has none).
+ImportResult importedRecords(const QString& path, const std::function<void(const ContactRecord&)>& store);
+
 // "D O N E !  N contacts successfully imported.", on a line of its own the columns used, then
 // the report (at most `perSection` entries of each list, all when negative).
 QString completionText(const ImportResult& result, int perSection = 10);

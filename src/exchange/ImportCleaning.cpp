@@ -200,6 +200,7 @@ void fitToRecord(ContactFields& f, const ImportExtras& extras, FitNotes* notes) 
     }
     const bool tested = phone != WPhone;  // the own export's layout drops such home and cell phones
     const int width = fieldInfo(phone).width;
+    if (extras.recordValues && f[phone].size() <= width) continue;
     const auto fits = [&](const QString& tidy) { return tidy.size() <= width && (!tested || phoneLooksValid(tidy)); };
     if (const QString whole = tidiedPhone(f[phone]); fits(whole)) {
       f[phone] = whole;
@@ -228,7 +229,8 @@ void fitToRecord(ContactFields& f, const ImportExtras& extras, FitNotes* notes) 
     const QString shorter = addressLine(parts);
     toNotes.push_back({a.kind, whole, shorter == whole ? QString() : shorter});
   }
-  if (text::trim(f[FName]).isEmpty() && text::trim(f[LName]).isEmpty() && !text::trim(f[Email]).isEmpty()) {
+  if (!extras.recordValues && text::trim(f[FName]).isEmpty() && text::trim(f[LName]).isEmpty() &&
+      !text::trim(f[Email]).isEmpty()) {
     const QString email = text::trim(f[Email]);
     const QString local = email.section(u'@', 0, 0);
     f[LName] = local.isEmpty() ? email : local;

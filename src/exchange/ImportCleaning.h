@@ -51,6 +51,7 @@ struct FitNotes {
 // to St); only then is every value cut to its field's width, and what changed noted. Notes
 // keep the contact's own note first; what is moved there follows while it fits, an address
 // in postal words when that makes it fit, and what still does not fit is left out and noted.
+// A record's values (extras.recordValues) keep their phones and their namelessness as they are.
 void fitToRecord(ContactFields& fields, const ImportExtras& extras, FitNotes* notes = nullptr);
 inline void fitToRecord(ContactFields& fields, FitNotes* notes = nullptr) { fitToRecord(fields, {}, notes); }
 

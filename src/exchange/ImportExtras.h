@@ -19,6 +19,8 @@ struct OtherAddress {
 struct ImportExtras {
   QString namePrefix, nameSuffix, organisation;
   std::vector<OtherAddress> otherAddresses;
+  // The values are a record's, written by this program: kept as they are where they fit.
+  bool recordValues = false;
 };
 
 }  // namespace importing

@@ -153,6 +153,9 @@ inline constexpr std::array<Clean, 12> kByNameCleaning = {
     Clean::BirthdateAnyForm, Clean::StateName, Clean::StateUpper, Clean::StateTest, Clean::CountryTest,
     Clean::CenturyTest};
 inline constexpr unsigned kByNamePhonesTested = bit(HPhone) | bit(CPhone);
+// A card this program wrote from a record holds what the record held: only its birthdate
+// takes the stored form again.
+inline constexpr std::array<Clean, 1> kRecordCardCleaning = {Clean::BirthdateAnyForm};
 
 namespace detail {
 constexpr bool layoutsNumberedInTestOrder() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/VCardReader.h"
+#include "exchange/VCardWriter.h"
 
 #include "contacts/CodePage.h"
 #include "core/Text.h"
@@ -201,6 +202,10 @@ void CardBuilder::take(const Property& p) {
     for (const QString& w : splitUnescaped(p.value, u',')) words << unescape(w);
     f[Category] = words.join(u';');
     note("CATEGORIES");
+  } else if (p.name == u"PRODID") {
+    card_.recordValues = p.value.trimmed() == QLatin1String(kRecordCardProduct);
+  } else if (p.name == QLatin1String(kReminderPropertyName)) {
+    card_.reminderOn = p.value.trimmed() != u"0";
   } else if (p.name == u"NOTE") {
     f[Notes] = f[Notes].isEmpty() ? unescape(p.value) : f[Notes] + u'\n' + unescape(p.value);
     note("NOTE");
@@ -260,7 +265,8 @@ Card CardBuilder::finish() {
   // A card whose N names nobody (a company's, or one with only an e-mail) goes by its
   // display name, else its organisation.
   // Blank as a record is blank: spaces only (a no-break space is a character like any other).
-  const bool named = hasN_ && !(text::trim(f[FName]).isEmpty() && text::trim(f[LName]).isEmpty());
+  // A record's card names whom its record named: nobody is nobody.
+  const bool named = card_.recordValues || (hasN_ && !(text::trim(f[FName]).isEmpty() && text::trim(f[LName]).isEmpty()));
   // An organisation's card names it whole, as one last name: "Acme Hardware Co." is no person.
   const bool organisationsName =
       !organisation_.isEmpty() && (anOrganisation_ || fullName_.compare(organisation_, Qt::CaseInsensitive) == 0);

@@ -24,6 +24,8 @@ struct Card {
   std::vector<importing::OtherAddress> otherAddresses;  // every ADR after the one the fields took
   QStringList properties;   // the properties the fields were taken from (N, ADR, ...)
   int line = 0;             // the line of its BEGIN, from 1
+  bool recordValues = false;  // written from a contact file's record (kRecordCardProduct)
+  bool reminderOn = true;     // unless our reminder property says 0
 };
 
 // A line no card was read from, and why.

@@ -83,4 +83,23 @@ QByteArray cardOf(const ContactFields& f) {
   return out;
 }
 
+QByteArray recordCardOf(const Contact& c) {
+  const ContactFields& f = c.fields;
+  QByteArray card = cardOf(f);
+  // After VERSION: the product mark, and N with the name's prefix and suffix.
+  QByteArray head;
+  appendFolded(head, QString("PRODID:") + kRecordCardProduct);
+  appendFolded(head, "N:" + joined({f[LName], f[FName], f[MiddleInit], c.namePrefix, c.nameSuffix}));
+  const qsizetype n = card.indexOf("\r\nN:") + 2, fn = card.indexOf("\r\nFN:") + 2;
+  card.replace(n, fn - n, head);
+  // Before END: what a plain card leaves out.
+  QByteArray tail;
+  // A record's birthdate that names no day still comes back to it.
+  if (!f[Birthdate].isEmpty() && !card.contains("\r\nBDAY:")) appendFolded(tail, "BDAY;VALUE=text:" + escaped(f[Birthdate]));
+  if (!c.organisation.isEmpty()) appendFolded(tail, "ORG:" + escaped(c.organisation));
+  appendFolded(tail, QString(kReminderPropertyName) + (c.reminderOn ? ":1" : ":0"));
+  card.insert(card.lastIndexOf("END:VCARD"), tail);
+  return card;
+}
+
 }  // namespace vcard

@@ -32,6 +32,13 @@ void sortListEntries(std::vector<ListEntry>& entries) {
   text::sortByName(entries, [](const ListEntry& e) -> const QString& { return e.text; });
 }
 
+std::vector<int> recordsOf(const std::vector<ListEntry>& entries) {
+  std::vector<int> records;
+  records.reserve(entries.size());
+  for (const ListEntry& e : entries) records.push_back(e.record);
+  return records;
+}
+
 void mergeListEntries(std::vector<ListEntry>& sorted, std::vector<ListEntry> more) {
   if (sorted.empty()) {
     sorted = std::move(more);

@@ -19,6 +19,9 @@ struct ListEntry {
 // The row as the list shows, copies and prints it: a contact's values filled into columns.
 QString shownListRow(const ListEntry& entry);
 
+// The entries' record numbers, in list order: what the print jobs take.
+std::vector<int> recordsOf(const std::vector<ListEntry>& entries);
+
 struct ListCriteria {
   SearchType searchType = SearchAll;
   QString searchFor;  // as typed

@@ -223,10 +223,7 @@ ReportRequest frmViewAll::reportRequest() const {
 }
 
 std::optional<std::vector<int>> frmViewAll::recordsToPrint() {
-  std::vector<int> listed;
-  listed.reserve(model_->entries().size());
-  for (const ListEntry& e : model_->entries()) listed.push_back(e.record);
-  return ::recordsToPrint(platform_, listed, selectedRows());
+  return ::recordsToPrint(platform_, recordsOf(model_->entries()), selectedRows());
 }
 
 void frmViewAll::cmdPrintLabels_Click() {
@@ -252,7 +249,8 @@ void frmViewAll::cmdPrintLabels_Click() {
 std::optional<frmViewAll::EnvelopeJob> frmViewAll::envelopeJob() {
   auto records = recordsToPrint();
   if (!records) return std::nullopt;
-  ListEnvelopeRequest request{.homeCountry = postal::savedHomeCountry()};
+  ListEnvelopeRequest request;
+  request.homeCountry = postal::savedHomeCountry();
   if (!records->empty()) {
     const QStringList returnAddress = savedReturnAddress();
     const auto choice = askEnvelopeChoice(platform_, !returnAddress.isEmpty());

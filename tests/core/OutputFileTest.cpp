@@ -255,3 +255,20 @@ TEST(OutputFile, RefusesToReplaceAnInputInUse) {
   written(link, "export");  // read no more: the user's to replace
   EXPECT_EQ(fileBytes(data), "export");
 }
+
+// A new file only: a file made at its name while it is written is left as it is, with either
+// kind of staging, and the abandoned output leaves nothing.
+TEST(OutputFile, ANewFileOnlyNeverReplacesOneMadeMeanwhile) {
+  QTemporaryDir dir;
+  const QString target = dir.filePath("new.vcf");
+  for (const auto staging : {OutputFile::Staging::Unnamed, OutputFile::Staging::Named}) {
+    OutputFile out("The vCard file", target, staging, OutputFile::Existing::Refuse);
+    out.write("ours");
+    writeBytes(target, "someone else's");
+    EXPECT_THROW(out.commit(), OutputFileError);
+    EXPECT_EQ(fileBytes(target), "someone else's");
+    EXPECT_THROW(OutputFile("The vCard file", target, staging, OutputFile::Existing::Refuse), OutputFileError);
+    QFile::remove(target);
+  }
+  EXPECT_EQ(entriesOf(dir.path()), QStringList());
+}
