@@ -440,12 +440,14 @@ auf der Standardfehlerausgabe).</translation>
     <message>
         <source>list, report, list-labels, birthdays, show, details, export and convert take a contacts file
 (.DAT), a vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a
-vCard file, another header line a CSV file); vCard and CSV files are read only, every value
-whole. import takes a contacts file.</source>
+vCard file, another header line a CSV file), every value whole, and write nothing to it. In the
+window a vCard file opens as a contacts file, to change in place; a CSV file is read only.
+import takes a contacts file.</source>
         <translation>list, report, list-labels, birthdays, show, details, export und convert nehmen eine Kontaktdatei
 (.DAT), eine vCard-Datei oder eine CSV-Datei, unterschieden nach ihrem Inhalt (eine erste Zeile
-BEGIN:VCARD ist eine vCard-Datei, eine andere Kopfzeile eine CSV-Datei); vCard- und CSV-Dateien
-werden nur gelesen, jeder Wert ganz. import nimmt eine Kontaktdatei.</translation>
+BEGIN:VCARD ist eine vCard-Datei, eine andere Kopfzeile eine CSV-Datei), jeden Wert ganz, und
+schreiben nichts hinein. Im Fenster öffnet sich eine vCard-Datei als Kontaktdatei, die an Ort und
+Stelle geändert wird; eine CSV-Datei wird nur gelesen. import nimmt eine Kontaktdatei.</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +1682,38 @@ Schließen Sie die Datei dort und öffnen Sie sie hier erneut.</translation>
     <message>
         <source>Empty list, no envelopes to print.</source>
         <translation>Leere Liste, keine Umschläge zu drucken.</translation>
+    </message>
+    <message>
+        <source>Contacts file (.DAT)</source>
+        <translation>Kontaktdatei (.DAT)</translation>
+    </message>
+    <message>
+        <source>vCard file (.vcf)</source>
+        <translation>vCard-Datei (.vcf)</translation>
+    </message>
+    <message>
+        <source>Cards not read</source>
+        <translation>Karten nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program since it was opened here.
+
+Save your change into the file as it is now? The other program&apos;s changes to other contacts are kept. No leaves your change unsaved.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit es hier geöffnet wurde.
+
+Ihre Änderung in die Datei in ihrem jetzigen Stand speichern? Die Änderungen des anderen Programms an anderen Kontakten bleiben erhalten. Mit Nein bleibt Ihre Änderung ungespeichert.</translation>
+    </message>
+    <message>
+        <source>File changed by another program</source>
+        <translation>Datei von einem anderen Programm geändert</translation>
+    </message>
+    <message>
+        <source>%1 has cards that cannot be read. They are kept in the file as they are, but not shown. They begin on these lines: %2.</source>
+        <translation>%1 enthält Karten, die nicht gelesen werden können. Sie bleiben unverändert in der Datei, werden aber nicht angezeigt. Sie beginnen in diesen Zeilen: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program while it was open here, so nothing was saved over those changes. Open the file again to see them, then make your change again.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, während es hier geöffnet war; deshalb wurde nichts über diese Änderungen gespeichert. Öffnen Sie die Datei erneut, um sie zu sehen, und nehmen Sie Ihre Änderung dann noch einmal vor.</translation>
     </message>
 </context>
 <context>

@@ -437,12 +437,14 @@ en la salida de errores).</translation>
     <message>
         <source>list, report, list-labels, birthdays, show, details, export and convert take a contacts file
 (.DAT), a vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a
-vCard file, another header line a CSV file); vCard and CSV files are read only, every value
-whole. import takes a contacts file.</source>
-        <translation>list, report, list-labels, birthdays, show, details, export y convert toman un archivo de
-contactos (.DAT), un archivo vCard o un archivo CSV, distinguidos por su contenido (una primera
-línea BEGIN:VCARD es un archivo vCard, otra línea de cabecera un archivo CSV); los archivos vCard y
-CSV solo se leen, cada valor entero. import toma un archivo de contactos.</translation>
+vCard file, another header line a CSV file), every value whole, and write nothing to it. In the
+window a vCard file opens as a contacts file, to change in place; a CSV file is read only.
+import takes a contacts file.</source>
+        <translation>list, report, list-labels, birthdays, show, details, export y convert toman un archivo de contactos
+(.DAT), un archivo vCard o un archivo CSV, distinguidos por su contenido (una primera línea
+BEGIN:VCARD es un archivo vCard, otra línea de cabecera un archivo CSV), cada valor entero, y no
+escriben nada en él. En la ventana, un archivo vCard se abre como un archivo de contactos, que se
+cambia en su sitio; un archivo CSV solo se lee. import toma un archivo de contactos.</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +1679,38 @@ Ciérrelo allí y vuelva a abrirlo aquí.</translation>
     <message>
         <source>Empty list, no envelopes to print.</source>
         <translation>Lista vacía, no hay sobres que imprimir.</translation>
+    </message>
+    <message>
+        <source>Contacts file (.DAT)</source>
+        <translation>Archivo de contactos (.DAT)</translation>
+    </message>
+    <message>
+        <source>vCard file (.vcf)</source>
+        <translation>Archivo vCard (.vcf)</translation>
+    </message>
+    <message>
+        <source>Cards not read</source>
+        <translation>Tarjetas no leídas</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program since it was opened here.
+
+Save your change into the file as it is now? The other program&apos;s changes to other contacts are kept. No leaves your change unsaved.</source>
+        <translation>%1 ha sido modificado por otro programa desde que se abrió aquí.
+
+¿Guardar su cambio en el archivo tal como está ahora? Los cambios del otro programa en otros contactos se conservan. No deja su cambio sin guardar.</translation>
+    </message>
+    <message>
+        <source>File changed by another program</source>
+        <translation>Archivo modificado por otro programa</translation>
+    </message>
+    <message>
+        <source>%1 has cards that cannot be read. They are kept in the file as they are, but not shown. They begin on these lines: %2.</source>
+        <translation>%1 contiene tarjetas que no se pueden leer. Se conservan tal cual en el archivo, pero no se muestran. Empiezan en estas líneas: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program while it was open here, so nothing was saved over those changes. Open the file again to see them, then make your change again.</source>
+        <translation>%1 fue modificado por otro programa mientras estaba abierto aquí, así que no se guardó nada sobre esos cambios. Vuelva a abrir el archivo para verlos y haga su cambio de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -438,12 +438,14 @@ sortie d&apos;erreur).</translation>
     <message>
         <source>list, report, list-labels, birthdays, show, details, export and convert take a contacts file
 (.DAT), a vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a
-vCard file, another header line a CSV file); vCard and CSV files are read only, every value
-whole. import takes a contacts file.</source>
+vCard file, another header line a CSV file), every value whole, and write nothing to it. In the
+window a vCard file opens as a contacts file, to change in place; a CSV file is read only.
+import takes a contacts file.</source>
         <translation>list, report, list-labels, birthdays, show, details, export et convert prennent un fichier de
 contacts (.DAT), un fichier vCard ou un fichier CSV, distingués par leur contenu (une première ligne
-BEGIN:VCARD est un fichier vCard, une autre ligne d&apos;en-tête un fichier CSV) ; les fichiers vCard et
-CSV sont lus seulement, chaque valeur entière. import prend un fichier de contacts.</translation>
+BEGIN:VCARD est un fichier vCard, une autre ligne d&apos;en-tête un fichier CSV), chaque valeur
+entière, et n&apos;y écrivent rien. Dans la fenêtre, un fichier vCard s&apos;ouvre comme un fichier de
+contacts, modifié sur place ; un fichier CSV est lu seulement. import prend un fichier de contacts.</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1680,38 @@ Fermez-le là-bas, puis rouvrez-le ici.</translation>
     <message>
         <source>Empty list, no envelopes to print.</source>
         <translation>Liste vide, aucune enveloppe à imprimer.</translation>
+    </message>
+    <message>
+        <source>Contacts file (.DAT)</source>
+        <translation>Fichier de contacts (.DAT)</translation>
+    </message>
+    <message>
+        <source>vCard file (.vcf)</source>
+        <translation>Fichier vCard (.vcf)</translation>
+    </message>
+    <message>
+        <source>Cards not read</source>
+        <translation>Cartes non lues</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program since it was opened here.
+
+Save your change into the file as it is now? The other program&apos;s changes to other contacts are kept. No leaves your change unsaved.</source>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture ici.
+
+Enregistrer votre modification dans le fichier tel qu&apos;il est maintenant ? Les modifications de l&apos;autre programme sur les autres contacts sont conservées. Non laisse votre modification non enregistrée.</translation>
+    </message>
+    <message>
+        <source>File changed by another program</source>
+        <translation>Fichier modifié par un autre programme</translation>
+    </message>
+    <message>
+        <source>%1 has cards that cannot be read. They are kept in the file as they are, but not shown. They begin on these lines: %2.</source>
+        <translation>%1 contient des cartes illisibles. Elles sont conservées telles quelles dans le fichier, mais ne sont pas affichées. Elles commencent à ces lignes : %2.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program while it was open here, so nothing was saved over those changes. Open the file again to see them, then make your change again.</source>
+        <translation>%1 a été modifié par un autre programme pendant qu&apos;il était ouvert ici : rien n&apos;a donc été enregistré par-dessus ces modifications. Rouvrez le fichier pour les voir, puis refaites votre modification.</translation>
     </message>
 </context>
 <context>

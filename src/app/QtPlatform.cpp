@@ -192,8 +192,9 @@ QString qtFileFilter(const QString& classicFilter) {
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QString label = parts[i];
-    const int paren = label.indexOf('(');
-    if (paren >= 0) label = label.left(paren).trimmed();
+    // Its patterns in parentheses go; "Contacts file (.DAT)" keeps its own.
+    const int paren = label.lastIndexOf('(');
+    if (paren >= 0 && label.indexOf('*', paren) >= 0) label = label.left(paren).trimmed();
     out << shownText(label) + " (" + parts[i + 1].split(';', Qt::SkipEmptyParts).join(' ') + ")";
   }
   return out.join(";;");
@@ -210,6 +211,14 @@ std::unique_ptr<QFileDialog> buildFileDialog(const FileDialogRequest& request, Q
   dialog->setFileMode(QFileDialog::AnyFile);  // a new name is accepted as typed
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   if (!request.acceptLabel.isEmpty()) dialog->setLabelText(QFileDialog::Accept, shownText(request.acceptLabel));
+  if (request.suffixFromFilter) {
+    // The filter's own name says the kind; a name typed bare takes its extension.
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    const auto suffixOf = [](const QString& filter) { return filter.section("*.", 1).section(')', 0, 0).section(' ', 0, 0); };
+    dialog->setDefaultSuffix(suffixOf(dialog->selectedNameFilter()));
+    QObject::connect(dialog.get(), &QFileDialog::filterSelected, dialog.get(),
+                     [d = dialog.get(), suffixOf](const QString& filter) { d->setDefaultSuffix(suffixOf(filter)); });
+  }
   // Room for the name, size and date columns side by side.
   dialog->resize(std::max(dialog->sizeHint().width(), 820), std::max(dialog->sizeHint().height(), 500));
   return dialog;

@@ -355,7 +355,7 @@ void frmLMaker::fillSheetList() {
 }
 
 void frmLMaker::mnuFileNew_Click() {
-  fileGuard_([&] { datafile::mnuFileNew_Click(session_, platform_, programFolder()); });
+  fileGuard_([&] { datafile::mnuFileNew_Click(session_, platform_, programFolder(), openAddressBook); });
 }
 
 void frmLMaker::mnuFileOpen_Click() {

@@ -105,7 +105,7 @@ void frmLMaker::render() {
 void frmLMaker::renderContactState() {
   const ContactSession& s = session_;
   // The contact commands come alive once a data file is open; those that change it only
-  // when it can be changed (a vCard or CSV file is read only), and the status line says why.
+  // when it can be changed (a CSV file is read only), and the status line says why.
   const bool writable = s.isOpen() && !s.isReadOnly();
   ui->cmdFindContact->setEnabled(s.isOpen());
   ui->cmdAddContact->setEnabled(writable);
@@ -114,7 +114,9 @@ void frmLMaker::renderContactState() {
   for (QAction* a : {ui->mnuEdit, ui->mnuFind, ui->mnuSrchContacts, ui->mnuViewOne, ui->mnuViewAll, ui->mnuFileClose,
                      ui->mnuExport})
     a->setEnabled(s.isOpen());
-  for (QAction* a : {ui->mnuAdd, ui->mnuDelete, ui->mnuImport}) a->setEnabled(writable);
+  for (QAction* a : {ui->mnuAdd, ui->mnuDelete}) a->setEnabled(writable);
+  // An import writes records, cut to a contacts file's widths: into a contacts file only.
+  ui->mnuImport->setEnabled(writable && s.file());
   ui->mnuFileBdayOn->setEnabled(writable && s.bdayOnEnabled());
   ui->mnuFileBdayOff->setEnabled(writable && s.bdayOffEnabled());
   if (auto* readOnly = findChild<QLabel*>("lblReadOnly")) {

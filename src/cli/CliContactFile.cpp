@@ -33,6 +33,7 @@ int runOnAddressBook(const CliReporter& report, const QString& path,
   return report.guarded(path, [&] {
     const auto source = openAddressBookForReading(path);
     warnAboutFile(report, dynamic_cast<const ContactFile*>(source.get()));
+    if (const QString note = source->openingNote(); !note.isEmpty()) report.warn(note);
     return body(*source);
   });
 }

@@ -133,8 +133,9 @@ const char* const kFilesHelp = QT_TRANSLATE_NOOP(
     "Help",
     "list, report, list-labels, birthdays, show, details, export and convert take a contacts file\n"
     "(.DAT), a vCard file or a CSV file, told apart by their content (a first line BEGIN:VCARD is a\n"
-    "vCard file, another header line a CSV file); vCard and CSV files are read only, every value\n"
-    "whole. import takes a contacts file.");
+    "vCard file, another header line a CSV file), every value whole, and write nothing to it. In the\n"
+    "window a vCard file opens as a contacts file, to change in place; a CSV file is read only.\n"
+    "import takes a contacts file.");
 
 const char* const kOptionsHelp = QT_TRANSLATE_NOOP(
     "Help",

@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "contacts/ContactFile.h"
 #include "contacts/ContactSession.h"
+#include "contacts/OtherChanges.h"
 
 #include <algorithm>
 
@@ -38,8 +39,9 @@ QDate birthdayIn(int year, const MonthDay& md) {
 
 // Rewrites every record's flag, says so, and leaves available the command that undoes it.
 void switchReminders(ContactSession& session, Platform& platform, bool on) {
+  if (!confirmOverOtherChanges(session, platform)) return;
   // Every flag or none: a file with mixed flags would announce some birthdays and not others.
-  session.contacts().setReminderFlags(on);
+  session.setReminders(on);
   platform.messageBox(on ? QT_TRANSLATE_NOOP("Messages", "Birthday Reminders have been turned on.") : QT_TRANSLATE_NOOP("Messages", "Birthday Reminders have been turned off."),
                       mb::OK + mb::Information, on ? QT_TRANSLATE_NOOP("Messages", "Birthday reminders enabled") : QT_TRANSLATE_NOOP("Messages", "Birthday reminders disabled"));
   session.setReminderItems(!on, on);

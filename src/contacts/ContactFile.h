@@ -48,6 +48,11 @@ class ContactFile : public ContactSource {
   // The records as contacts: recordCount() and read(n).contact().
   int count() const override { return recordCount(); }
   Contact contact(int n) const override { return read(n).contact(); }
+  // The contact as a record (cut to widths): write, append, deleteRecord, setReminderFlags.
+  void add(const Contact& c) override { append(ContactRecord::fromContact(c)); }
+  void replace(int n, const Contact& c) override { write(n, ContactRecord::fromContact(c)); }
+  void remove(int n) override { deleteRecord(n); }
+  void setReminders(bool on) override { setReminderFlags(on); }
 
   // Every change below is all or nothing, made in place under a rollback journal (see
   // RollbackJournal.h): a crash, a full disk or a killed program leaves the old content or
@@ -100,6 +105,9 @@ class ContactFile : public ContactSource {
   // Where earlier versions kept a lock file (beside the data file, hidden). The lock is now
   // the system's own; opening removes such a file once it is surely stale (see FileIO.h).
   static QString lockPathFor(const QString& path);
+  // The file opened for writing and locked (a vCard file is locked the same way); "Contact
+  // file in use" when another copy holds it. Throws ContactFileRefused or AppError.
+  static int openLocked(const QString& path, const QByteArray& native, bool create);
 
  private:
   struct Edit;
@@ -111,7 +119,6 @@ class ContactFile : public ContactSource {
   static std::unique_ptr<ContactFile> openWritable(const QString& path, bool create);
 
   // The lock and the file's identity (ContactFileLock.cpp).
-  static int openLocked(const QString& path, const QByteArray& native, bool create);
   void noteOtherNames();
   void checkStillAtPath() const;
 

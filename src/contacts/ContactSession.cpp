@@ -66,8 +66,28 @@ void ContactSession::rewrite(int n, const ContactRecord& record) {
   emit changed(Change::Edited);
 }
 
+ContactSource& ContactSession::writable() {
+  if (!source_) throw AppError{Err::BadFileNumber};
+  if (source_->isReadOnly()) throw AppError{Err::PathFileAccess, source_->readOnlyReason()};
+  return *source_;
+}
+
+void ContactSession::add(const Contact& contact) {
+  writable().add(contact);
+  noteReminderWritten(contact.reminderOn);
+  emit changed(Change::Added);
+}
+
+void ContactSession::replace(int n, const Contact& contact) {
+  writable().replace(n, contact);
+  noteReminderWritten(contact.reminderOn);
+  emit changed(Change::Edited);
+}
+
+void ContactSession::setReminders(bool on) { writable().setReminders(on); }
+
 void ContactSession::remove(int n) {
-  contacts().deleteRecord(n);
+  writable().remove(n);
   emit changed(Change::Deleted);
 }
 

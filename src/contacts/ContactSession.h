@@ -54,7 +54,14 @@ class ContactSession : public QObject {
   // Many records in one change of the file (an import): one Added announcement.
   void appendAll(const std::vector<ContactRecord>& records);
   void rewrite(int n, const ContactRecord& record);
+  // The same for any address book that can be changed (a contact file or a vCard file);
+  // AppError 75 with readOnlyReason() for one that cannot.
+  void add(const Contact& contact);
+  void replace(int n, const Contact& contact);
   void remove(int n);
+  void setReminders(bool on);
+  // The next change goes into the file as another program left it (ContactSource).
+  void takeDiskChanges() { writable().takeDiskChanges(); }
   void setReminderItems(bool bdayOnEnabled, bool bdayOffEnabled);
 
  signals:
@@ -63,6 +70,7 @@ class ContactSession : public QObject {
 
  private:
   void noteReminderWritten(bool on);
+  ContactSource& writable();
 
   std::unique_ptr<ContactSource> source_;
   ContactFile* file_ = nullptr;  // the source, when it is a contact file

@@ -9,6 +9,7 @@
 #include "contacts/FileReview.h"
 #include "contacts/ContactSession.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -36,6 +37,11 @@ struct UninstallerFileHidden {
   QString folder_;
 };
 
+QString newFileFilter() {
+  return QCoreApplication::translate("Messages", "Contacts file (.DAT)") + "|*.DAT|" +
+         QCoreApplication::translate("Messages", "vCard file (.vcf)") + "|*.vcf";
+}
+
 // A new file typed without an extension gets ".DAT", or File > Open would not list it.
 QString withDataExtension(const QString& chosen) {
   const QFileInfo info(chosen);
@@ -48,10 +54,13 @@ bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const
   QString chosen;
   {
     const UninstallerFileHidden hidden(programFolder);
-    chosen = platform.openFileDialog({kind == Kind::New ? QT_TRANSLATE_NOOP("Messages", "New contacts file")
-                                                        : QT_TRANSLATE_NOOP("Messages", "Open contacts file"),
-                                      programFolder,
-                                      open ? kOpenFilter : kFilter, kind == Kind::New ? QT_TRANSLATE_NOOP("Messages", "Create") : ""});
+    const bool isNew = kind == Kind::New;
+    // A new file is a contacts file or, where vCard files can be opened, a vCard file.
+    const QString filter = !open ? kFilter : isNew ? newFileFilter() : kOpenFilter;
+    chosen = platform.openFileDialog({isNew ? QT_TRANSLATE_NOOP("Messages", "New contacts file")
+                                            : QT_TRANSLATE_NOOP("Messages", "Open contacts file"),
+                                      programFolder, filter, isNew ? QT_TRANSLATE_NOOP("Messages", "Create") : "",
+                                      isNew && open});
   }
   if (chosen.isEmpty()) return false;
   chosen = withDataExtension(chosen);
@@ -70,6 +79,8 @@ bool chooseAndOpen(Kind kind, ContactSession& session, Platform& platform, const
       return false;
     }
     if (auto* file = dynamic_cast<ContactFile*>(opened.get())) filereview::reviewOpenedFile(*file, platform);
+    if (const QString note = opened->openingNote(); !note.isEmpty())
+      platform.messageBox(note, mb::OK + mb::Exclamation, QT_TRANSLATE_NOOP("Messages", "Cards not read"));
   }
   const ContactSource& file = opened ? *opened : session.source();
   const ReminderItems items = kind == Kind::New ? ReminderItems{false, true} : birthdays::reminderItemsOf(file);
@@ -87,8 +98,9 @@ QString captionOf(const ContactSession& session) {
   return session.isOpen() ? "Zentrova  [" + session.title() + "]" : QString("Zentrova");
 }
 
-bool mnuFileNew_Click(ContactSession& session, Platform& platform, const QString& programFolder) {
-  return chooseAndOpen(Kind::New, session, platform, programFolder, {});
+bool mnuFileNew_Click(ContactSession& session, Platform& platform, const QString& programFolder,
+                      const SourceOpener& open) {
+  return chooseAndOpen(Kind::New, session, platform, programFolder, open);
 }
 
 bool mnuFileOpen_Click(ContactSession& session, Platform& platform, const QString& programFolder,

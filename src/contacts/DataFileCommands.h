@@ -31,7 +31,10 @@ QString captionOf(const ContactSession& session);
 // reminders on; Open sets them from the file (its caller then lists the coming birthdays,
 // birthdays::comingBirthdays). Cancelling, or a file that is refused (not a contact file,
 // open elsewhere), keeps the open file. Returns true when a file was opened.
-bool mnuFileNew_Click(ContactSession& session, Platform& platform, const QString& programFolder);
+// New creates what `open` opens by the name's extension: a contacts file (.DAT) or a vCard
+// file (.vcf); without it, contact files only.
+bool mnuFileNew_Click(ContactSession& session, Platform& platform, const QString& programFolder,
+                      const SourceOpener& open = {});
 // Open takes what `open` opens (without it, contact files only).
 bool mnuFileOpen_Click(ContactSession& session, Platform& platform, const QString& programFolder,
                        const SourceOpener& open = {});

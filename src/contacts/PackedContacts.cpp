@@ -16,6 +16,14 @@ const QString& valueOf(const Contact& c, int k) { return valueOf(const_cast<Cont
 
 }  // namespace
 
+void PackedContacts::replace(int index, const Contact& c) {
+  add(c);
+  starts_[size_t(index)] = starts_.back();
+  starts_.pop_back();
+}
+
+void PackedContacts::remove(int index) { starts_.erase(starts_.begin() + index); }
+
 void PackedContacts::add(const Contact& c) {
   quint32 mask = (c.reminderOn ? kReminderBit : 0) | (c.markedDeleted ? kDeletedBit : 0);
   for (int k = 0; k < kValues; ++k)

@@ -11,6 +11,10 @@
 class PackedContacts {
  public:
   void add(const Contact& contact);
+  // 0-based, as at(). A replaced contact's old bytes stay in the pool until it is let go:
+  // one edit at a time costs little.
+  void replace(int index, const Contact& contact);
+  void remove(int index);
   int count() const { return int(starts_.size()); }
   // 0-based; the caller checks the range.
   Contact at(int index) const;

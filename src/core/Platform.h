@@ -32,6 +32,8 @@ struct FileDialogRequest {
   QString initialFolder;
   QString filter;       // "Description (*.EXT)|*.EXT"
   QString acceptLabel;  // the accepting button's caption, "" for the platform's own
+  // A name typed without an extension takes the chosen filter's (a new file of either kind).
+  bool suffixFromFilter = false;
 };
 
 // A long job's progress as the user sees it (a dialog with Cancel in the windows). step()

@@ -10,13 +10,19 @@
 
 namespace {
 
-ContactRecord recordFor(const ContactSession& session, const ContactFields& fields) {
-  return ContactRecord::fromFields(fields, session.reminderOn());
+// The record writers store the file's reminder state in what they write.
+Contact contactFor(const ContactSession& session, const ContactFields& fields) {
+  Contact c;
+  c.fields = fields;
+  c.reminderOn = session.reminderOn();
+  return c;
 }
 
 }  // namespace
 
-bool confirmStoredText(Platform& platform, const ContactFields& fields) {
+bool confirmStoredText(const ContactSession& session, Platform& platform, const ContactFields& fields) {
+  // Only a contact file's records have a code page.
+  if (!session.file()) return true;
   const auto differences = storedDifferences(fields);
   if (differences.empty()) return true;
   const QString text = QCoreApplication::translate("Messages", "Some letters cannot be stored in a contact file and will be "
@@ -44,16 +50,17 @@ QString deleteQuestion(const ContactFields& fields) {
       .arg(which.join(", "));
 }
 
-void appendContact(ContactSession& session, const ContactFields& fields) {
-  const ContactRecord record = recordFor(session, fields);
-  session.append(record);
-}
+void appendContact(ContactSession& session, const ContactFields& fields) { session.add(contactFor(session, fields)); }
 
 void rewriteContact(ContactSession& session, int n, const ContactFields& fields) {
-  const ContactRecord record = recordFor(session, fields);
-  session.rewrite(n, record);
+  // What the window does not show (a vCard's organisation, name prefix) stays as it was.
+  Contact c = session.source().contact(n);
+  c.fields = fields;
+  c.reminderOn = session.reminderOn();
+  session.replace(n, c);
 }
 
 bool hasCurrentContact(const ContactSession& session) {
-  return session.file() && session.currentRecord() >= 1 && session.currentRecord() <= session.file()->recordCount();
+  return session.isOpen() && !session.isReadOnly() && session.currentRecord() >= 1 &&
+         session.currentRecord() <= session.source().count();
 }

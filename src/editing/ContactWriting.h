@@ -8,8 +8,8 @@
 class ContactSession;
 
 // Save asks first when a field cannot be stored as typed (a letter the code page lacks),
-// showing what will be stored. True: go on and save; false: the user said No.
-bool confirmStoredText(Platform& platform, const ContactFields& fields);
+// showing what will be stored. Only a contact file asks. True: go on and save; false: the user said No.
+bool confirmStoredText(const ContactSession& session, Platform& platform, const ContactFields& fields);
 
 // "Ann Lee": the trimmed first and last name, "this contact" when both are empty.
 QString contactName(const ContactFields& fields);

@@ -97,12 +97,12 @@ std::optional<FieldFailure> emailProblem(const QString& email) {
 }
 
 // One rule over its field; the failure when the field breaks it.
-std::optional<FieldFailure> applyRule(const FieldRule& rule, ContactFields& f, ContactWindowKind kind) {
+std::optional<FieldFailure> applyRule(const FieldRule& rule, ContactFields& f, ContactWindowKind kind, bool widths) {
   QString& value = f[rule.field];
   value = cleaned(value, rule.before, kind);
   if (rule.field == State) {
-    if (!stateFits(value, kind)) return incorrect(QT_TRANSLATE_NOOP("Messages", "State must be 2 character abbreviation."), State);
-  } else if (value.size() > fieldInfo(rule.field).width || (rule.field == LName && value.isEmpty())) {
+    if (widths && !stateFits(value, kind)) return incorrect(QT_TRANSLATE_NOOP("Messages", "State must be 2 character abbreviation."), State);
+  } else if ((widths && value.size() > fieldInfo(rule.field).width) || (rule.field == LName && value.isEmpty())) {
     return incorrect(QCoreApplication::translate("Messages", rule.message).arg(fieldInfo(rule.field).width), rule.field);
   }
   if (rule.field == Email) return emailProblem(value);
@@ -135,7 +135,7 @@ static void controlsToSpaces(ContactFields& f) {
       if (c.category() == QChar::Other_Control) c = u' ';
 }
 
-std::optional<FieldFailure> checkContactFields(ContactFields& f, ContactWindowKind kind) {
+std::optional<FieldFailure> checkContactFields(ContactFields& f, ContactWindowKind kind, bool recordWidths) {
   controlsToSpaces(f);
   // The birthdate comes first and keeps the cursor where it is. A text of the right shape
   // that names no day (13/45/1980) would be stored as a value no reader can use; it gets a
@@ -147,7 +147,7 @@ std::optional<FieldFailure> checkContactFields(ContactFields& f, ContactWindowKi
     return FieldFailure{QCoreApplication::translate("Messages", "Birthdate %1 is not a real date.").arg(shown::birthdateShown(birth)), 0,
                         QT_TRANSLATE_NOOP("Messages", "Date error"), -1};
   for (const FieldRule& rule : kFieldRules)
-    if (auto failure = applyRule(rule, f, kind)) return failure;
+    if (auto failure = applyRule(rule, f, kind, recordWidths)) return failure;
   f[City] = removed(f[City], ",");
   return std::nullopt;
 }

@@ -26,7 +26,8 @@ inline const QString kDateFormatMessage =
 // Runs the checks in their order over the fields, cleaning them as it goes. Returns the
 // first failure, or nothing when the contact may be written. The birthdate is "MM/DD/YYYY"
 // (or "MM/DD") here, whatever form the window shows (ContactFieldWidgets turns one into the other).
-std::optional<FieldFailure> checkContactFields(ContactFields& fields, ContactWindowKind kind);
+// Widths (and the state's two letters) are a contact file's: a vCard file has none.
+std::optional<FieldFailure> checkContactFields(ContactFields& fields, ContactWindowKind kind, bool recordWidths = true);
 
 // True for two digits, "/", two digits, "/", four digits; or "MM/DD", a birthday whose year
 // is not known.

@@ -3,6 +3,7 @@
 
 #include "core/ErrorBox.h"
 #include "contacts/ContactSession.h"
+#include "contacts/OtherChanges.h"
 #include "contacts/HomeCountry.h"
 #include "core/MainWindowLink.h"
 #include "editing/ContactBrowsing.h"
@@ -83,10 +84,10 @@ bool frmEdDelViewContact::save() {
   guard_([&] {
     if (!requireContact()) return;
     ContactFields f = fields_->texts();
-    const auto failure = checkContactFields(f, ContactWindowKind::ContactInformation);
+    const auto failure = checkContactFields(f, ContactWindowKind::ContactInformation, session().file() != nullptr);
     fields_->setTexts(f);
     if (failure) return fields_->showFailure(platform_, *failure);
-    if (!confirmStoredText(platform_, f)) return;
+    if (!confirmStoredText(session(), platform_, f) || !confirmOverOtherChanges(session(), platform_)) return;
     rewriteContact(session(), session().currentRecord(), f);
     shownFields_ = fields_->texts();
     saved = true;
@@ -166,7 +167,7 @@ void frmEdDelViewContact::cmdDelete_Click() {
   guard_([&] {
     if (!requireContact()) return;
     const int n = session().currentRecord();
-    const ContactFields stored = session().contacts().read(n).fields();
+    const ContactFields stored = session().source().contact(n).fields;
     const MsgResult answer = platform_.messageBox(deleteQuestion(stored), mb::YesNo + mb::DefaultButton2,
                                                   QT_TRANSLATE_NOOP("Messages", "Confirm deletion."));
     if (answer != MsgResult::Yes) {
@@ -174,6 +175,7 @@ void frmEdDelViewContact::cmdDelete_Click() {
       ui->cmdCancel->setFocus();
       return;
     }
+    if (!confirmOverOtherChanges(session(), platform_)) return;
     // The file is rewritten without the record in one step, so it is never left holding a
     // half-deleted contact; only then is the deletion reported.
     session().remove(n);

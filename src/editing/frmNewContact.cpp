@@ -3,6 +3,7 @@
 
 #include "core/ErrorBox.h"
 #include "contacts/ContactSession.h"
+#include "contacts/OtherChanges.h"
 #include "core/MainWindowLink.h"
 #include "editing/ContactFieldWidgets.h"
 #include "editing/ContactWriting.h"
@@ -37,10 +38,10 @@ bool frmNewContact::saveContact() {
   bool saved = false;
   guard_([&] {
     ContactFields f = fields_->texts();
-    const auto failure = checkContactFields(f, ContactWindowKind::AddContact);
+    const auto failure = checkContactFields(f, ContactWindowKind::AddContact, session_.file() != nullptr);
     fields_->setTexts(f);
     if (failure) return fields_->showFailure(platform_, *failure);
-    if (!confirmStoredText(platform_, f)) return;
+    if (!confirmStoredText(session_, platform_, f) || !confirmOverOtherChanges(session_, platform_)) return;
     appendContact(session_, f);
     platform_.messageBox(QT_TRANSLATE_NOOP("Messages", "S A V E D"), mb::OK, QT_TRANSLATE_NOOP("Messages", "Contact saved to file"));
     fields_->clear();  // saved: nothing is left to ask about

@@ -8,7 +8,9 @@
 #include "exchange/CsvAddressBook.h"
 #include "exchange/ImportCleaning.h"
 #include "exchange/LayoutImport.h"
+#include "exchange/SourceContacts.h"
 #include "exchange/TextDecoding.h"
+#include "exchange/VCardFile.h"
 #include "exchange/VCardReader.h"
 
 #include <QFileInfo>
@@ -85,46 +87,21 @@ QStringView firstLine(QStringView text) {
   }
 }
 
-// The values of a vCard or CSV contact as a contact shows them: a stored YYYYMMDD birthdate
-// as MM/DD/YYYY, and one without a name known by its e-mail (as an import names it).
-Contact contactOf(ContactFields f) {
-  Contact c;
-  for (QString& value : f) value = text::trim(value);
-  f[Birthdate] = shownBirthdate(f[Birthdate]);
-  if (f[FName].isEmpty() && f[LName].isEmpty() && f[Email].contains(u'@')) f[LName] = f[Email].section(u'@', 0, 0);
-  c.fields = std::move(f);
-  // Such a file holds no reminder setting: the birthdays it has are the ones to see coming.
-  c.reminderOn = true;
-  return c;
-}
-
-bool blank(const Contact& c) {
-  return std::all_of(c.fields.begin(), c.fields.end(), [](const QString& v) { return v.isEmpty(); });
-}
-
 std::vector<Contact> vCardContacts(const QString& text) {
   std::vector<Contact> out;
-  for (vcard::Card& card : vcard::readCards(text)) {
-    ContactFields f;
-    for (int i = 0; i < kContactFieldCount; ++i) f[i] = importing::flatText(card.fields[i]);
-    importing::clean(f, importing::kByNameCleaning, 0);
-    Contact c = contactOf(std::move(f));
-    c.namePrefix = card.namePrefix;
-    c.nameSuffix = card.nameSuffix;
-    c.organisation = card.organisation;
-    if (!blank(c)) out.push_back(std::move(c));
-  }
+  for (vcard::Card& card : vcard::readCards(text))
+    if (Contact c = contactOfCard(card); !isBlankContact(c)) out.push_back(std::move(c));
   return out;
 }
 
 PackedContacts csvContacts(const QString& path) {
   PackedContacts out;
   readCsvAddressBook(path, [&](ContactFields& fields, const importing::ImportExtras& extras) {
-    Contact c = contactOf(std::move(fields));
+    Contact c = contactOfValues(std::move(fields));
     c.namePrefix = extras.namePrefix;
     c.nameSuffix = extras.nameSuffix;
     c.organisation = extras.organisation;
-    if (!blank(c)) out.add(c);
+    if (!isBlankContact(c)) out.add(c);
   });
   out.shrink();
   return out;
@@ -157,12 +134,14 @@ AddressBookKind addressBookKind(const QString& path) {
 std::unique_ptr<ContactSource> openAddressBook(const QString& path) {
   const AddressBookKind kind = addressBookKind(path);
   if (kind == AddressBookKind::ContactFile) return ContactFile::open(path);
+  if (kind == AddressBookKind::VCard && !isUtf16File(path)) return VCardFile::open(path);
   return openOther(path, kind);
 }
 
 std::unique_ptr<ContactSource> openAddressBookForReading(const QString& path) {
   const AddressBookKind kind = addressBookKind(path);
   if (kind == AddressBookKind::ContactFile) return ContactFile::openForReading(path);
+  if (kind == AddressBookKind::VCard && !isUtf16File(path)) return VCardFile::openForReading(path);
   return openOther(path, kind);
 }
 

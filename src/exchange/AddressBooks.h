@@ -3,8 +3,9 @@
 // Opening an address book of any kind the program reads: a contact file (.DAT), a vCard file
 // or a CSV file. What a file is comes from its content, not its name: a file whose first line
 // (after a byte-order mark and blank lines) is BEGIN:VCARD is a vCard file, other text whose
-// header line names columns of contacts a CSV file, anything else a contact file. vCard and CSV files are read
-// into memory, every value as the file has it, packed, and opened read only.
+// header line names columns of contacts a CSV file, anything else a contact file. A vCard file
+// is read and changed as a VCardFile; a CSV file (and a vCard file in UTF-16) is read into
+// memory, every value as the file has it, packed, and opened read only.
 #include "contacts/ContactSource.h"
 #include "contacts/PackedContacts.h"
 

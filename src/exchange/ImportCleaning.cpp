@@ -107,6 +107,8 @@ std::pair<QString, QString> withoutExtension(const QString& phone) {
 QString importedText(const QString& cell) { return codepage::fromCp1252(codepage::toCp1252(flatText(cell))); }
 
 QString flatText(const QString& cell) {
+  if (std::none_of(cell.begin(), cell.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }))
+    return text::ltrim(cell);
   QString flat;
   flat.reserve(cell.size());
   for (qsizetype i = 0; i < cell.size(); ++i) {
@@ -272,6 +274,7 @@ QString birthdateFromUsForm(const QString& date, QChar separator) {
 }
 
 QString birthdateFromAnyForm(const QString& date) {
+  if (date.isEmpty()) return date;
   static const QRegularExpression iso(R"(^\s*(\d{4})-?(\d{2})-?(\d{2})(?:[T ].*)?\s*$)");
   const QRegularExpressionMatch m = iso.match(date);
   if (m.hasMatch()) return m.captured(1) + m.captured(2) + m.captured(3);

@@ -55,25 +55,24 @@ QString decodeCharset(const QByteArray& bytes, const QString& charset) {
 // Splits at `separator` where it is not escaped with a backslash; escapes stay for unescape().
 QStringList splitUnescaped(const QString& value, QChar separator) {
   QStringList parts;
-  QString part;
+  qsizetype from = 0;
   for (qsizetype i = 0; i < value.size(); ++i) {
-    if (value[i] == u'\\' && i + 1 < value.size()) {
-      part += value[i];
-      part += value[++i];
-    } else if (value[i] == separator) {
-      parts << part;
-      part.clear();
-    } else {
-      part += value[i];
+    if (value[i] == u'\\') ++i;
+    else if (value[i] == separator) {
+      parts << value.mid(from, i - from);
+      from = i + 1;
     }
   }
-  parts << part;
+  parts << value.mid(from);
   return parts;
 }
 
 QString unescape(const QString& value) {
-  QString out;
-  for (qsizetype i = 0; i < value.size(); ++i) {
+  qsizetype i = value.indexOf(u'\\');
+  if (i < 0 || i + 1 == value.size()) return value;  // most values have no escape
+  QString out = value.left(i);
+  out.reserve(value.size());
+  for (; i < value.size(); ++i) {
     if (value[i] != u'\\' || i + 1 == value.size()) {
       out += value[i];
       continue;
@@ -94,22 +93,32 @@ Property parseLine(const QString& line) {
     else if (line[i] == u':' && !quoted) colon = i;
   }
   if (colon < 0) return p;
-  const QStringList params = line.left(colon).split(u';');
-  p.name = params[0].section(u'.', -1).trimmed().toUpper();
+  // Read through views: every line of every card passes here.
+  const QStringView head = QStringView(line).left(colon);
+  const qsizetype semi = head.indexOf(u';');
+  QStringView name = semi < 0 ? head : head.left(semi);
+  if (const qsizetype dot = name.lastIndexOf(u'.'); dot >= 0) name = name.mid(dot + 1);
+  p.name = name.trimmed().toString().toUpper();
   QString charset;
-  for (qsizetype i = 1; i < params.size(); ++i) {
-    const QString key = params[i].section(u'=', 0, 0).trimmed().toUpper();
-    QString val = params[i].section(u'=', 1);
-    val.remove(u'"');
-    if (!params[i].contains(u'=')) p.types << params[i].trimmed().toLower();  // 2.1: TEL;HOME;VOICE
-    else if (key == "TYPE")
-      for (const QString& t : val.split(u',')) p.types << t.trimmed().toLower();
-    else if (key == "CHARSET") charset = val.trimmed();
-    else if (key == "PREF") p.preferred = true;
+  if (semi >= 0) {
+    for (const QStringView param : head.mid(semi + 1).split(u';')) {
+      const qsizetype eq = param.indexOf(u'=');
+      if (eq < 0) {
+        p.types << param.trimmed().toString().toLower();  // 2.1: TEL;HOME;VOICE
+        continue;
+      }
+      const QString key = param.left(eq).trimmed().toString().toUpper();
+      QString val = param.mid(eq + 1).toString();
+      val.remove(u'"');
+      if (key == u"TYPE")
+        for (const QString& t : val.split(u',')) p.types << t.trimmed().toLower();
+      else if (key == u"CHARSET") charset = val.trimmed();
+      else if (key == u"PREF") p.preferred = true;
+    }
   }
-  if (p.types.contains("pref")) p.preferred = true;
+  if (p.types.contains(QStringView(u"pref"))) p.preferred = true;
   const QString raw = line.mid(colon + 1);
-  p.value = isQuotedPrintable(line.left(colon)) ? decodeCharset(fromQuotedPrintable(raw), charset) : raw;
+  p.value = head.contains(u"QUOTED-PRINTABLE", Qt::CaseInsensitive) ? decodeCharset(fromQuotedPrintable(raw), charset) : raw;
   return p;
 }
 
@@ -143,7 +152,7 @@ class CardBuilder {
 
  private:
   void note(const char* property) {
-    if (!card_.properties.contains(property)) card_.properties << property;
+    if (!card_.properties.contains(QLatin1StringView(property))) card_.properties << QLatin1StringView(property);
   }
   void takeAddress(const Property& p);
   void takePhone(const Property& p);
@@ -155,7 +164,7 @@ class CardBuilder {
 
 void CardBuilder::take(const Property& p) {
   ContactFields& f = card_.fields;
-  if (p.name == "N") {
+  if (p.name == u"N") {
     const QStringList parts = splitUnescaped(p.value, u';');
     f[LName] = component(parts, 0);
     f[FName] = component(parts, 1);
@@ -164,47 +173,47 @@ void CardBuilder::take(const Property& p) {
     card_.nameSuffix = text::trim(component(parts, 4));
     hasN_ = true;
     note("N");
-  } else if (p.name == "FN") {
+  } else if (p.name == u"FN") {
     fullName_ = unescape(p.value).simplified();
     // "FN:-", written for a contact with nothing to name it by, names nobody.
     if (std::none_of(fullName_.begin(), fullName_.end(), [](QChar c) { return c.isLetterOrNumber(); }))
       fullName_.clear();
-  } else if (p.name == "ORG") {
+  } else if (p.name == u"ORG") {
     organisation_ = component(splitUnescaped(p.value, u';'), 0).simplified();
     card_.organisation = organisation_;
-  } else if (p.name == "ADR") {
+  } else if (p.name == u"ADR") {
     takeAddress(p);
-  } else if ((p.name == "KIND" && p.value.trimmed().compare(u"org", Qt::CaseInsensitive) == 0) ||
-             (p.name == "X-ABSHOWAS" && p.value.trimmed().compare(u"COMPANY", Qt::CaseInsensitive) == 0)) {
+  } else if ((p.name == u"KIND" && p.value.trimmed().compare(u"org", Qt::CaseInsensitive) == 0) ||
+             (p.name == u"X-ABSHOWAS" && p.value.trimmed().compare(u"COMPANY", Qt::CaseInsensitive) == 0)) {
     anOrganisation_ = true;  // vCard 4's KIND, and the X-ABShowAs that Apple's Contacts writes
-  } else if (p.name == "TEL") {
+  } else if (p.name == u"TEL") {
     takePhone(p);
-  } else if (p.name == "EMAIL") {
+  } else if (p.name == u"EMAIL") {
     if (f[Email].isEmpty() || (p.preferred && !preferredEmail_)) {
       f[Email] = text::trim(unescape(p.value));
       preferredEmail_ = p.preferred;
       note("EMAIL");
     }
-  } else if (p.name == "BDAY") {
+  } else if (p.name == u"BDAY") {
     f[Birthdate] = text::trim(unescape(p.value));
     note("BDAY");
-  } else if (p.name == "CATEGORIES") {
+  } else if (p.name == u"CATEGORIES") {
     QStringList words;
     for (const QString& w : splitUnescaped(p.value, u',')) words << unescape(w);
     f[Category] = words.join(u';');
     note("CATEGORIES");
-  } else if (p.name == "PRODID") {
+  } else if (p.name == u"PRODID") {
     card_.recordValues = p.value.trimmed() == QLatin1String(kRecordCardProduct);
   } else if (p.name == QLatin1String(kReminderPropertyName)) {
     card_.reminderOn = p.value.trimmed() != u"0";
-  } else if (p.name == "NOTE") {
+  } else if (p.name == u"NOTE") {
     f[Notes] = f[Notes].isEmpty() ? unescape(p.value) : f[Notes] + u'\n' + unescape(p.value);
     note("NOTE");
   }
 }
 
 void CardBuilder::takeAddress(const Property& p) {
-  const bool home = p.types.contains("home");
+  const bool home = p.types.contains(QStringView(u"home"));
   const QStringList parts = splitUnescaped(p.value, u';');
   QString street = component(parts, 2), street2 = component(parts, 1);
   // A street of two lines keeps its second line as street 2 when that is free.
@@ -214,7 +223,7 @@ void CardBuilder::takeAddress(const Property& p) {
     street = street.left(lineBreak);
   }
   importing::OtherAddress address{home                         ? QStringLiteral("Home address")
-                                  : p.types.contains("work") ? QStringLiteral("Work address")
+                                  : p.types.contains(QStringView(u"work")) ? QStringLiteral("Work address")
                                                              : QStringLiteral("Other address"),
                                   {std::move(street), std::move(street2), component(parts, 3), component(parts, 4),
                                    component(parts, 5), component(parts, 6)}};
@@ -238,11 +247,11 @@ void CardBuilder::takeAddress(const Property& p) {
 
 void CardBuilder::takePhone(const Property& p) {
   const QString number = phoneNumberOf(text::trim(unescape(p.value)));
-  if (number.isEmpty() || p.types.contains("fax") || p.types.contains("pager")) return;
+  if (number.isEmpty() || p.types.contains(QStringView(u"fax")) || p.types.contains(QStringView(u"pager"))) return;
   std::optional<ContactField> field;
-  if (p.types.contains("cell")) field = CPhone;
-  else if (p.types.contains("work")) field = WPhone;
-  else if (p.types.contains("home")) field = HPhone;
+  if (p.types.contains(QStringView(u"cell"))) field = CPhone;
+  else if (p.types.contains(QStringView(u"work"))) field = WPhone;
+  else if (p.types.contains(QStringView(u"home"))) field = HPhone;
   if (!field) {  // no kind given: the home phone, unless the card names one
     if (untypedPhone_.isEmpty()) untypedPhone_ = number;
     return;
@@ -282,7 +291,7 @@ Card CardBuilder::finish() {
 
 namespace {
 
-bool isCardEdge(const Property& p, const char* name) {
+bool isCardEdge(const Property& p, QStringView name) {
   return p.name == name && p.value.trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
 }
 
@@ -335,17 +344,17 @@ void CardReader::readLine(const QString& text, int number) {
   const Property p = parseLine(text);
   // An assistant's card inside a contact's is nesting enough; deeper is no address book's.
   constexpr std::size_t kDeepestNesting = 8;
-  if (isCardEdge(p, "BEGIN") && open_.size() == kDeepestNesting) {
+  if (isCardEdge(p, u"BEGIN") && open_.size() == kDeepestNesting) {
     skipped_.push_back({number, "a card nested deeper than 8 cards"});
-  } else if (isCardEdge(p, "BEGIN")) {
+  } else if (isCardEdge(p, u"BEGIN")) {
     open_.push_back(std::make_unique<CardBuilder>(number));
-  } else if (isCardEdge(p, "END") && !open_.empty()) {
+  } else if (isCardEdge(p, u"END") && !open_.empty()) {
     finishInnermost();
   } else if (open_.empty()) {
     if (!text.trimmed().isEmpty()) skipped_.push_back({number, "outside any card"});
   } else if (p.name.isEmpty()) {
     skipped_.push_back({number, "unreadable: no property name and value"});
-  } else if (p.name == "AGENT" && p.value.contains(u"END:VCARD", Qt::CaseInsensitive)) {
+  } else if (p.name == u"AGENT" && p.value.contains(u"END:VCARD", Qt::CaseInsensitive)) {
     // A card written whole into the value (3.0): its own contact.
     const QString inner = unescape(p.value);
     StringLines innerLines(inner);

@@ -23,21 +23,27 @@ QString joined(std::initializer_list<QString> components) {
   return out.join(u';');
 }
 
-// Lines longer than 75 bytes go on in lines starting with a space, never splitting a character.
-void appendFolded(QByteArray& out, const QString& line) {
+void appendFolded(QByteArray& out, const QString& line) { out += foldedLine(line, "\r\n"); }
+
+}  // namespace
+
+QByteArray foldedLine(const QString& line, QByteArrayView lineEnd) {
   const QByteArray bytes = line.toUtf8();
+  QByteArray out;
   qsizetype start = 0, limit = 75;
   while (bytes.size() - start > limit) {
     qsizetype cut = start + limit;
     while (cut > start && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
-    out += bytes.mid(start, cut - start) + "\r\n ";
+    out += bytes.mid(start, cut - start);
+    out += lineEnd;
+    out += ' ';
     start = cut;
     limit = 74;  // the leading space counts
   }
-  out += bytes.mid(start) + "\r\n";
+  out += bytes.mid(start);
+  out += lineEnd;
+  return out;
 }
-
-}  // namespace
 
 QByteArray cardOf(const ContactFields& f) {
   QByteArray out;

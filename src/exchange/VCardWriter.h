@@ -6,6 +6,7 @@
 #include "contacts/ContactFields.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 namespace vcard {
 
@@ -23,5 +24,9 @@ QByteArray recordCardOf(const Contact& contact);
 // fields as every reader shows a record (birthdate MM/DD/YYYY, MM/DD or empty); a birthday
 // without its year is written BDAY:--MMDD.
 QByteArray cardOf(const ContactFields& fields);
+
+// One line in UTF-8, longer than 75 bytes going on in lines starting with a space (never
+// splitting a character), each ended with lineEnd.
+QByteArray foldedLine(const QString& line, QByteArrayView lineEnd);
 
 }  // namespace vcard

@@ -52,9 +52,11 @@ TEST_F(ExchangeCommands, ImportPrintsTheCompletionMessageAndRefusesAnUnknownHead
 TEST_F(ExchangeCommands, ListReportAndLabelsTakeACsvOrVCardFileAndWriteNothing) {
   const QString vcf = input("phone.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\n"
                                          "ADR:;;12 Oak St;Ames;Iowa;50010;\r\nEND:VCARD\r\n"
-                                         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ray;Bo;;;\r\nEND:VCARD\r\n");
+                                         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ray;Bo;;;\r\nEND:VCARD\r\n"
+                                         "BEGIN:VCARD\r\nN:Cut;Off;;;\r\n");
   const QString out = run({"list", vcf, "--search", "state", "ia"});
   EXPECT_EQ(code, 0) << err.toStdString();
+  EXPECT_TRUE(err.contains("warning: phone.vcf has cards that cannot be read")) << err.toStdString();
   EXPECT_EQ(out.section('\t', 0, 2), "Ann Lee" + QString(26, u' ') + "\tAmes" + QString(12, u' ') + "\tIA") << out.toStdString();
   EXPECT_TRUE(out.endsWith("Contacts Found = 1\n"));
   const QString pdf = home.filePath("labels.pdf");

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A program killed in the middle of a change never leaves a broken contact file: a child
-// process loops one change on a 10,000-record file and is killed (SIGKILL) at a random
-// moment; opened again (which rolls back an interrupted change from its journal), the file
-// holds the old content or the new, whole. An import of any size is one change.
+// process loops one change on a 10,000-record file (or a vCard file of 10,000 cards) and is
+// killed (SIGKILL) at a random moment; opened again (which rolls back an interrupted change
+// from its journal), the file holds the old content or the new, whole. An import of any size
+// is one change.
 #include "support/ContactFiles.h"
 #include "contacts/ContactFile.h"
 #include "contacts/RollbackJournal.h"
+#include "exchange/AddressBooks.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@
 #include <csignal>
 #include <functional>
 #include <random>
+#include <utility>
 #include <thread>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -44,23 +47,32 @@ struct CrashFixture : ::testing::Test {
   std::mt19937 random{std::random_device{}()};
   int killedMidChange = 0;  // kills that left a journal behind
 
-  // change(file, k) is the k-th change of the loop. check(bytes) says whether the file holds
-  // what some number of whole changes make of the starting file.
-  void killRepeatedly(const std::function<void(ContactFile&, int)>& change,
-                      const std::function<bool(const QByteArray&)>& check) {
+  // change(file, k) is the k-th change of the loop. check(file, bytes) says whether the file
+  // holds what some number of whole changes make of the starting file.
+  void killRepeatedly(const QString& name, const QByteArray& start, const std::function<void(ContactSource&, int)>& change,
+                      const std::function<bool(const ContactSource&, const QByteArray&)>& check) {
+    const QString path = dir.filePath(name);
     std::uniform_int_distribution<int> delayUs(0, 25000);
     for (int round = 0; round < kKills; ++round) {
-      writeBytes(path, startingFile());
+      writeBytes(path, start);
+      int opened[2];
+      ASSERT_EQ(pipe(opened), 0);
       const pid_t child = fork();
       ASSERT_GE(child, 0);
       if (child == 0) {
         try {
-          auto file = ContactFile::open(path);
+          auto file = openAddressBook(path);
+          // The kill is timed from here: a large file takes a while to open.
+          if (write(opened[1], "o", 1) != 1) _exit(1);
           for (int k = 1;; ++k) change(*file, k);
         } catch (...) {
         }
         _exit(1);
       }
+      char ready = 0;
+      close(opened[1]);
+      ASSERT_EQ(read(opened[0], &ready, 1), 1);
+      close(opened[0]);
       const int delay = delayUs(random);
       std::this_thread::sleep_for(std::chrono::microseconds(delay));
       kill(child, SIGKILL);
@@ -71,15 +83,26 @@ struct CrashFixture : ::testing::Test {
       if (QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() > 1) ++killedMidChange;
 
       // Opens at once: no lock left behind, nothing incomplete or damaged, the journal gone.
-      auto reopened = ContactFile::open(path);
+      auto reopened = openAddressBook(path);
       const QByteArray bytes = fileBytes(path);
-      ASSERT_EQ(bytes.size() % kRecordLength, 0);
-      ASSERT_TRUE(check(bytes));
-      EXPECT_EQ(reopened->incompleteTailBytes(), 0);
-      EXPECT_TRUE(reopened->damagedRecords().empty());
-      EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Big.DAT"}));
+      ASSERT_TRUE(check(*reopened, bytes));
+      if (const auto* records = dynamic_cast<const ContactFile*>(reopened.get())) {
+        ASSERT_EQ(bytes.size() % kRecordLength, 0);
+        EXPECT_EQ(records->incompleteTailBytes(), 0);
+        EXPECT_TRUE(records->damagedRecords().empty());
+      }
+      EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({name}));
     }
-    std::cout << "[          ] " << killedMidChange << " of " << kKills << " kills interrupted a change\n";
+    std::cout << "[          ] " << std::exchange(killedMidChange, 0) << " of " << kKills
+              << " kills interrupted a change\n";
+    QFile::remove(path);
+  }
+  // The same on the contact file of startingFile().
+  void killRepeatedly(const std::function<void(ContactFile&, int)>& change,
+                      const std::function<bool(const QByteArray&)>& check) {
+    killRepeatedly(
+        "Big.DAT", startingFile(), [&](ContactSource& f, int k) { change(dynamic_cast<ContactFile&>(f), k); },
+        [&](const ContactSource&, const QByteArray& bytes) { return check(bytes); });
   }
 };
 
@@ -98,15 +121,34 @@ TEST_F(ContactFileCrash, KilledDuringAppendsLeavesWholeAppends) {
                  });
 }
 
-TEST_F(ContactFileCrash, KilledDuringSaveChangesLeavesEachRecordOldOrNew) {
-  // Change k rewrites record k, so the file holds changes 1..j and the starting records after.
-  killRepeatedly([](ContactFile& f, int k) { f.write((k - 1) % kRecords + 1, ContactRecord::fromFields(person("E" + QString::number(k), "Crash"), true)); },
-                 [](const QByteArray& bytes) {
-                   if (bytes.size() != startingFile().size()) return false;
-                   int j = 0;
-                   while (j < kRecords && recordOf(bytes, j + 1) == namedRecord("E" + QString::number(j + 1))) ++j;
-                   return bytes.mid(j * kRecordLength) == startingFile().mid(j * kRecordLength);
-                 });
+TEST_F(ContactFileCrash, KilledDuringSaveChangesLeavesEachContactOldOrNew) {
+  // Change k rewrites contact k, so the file holds changes 1..j and the starting contacts
+  // after, byte for byte.
+  QByteArray cards;
+  const auto card = [](int n) { return QString("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Crash;A%1;;;\r\nEND:VCARD\r\n").arg(n, 5, 10, QChar('0')).toUtf8(); };
+  for (int n = 1; n <= kRecords; ++n) cards += card(n);
+  struct Case {
+    const char* name;
+    QByteArray start;
+    qsizetype each;  // the length of a starting contact
+  };
+  for (const Case& c : {Case{"Big.DAT", startingFile(), kRecordLength}, Case{"Big.vcf", cards, card(1).size()}}) {
+    SCOPED_TRACE(c.name);
+    killRepeatedly(
+        c.name, c.start,
+        [](ContactSource& f, int k) {
+          Contact edited;
+          edited.fields = person("E" + QString::number(k), "Crash");
+          edited.reminderOn = true;
+          f.replace((k - 1) % kRecords + 1, edited);
+        },
+        [&](const ContactSource& f, const QByteArray& bytes) {
+          if (f.count() != kRecords) return false;
+          int j = 0;
+          while (j < kRecords && f.contact(j + 1)[FName] == "E" + QString::number(j + 1)) ++j;
+          return bytes.endsWith(c.start.mid(j * c.each)) && (j == kRecords || f.contact(j + 1)[FName].startsWith(u'A'));
+        });
+  }
 }
 
 TEST_F(ContactFileCrash, KilledDuringDeletesLeavesWholeCompactions) {

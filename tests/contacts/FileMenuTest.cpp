@@ -63,7 +63,9 @@ TEST_F(FileMenu, DialogHasTitleFilterAndTheZentrovaFolder) {
   EXPECT_EQ(fake.fileDialogs[0].acceptLabel, "Create");
   EXPECT_EQ(fake.fileDialogs[1].title, "Open contacts file");
   // Open also takes a vCard or CSV file, read only.
-  EXPECT_EQ(fake.fileDialogs[0].filter, "Data Files (*.DAT)|*.DAT");
+  // New makes either kind; a name typed bare takes the chosen kind's extension.
+  EXPECT_EQ(fake.fileDialogs[0].filter, "Contacts file (.DAT)|*.DAT|vCard file (.vcf)|*.vcf");
+  EXPECT_TRUE(fake.fileDialogs[0].suffixFromFilter);
   EXPECT_EQ(fake.fileDialogs[1].filter, datafile::kOpenFilter);
   for (const auto& d : fake.fileDialogs) {
     EXPECT_EQ(QFileInfo(d.initialFolder).canonicalFilePath(), QFileInfo(home.path()).canonicalFilePath());
@@ -336,6 +338,12 @@ TEST_F(FileMenu, ANewNameWithoutExtensionGetsDat) {
   EXPECT_TRUE(QFileInfo::exists(inHome("Friends.DAT")));
   EXPECT_FALSE(QFileInfo::exists(inHome("Friends")));
   EXPECT_EQ(main->windowTitle(), "Zentrova  [Friends]");
+  // A vCard file is made empty, to be changed as a contacts file is.
+  fake.answerFile(inHome("Phone.vcf"));
+  ui().mnuFileNew->trigger();
+  EXPECT_EQ(QFileInfo(inHome("Phone.vcf")).size(), 0);
+  EXPECT_TRUE(ui().mnuAdd->isEnabled());
+  EXPECT_FALSE(ui().mnuImport->isEnabled());  // an import writes records
   // An existing file keeps its name, extension or not.
   writeBytes(inHome("Old"), recordBytes("Ann", "Lee"));
   fake.answerFile(inHome("Old"));
@@ -343,28 +351,26 @@ TEST_F(FileMenu, ANewNameWithoutExtensionGetsDat) {
   EXPECT_EQ(ui().txtFileNam->text(), inHome("Old"));
 }
 
-TEST_F(FileMenu, AVCardFileOpensReadOnlyWithEveryValueWhole) {
+TEST_F(FileMenu, AVCardFileOpensToBeChangedWithEveryValueWhole) {
   writeBytes(inHome("Phone.vcf"), "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Featherstonehaugh;Ann;;;\r\n"
                                   "ADR:;;120 Riverside Boulevard\\, Apt 21F;Truth or Consequences;NM;87901;\r\n"
-                                  "END:VCARD\r\n");
+                                  "END:VCARD\r\nBEGIN:VCARD\r\nN:Cut;Off;;;\r\n");
   openFile(inHome("Phone.vcf"));
+  // A card the file ends inside is named, not shown.
+  ASSERT_FALSE(fake.messages.empty());
+  EXPECT_EQ(fake.messages.front().title, "Cards not read");
+  EXPECT_EQ(main->session().source().count(), 1);
   ASSERT_TRUE(main->session().isOpen());
   EXPECT_EQ(main->session().source().contact(1)[FStreet], "120 Riverside Boulevard, Apt 21F");
   EXPECT_EQ(main->session().source().contact(1)[City], "Truth or Consequences");
-  // Lists, find, browsing and export work; nothing that would change the file does.
   for (QObject* o : {static_cast<QObject*>(ui().cmdFindContact), static_cast<QObject*>(ui().mnuViewAll),
-                     static_cast<QObject*>(ui().mnuEdit), static_cast<QObject*>(ui().mnuFileClose),
-                     static_cast<QObject*>(ui().mnuExport)})
+                     static_cast<QObject*>(ui().mnuEdit), static_cast<QObject*>(ui().mnuExport),
+                     static_cast<QObject*>(ui().cmdAddContact), static_cast<QObject*>(ui().mnuAdd),
+                     static_cast<QObject*>(ui().mnuDelete)})
     EXPECT_TRUE(o->property("enabled").toBool()) << o->objectName().toStdString();
-  for (QObject* o : {static_cast<QObject*>(ui().cmdAddContact), static_cast<QObject*>(ui().mnuAdd),
-                     static_cast<QObject*>(ui().mnuDelete), static_cast<QObject*>(ui().mnuImport),
-                     static_cast<QObject*>(ui().mnuFileBdayOn), static_cast<QObject*>(ui().mnuFileBdayOff)})
-    EXPECT_FALSE(o->property("enabled").toBool()) << o->objectName().toStdString();
   const auto* status = main->findChild<QLabel*>("lblReadOnly");
   ASSERT_TRUE(status);
-  EXPECT_FALSE(status->isHidden());
-  EXPECT_EQ(status->text(), "Phone.vcf is a vCard file, open read only: import it into a contacts file (.DAT) to "
-                            "add, change or delete contacts.");
+  EXPECT_TRUE(status->isHidden());
   EXPECT_EQ(fileBytes(inHome("Phone.vcf")).left(11), "BEGIN:VCARD");
   openFile(inHome("Good.DAT"));
   EXPECT_TRUE(status->isHidden());

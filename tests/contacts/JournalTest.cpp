@@ -219,7 +219,7 @@ TEST_F(JournalFixture, WhatCannotBeTheFilesJournalIsSetAsideSayingWhatItIs) {
        [&] {
          realJournal();
          rename(native(journal).constData(), native(elsewhere).constData());
-         symlink(native(elsewhere).constData(), native(journal).constData());
+         ASSERT_EQ(symlink(native(elsewhere).constData(), native(journal).constData()), 0);
        }},
       {"is a folder, not a journal", [&] { QDir().mkdir(journal); }},
       {"would lengthen the file from 1200 to 1099511627776 bytes",

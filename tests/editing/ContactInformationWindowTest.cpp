@@ -425,3 +425,43 @@ TEST_F(ContactInformation, NoEditIsLostWithoutTheSaveQuestion) {
   EXPECT_EQ(recordOf(bytes(), 2), recordOf(before, 2));
   EXPECT_EQ(recordOf(bytes(), 3), recordOf(before, 3));
 }
+
+TEST_F(ContactInformation, AVCardFileStory) {
+  // A phone's export opened, a 40-character street saved whole; another program then adds a
+  // card, and the next save asks first: No keeps the edit in the window, Yes saves it into
+  // the file as it now is. Opened again, both are there.
+  path = dir.filePath("Phone.vcf");
+  const QByteArray bo = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ng;Bo;;;\r\nEND:VCARD\r\n";
+  openFile("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nPHOTO;ENCODING=b:/9j/4AAQ\r\n"
+           "ADR;TYPE=HOME:;;12 Oak St;Springfield;IL;62704;\r\nEND:VCARD\r\n" + bo);
+  frmEdDelViewContact* w = open();
+  choose(w, "Ann Lee");
+  const QString street = "1200 North Featherstonehaugh Boulevard 4";
+  w->fields().at(FStreet)->setText(street);
+  w->ui->cmdSave->click();
+  EXPECT_EQ(fake.messages.back().text, "S A V E D");
+  EXPECT_TRUE(bytes().contains("ADR;TYPE=HOME:;;" + street.toUtf8() + ";Springfield"));
+  EXPECT_TRUE(bytes().contains("PHOTO;ENCODING=b:/9j/4AAQ\r\n"));
+
+  writeBytes(path, bytes() + bo);  // another program
+  const QByteArray theirs = bytes();
+  w->fields().at(City)->setText("Chicago");
+  fake.answerMessage(MsgResult::No);
+  w->ui->cmdSave->click();
+  EXPECT_EQ(fake.messages.back().title, "File changed by another program");
+  EXPECT_EQ(bytes(), theirs);
+  EXPECT_EQ(shown(w, City), "Chicago");
+  fake.answerMessage(MsgResult::Yes);
+  w->ui->cmdSave->click();
+  EXPECT_EQ(fake.messages.back().text, "S A V E D");
+  w->close();
+  settle();
+
+  main->ui->mnuFileClose->trigger();
+  openFile(fileBytes(path));
+  EXPECT_EQ(main->session().source().count(), 3);
+  w = open();
+  choose(w, "Ann Lee");
+  EXPECT_EQ(shown(w, FStreet), street);
+  EXPECT_EQ(shown(w, City), "Chicago");
+}

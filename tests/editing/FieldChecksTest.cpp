@@ -266,6 +266,16 @@ TEST(FieldChecks, StreetAndZipLimits) {
   EXPECT_EQ(failureText(zip), "Zip Code must be 10 characters or less.");
 }
 
+TEST(FieldChecks, AVCardFileHasNoWidthsButStillANameAndItsCleaning) {
+  ContactFields f = withLastName(QString(40, u'x'));
+  f[FStreet] = "1200 North Featherstonehaugh Boulevard, 4";
+  f[State] = "California";
+  EXPECT_FALSE(checkContactFields(f, Info, false));
+  EXPECT_EQ(f[FStreet], "1200 North Featherstonehaugh Boulevard 4");
+  ContactFields unnamed;
+  EXPECT_EQ(checkContactFields(unnamed, Info, false)->text, "Enter last name, 16 characters or less.");
+}
+
 TEST(FieldChecks, PastedLineBreaksAndTabsBecomeSpaces) {
   ContactFields f = withLastName();
   f[Notes] = "met at\r\nthe club\tin May";

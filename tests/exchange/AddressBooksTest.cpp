@@ -53,9 +53,9 @@ TEST(AddressBooks, TheContactValueThroughEachSource) {
                              "Rancho Santa Margarita;CA;1980-04-10\r\n";
   const SourceCase cases[] = {
       {"contact file", "a.DAT", {}, AddressBookKind::ContactFile, kLast.left(16), kStreet.left(30), kCity.left(16), false},
-      {"vCard", "phone.vcf", vcard, AddressBookKind::VCard, kLast, kStreet, kCity, true},
+      {"vCard", "phone.vcf", vcard, AddressBookKind::VCard, kLast, kStreet, kCity, false},
       // What a file is comes from its content, not its name.
-      {"vCard named .csv", "phone.csv", vcard, AddressBookKind::VCard, kLast, kStreet, kCity, true},
+      {"vCard named .csv", "phone.csv", vcard, AddressBookKind::VCard, kLast, kStreet, kCity, false},
       {"CSV", "mail.csv", csv, AddressBookKind::Csv, kLast, kStreet, kCity, true},
       {"CSV in the code page", "old.csv", csv1252, AddressBookKind::Csv, kLast, kStreet, kCity, true},
   };
