@@ -290,7 +290,7 @@ QString bdayOf(const QString& shown) {
 
 }  // namespace
 
-bool reminderOf(QByteArrayView card) { return !card.contains(QByteArray(kReminderProperty) + ":0"); }
+bool reminderOf(QByteArrayView card) { return !card.contains(QByteArray(kReminderPropertyName) + ":0"); }
 
 QByteArray editedCard(const QByteArray& card, const Contact& b, const Contact& a) {
   CardEdit e(card);
@@ -323,7 +323,7 @@ QByteArray editedCard(const QByteArray& card, const Contact& b, const Contact& a
     if (a.organisation.isEmpty() && parts.join(QString()).isEmpty()) e.drop(i);
     else e.put(i, "ORG", parts.join(u';'));
   }
-  if (a.reminderOn != b.reminderOn) e.put(e.last(kReminderProperty), kReminderProperty, a.reminderOn ? "1" : "0");
+  if (a.reminderOn != b.reminderOn) e.put(e.last(kReminderPropertyName), kReminderPropertyName, a.reminderOn ? "1" : "0");
   return e.bytes();
 }
 

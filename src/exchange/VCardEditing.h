@@ -11,9 +11,8 @@
 
 namespace vcard {
 
-// Our own property: the card's birthday reminder setting, written only on the cards the
-// reminder switch or an edit touches. A card without it has reminders on.
-inline constexpr char kReminderProperty[] = "X-ZENTROVA-REMINDER";
+// The card's birthday reminder setting (kReminderPropertyName), written only on the cards
+// the reminder switch or an edit touches. A card without it has reminders on.
 bool reminderOf(QByteArrayView card);
 
 // `card` (one card's bytes, as the file holds them) with the values of `after` where they
