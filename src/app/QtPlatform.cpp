@@ -214,10 +214,13 @@ std::unique_ptr<QFileDialog> buildFileDialog(const FileDialogRequest& request, Q
   if (request.suffixFromFilter) {
     // The filter's own name says the kind; a name typed bare takes its extension.
     dialog->setOption(QFileDialog::HideNameFilterDetails);
-    const auto suffixOf = [](const QString& filter) { return filter.section("*.", 1).section(')', 0, 0).section(' ', 0, 0); };
-    dialog->setDefaultSuffix(suffixOf(dialog->selectedNameFilter()));
-    QObject::connect(dialog.get(), &QFileDialog::filterSelected, dialog.get(),
-                     [d = dialog.get(), suffixOf](const QString& filter) { d->setDefaultSuffix(suffixOf(filter)); });
+    // The signal passes the name as shown, without its patterns; selectedNameFilter() has them.
+    const auto takeSuffix = [d = dialog.get()] {
+      const QString patterns = d->selectedNameFilter().section('(', -1).section(')', 0, 0);
+      d->setDefaultSuffix(patterns.section(' ', 0, 0).section('.', 1));
+    };
+    takeSuffix();
+    QObject::connect(dialog.get(), &QFileDialog::filterSelected, dialog.get(), takeSuffix);
   }
   // Room for the name, size and date columns side by side.
   dialog->resize(std::max(dialog->sizeHint().width(), 820), std::max(dialog->sizeHint().height(), 500));

@@ -4,6 +4,7 @@
 #include "app/QtPlatform.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QFileDialog>
@@ -42,6 +43,19 @@ TEST(FileDialogFilter, ListsTheExtensionWhateverItsCase) {
   for (int wait = 0; wait < 150 && rows() < 3; ++wait) QTest::qWait(20);  // the folder is read in the background
   QTest::qWait(100);
   EXPECT_EQ(rows(), 3);
+}
+
+TEST(FileDialogFilter, ANameTypedBareTakesTheChosenKindsExtension) {
+  QTemporaryDir dir;
+  const auto dialog = buildFileDialog(
+      {"New contacts file", dir.path(), "Contacts file (.DAT)|*.DAT|vCard file (.vcf)|*.vcf", "Create", true}, nullptr);
+  auto* kind = dialog->findChild<QComboBox*>("fileTypeCombo");
+  ASSERT_NE(kind, nullptr);
+  EXPECT_EQ(kind->itemText(1), "vCard file (.vcf)");
+  EXPECT_EQ(dialog->defaultSuffix(), "DAT");
+  QTest::keyClick(kind, Qt::Key_Down);
+  ASSERT_EQ(kind->currentIndex(), 1);
+  EXPECT_EQ(dialog->defaultSuffix(), "vcf");
 }
 
 TEST(PrintPreview, FitsTheScreen) {
