@@ -1715,6 +1715,10 @@ Ihre Änderung in die Datei in ihrem jetzigen Stand speichern? Die Änderungen d
         <source>%1 was changed by another program while it was open here, so nothing was saved over those changes. Open the file again to see them, then make your change again.</source>
         <translation>%1 wurde von einem anderen Programm geändert, während es hier geöffnet war; deshalb wurde nichts über diese Änderungen gespeichert. Öffnen Sie die Datei erneut, um sie zu sehen, und nehmen Sie Ihre Änderung dann noch einmal vor.</translation>
     </message>
+    <message>
+        <source>Enter last name.</source>
+        <translation>Nachname eingeben.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>

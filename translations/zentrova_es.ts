@@ -1712,6 +1712,10 @@ Save your change into the file as it is now? The other program&apos;s changes to
         <source>%1 was changed by another program while it was open here, so nothing was saved over those changes. Open the file again to see them, then make your change again.</source>
         <translation>%1 fue modificado por otro programa mientras estaba abierto aquí, así que no se guardó nada sobre esos cambios. Vuelva a abrir el archivo para verlos y haga su cambio de nuevo.</translation>
     </message>
+    <message>
+        <source>Enter last name.</source>
+        <translation>Escriba el apellido.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>

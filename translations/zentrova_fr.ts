@@ -1713,6 +1713,10 @@ Enregistrer votre modification dans le fichier tel qu&apos;il est maintenant ? L
         <source>%1 was changed by another program while it was open here, so nothing was saved over those changes. Open the file again to see them, then make your change again.</source>
         <translation>%1 a été modifié par un autre programme pendant qu&apos;il était ouvert ici : rien n&apos;a donc été enregistré par-dessus ces modifications. Rouvrez le fichier pour les voir, puis refaites votre modification.</translation>
     </message>
+    <message>
+        <source>Enter last name.</source>
+        <translation>Entrez le nom.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>

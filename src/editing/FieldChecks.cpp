@@ -102,8 +102,11 @@ std::optional<FieldFailure> applyRule(const FieldRule& rule, ContactFields& f, C
   value = cleaned(value, rule.before, kind);
   if (rule.field == State) {
     if (widths && !stateFits(value, kind)) return incorrect(QT_TRANSLATE_NOOP("Messages", "State must be 2 character abbreviation."), State);
-  } else if ((widths && value.size() > fieldInfo(rule.field).width) || (rule.field == LName && value.isEmpty())) {
+  } else if (widths && (value.size() > fieldInfo(rule.field).width || (rule.field == LName && value.isEmpty()))) {
     return incorrect(QCoreApplication::translate("Messages", rule.message).arg(fieldInfo(rule.field).width), rule.field);
+  } else if (rule.field == LName && value.isEmpty()) {
+    // A file without widths has no "characters or less" to tell of.
+    return incorrect(QT_TRANSLATE_NOOP("Messages", "Enter last name."), LName);
   }
   if (rule.field == Email) return emailProblem(value);
   value = cleaned(value, rule.after, kind);

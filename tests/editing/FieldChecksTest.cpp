@@ -273,7 +273,7 @@ TEST(FieldChecks, AVCardFileHasNoWidthsButStillANameAndItsCleaning) {
   EXPECT_FALSE(checkContactFields(f, Info, false));
   EXPECT_EQ(f[FStreet], "1200 North Featherstonehaugh Boulevard 4");
   ContactFields unnamed;
-  EXPECT_EQ(checkContactFields(unnamed, Info, false)->text, "Enter last name, 16 characters or less.");
+  EXPECT_EQ(checkContactFields(unnamed, Info, false)->text, "Enter last name.");
 }
 
 TEST(FieldChecks, PastedLineBreaksAndTabsBecomeSpaces) {
