@@ -26,11 +26,12 @@ class CardSpanScanner {
   std::vector<CardSpan> finish();
   // Where the card being fed began (-1: none is open): bytes before it are no longer needed.
   qint64 openCardStart() const { return depth_ > 0 ? spans_.back().start : -1; }
-  // The first line end the file uses ("\r\n" or "\n"; "\r\n" when it has none).
+  // The first line end the file uses ("\r\n", "\n" or "\r"; "\r\n" when it has none).
   QByteArray lineEnd() const { return lineEnd_.isEmpty() ? QByteArray("\r\n") : lineEnd_; }
 
  private:
-  void endLine(qint64 next);
+  // The line ends before `next`, with `lineEnd` (null: with the file).
+  void endLine(qint64 next, const char* lineEnd);
 
   std::vector<CardSpan> spans_;
   qint64 at_ = 0;         // bytes fed so far
@@ -38,7 +39,7 @@ class CardSpanScanner {
   int lineNumber_ = 1;
   QByteArray head_;       // the first bytes of the current line: enough to know an edge
   int depth_ = 0;
-  bool lastWasCr_ = false;
+  bool pendingCr_ = false;  // the bytes fed so far end in "\r"
   QByteArray lineEnd_;
 };
 

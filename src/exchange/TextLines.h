@@ -37,6 +37,8 @@ class LineSource {
 class StringLines : public LineSource {
  public:
   explicit StringLines(QStringView text) : text_(text) {}
+  // The lines are read from the text itself: it must outlive them.
+  explicit StringLines(QString&&) = delete;
 
  protected:
   bool read(TextLine& line) override;

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/VCardEditing.h"
 
+#include "contacts/CodePage.h"
 #include "exchange/SourceContacts.h"
+#include "exchange/TextDecoding.h"
 #include "exchange/VCardReader.h"
 #include "exchange/VCardWriter.h"
 
 #include <QDate>
-#include <QStringDecoder>
 #include <QStringList>
 
 #include <optional>
@@ -28,9 +29,13 @@ struct Property {
   std::optional<QString> rewritten;  // the new line, unfolded
 };
 
-QString decoded(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  return utf8.decode(bytes);
+// A physical line's end, as the reader finds it: "\r\n", "\n" or a "\r" alone; the index after it.
+qsizetype nextLine(const QByteArray& card, qsizetype at) {
+  for (qsizetype i = at; i < card.size(); ++i) {
+    if (card[i] == '\n') return i + 1;
+    if (card[i] == '\r') return i + 1 < card.size() && card[i + 1] == '\n' ? i + 2 : i + 1;
+  }
+  return card.size();
 }
 
 bool continues(const QByteArray& line) { return !line.isEmpty() && (line[0] == ' ' || line[0] == '\t'); }
@@ -63,17 +68,18 @@ void describe(Property& p) {
   if (p.types.contains("pref")) p.preferred = true;
 }
 
-std::vector<Property> propertiesOf(const QByteArray& card) {
+// The card's lines, decoded as the file's reader decodes the whole card: as UTF-8 when all
+// of it is, else as Windows-1252.
+std::vector<Property> propertiesOf(const QByteArray& card, bool utf8) {
   std::vector<Property> out;
   QByteArray unfolded;
   auto close = [&] {
     if (out.empty()) return;
-    out.back().head = decoded(unfolded);
+    out.back().head = utf8 ? QString::fromUtf8(unfolded) : codepage::fromCp1252(unfolded);
     describe(out.back());
   };
   for (qsizetype at = 0; at < card.size();) {
-    const qsizetype end = card.indexOf('\n', at);
-    const qsizetype next = end < 0 ? card.size() : end + 1;
+    const qsizetype next = nextLine(card, at);
     const QByteArray line = card.mid(at, next - at);
     at = next;
     const bool softBreak = !out.empty() && out.back().quotedPrintable && unfolded.endsWith('=');
@@ -113,10 +119,11 @@ QStringList splitUnescaped(const QString& value, QChar separator) {
 
 class CardEdit {
  public:
-  explicit CardEdit(const QByteArray& card) : props_(propertiesOf(card)) {
+  explicit CardEdit(const QByteArray& card) : utf8_(isUtf8(card)), props_(propertiesOf(card, utf8_)) {
     for (const Property& p : props_) {
-      if (!p.raw.isEmpty() && !lineEnd_.size()) lineEnd_ = p.raw.endsWith("\r\n") ? "\r\n" : "\n";
-      folded_ = folded_ || p.raw.count('\n') > 1;
+      if (!p.raw.isEmpty() && !lineEnd_.size())
+        lineEnd_ = p.raw.endsWith("\r\n") ? "\r\n" : p.raw.endsWith('\r') ? "\r" : "\n";
+      folded_ = folded_ || nextLine(p.raw, 0) < p.raw.size();
       if (p.own && p.name == "VERSION") v21_ = p.value.trimmed() == "2.1";
     }
     if (lineEnd_.isEmpty()) lineEnd_ = "\r\n";
@@ -192,9 +199,14 @@ class CardEdit {
 
   QByteArray bytes() const {
     QByteArray out;
+    // A card in the old code page that gets a new line becomes UTF-8 as a whole, its text as
+    // it was: one card in two encodings would be read wrong.
+    const bool recode = !utf8_ && std::any_of(props_.begin(), props_.end(), [](const Property& p) {
+      return p.rewritten && !p.removed;
+    });
     for (const Property& p : props_) {
       if (p.removed) continue;
-      if (!p.rewritten) out += p.raw;
+      if (!p.rewritten) out += recode ? codepage::fromCp1252(p.raw).toUtf8() : p.raw;
       else if (folded_) out += foldedLine(*p.rewritten, lineEnd_);
       else out += p.rewritten->toUtf8() + lineEnd_;
     }
@@ -202,6 +214,7 @@ class CardEdit {
   }
 
  private:
+  bool utf8_;
   std::vector<Property> props_;
   QByteArray lineEnd_;
   bool folded_ = false, v21_ = false;
@@ -236,12 +249,10 @@ void editName(CardEdit& e, const Contact& b, const Contact& a) {
   if (!full.isEmpty()) e.put(fn, "FN", e.escaped(full.join(u' '), false), false, e.nameSpot() + 1);
 }
 
-// The address the reader takes: the first marked home, else the first with a street, else the last.
+// The address the reader takes: the first marked home, else the first.
 int chosenAddress(const CardEdit& e) {
-  int i = e.firstWhere("ADR", [](const Property& p) { return p.types.contains("home"); });
-  if (i < 0)
-    i = e.firstWhere("ADR", [](const Property& p) { return splitUnescaped(p.value, u';').value(2).trimmed().size() > 0; });
-  return i >= 0 ? i : e.last("ADR");
+  const int home = e.firstWhere("ADR", [](const Property& p) { return p.types.contains("home"); });
+  return home >= 0 ? home : e.firstWhere("ADR", [](const Property&) { return true; });
 }
 
 void editAddress(CardEdit& e, const Contact& b, const Contact& a) {
@@ -332,7 +343,8 @@ QByteArray newCard(const Contact& contact, const QByteArray& lineEnd) {
   if (lineEnd != "\r\n") base.replace("\r\n", lineEnd);
   // What the plain card lacks (name prefix and suffix, organisation, a reminder switched off)
   // goes in as an edit of it.
-  StringLines lines(decoded(base));
+  const QString text = utf8OrWindows1252(base);
+  StringLines lines(text);
   CardReader reader(lines);
   Card card;
   reader.next(card);

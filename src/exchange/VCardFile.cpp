@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/VCardFile.h"
 
-#include "contacts/CodePage.h"
 #include "contacts/ContactFile.h"
 #include "contacts/RollbackJournal.h"
 #include "core/FileNames.h"
 #include "core/FileWrites.h"
 #include "exchange/SourceContacts.h"
+#include "exchange/TextDecoding.h"
 #include "exchange/VCardEditing.h"
 #include "exchange/VCardReader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
@@ -25,19 +24,13 @@ namespace {
 
 constexpr qint64 kBlockBytes = 1 << 20;
 
-// A card's text: UTF-8 as vCards are written, else (bytes that are not UTF-8) Windows-1252.
-QString decodedCard(QByteArrayView bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(bytes);
-  return utf8.hasError() ? codepage::fromCp1252(bytes.data(), bytes.size()) : text;
-}
 
 QString shownName(const QString& path) { return QFileInfo(path).fileName(); }
 
 // The contact of one card's bytes; none when no card can be read from them. A card nested
 // inside (an assistant's) comes first; the contact is the card around it.
 std::optional<Contact> contactOfCardBytes(QByteArrayView bytes) {
-  const QString text = decodedCard(bytes);
+  const QString text = utf8OrWindows1252(bytes);
   StringLines lines(text);
   vcard::CardReader reader(lines);
   vcard::Card card, outer;

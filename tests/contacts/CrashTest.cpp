@@ -123,30 +123,33 @@ TEST_F(ContactFileCrash, KilledDuringAppendsLeavesWholeAppends) {
 
 TEST_F(ContactFileCrash, KilledDuringSaveChangesLeavesEachContactOldOrNew) {
   // Change k rewrites contact k, so the file holds changes 1..j and the starting contacts
-  // after, byte for byte.
+  // after, byte for byte. A vCard file is read whole at every open, so it has fewer cards:
+  // a change to one still rewrites all the cards after it.
+  constexpr int kCards = 2000;
   QByteArray cards;
   const auto card = [](int n) { return QString("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Crash;A%1;;;\r\nEND:VCARD\r\n").arg(n, 5, 10, QChar('0')).toUtf8(); };
-  for (int n = 1; n <= kRecords; ++n) cards += card(n);
+  for (int n = 1; n <= kCards; ++n) cards += card(n);
   struct Case {
     const char* name;
     QByteArray start;
+    int count;
     qsizetype each;  // the length of a starting contact
   };
-  for (const Case& c : {Case{"Big.DAT", startingFile(), kRecordLength}, Case{"Big.vcf", cards, card(1).size()}}) {
+  for (const Case& c : {Case{"Big.DAT", startingFile(), kRecords, kRecordLength}, Case{"Big.vcf", cards, kCards, card(1).size()}}) {
     SCOPED_TRACE(c.name);
     killRepeatedly(
         c.name, c.start,
-        [](ContactSource& f, int k) {
+        [&](ContactSource& f, int k) {
           Contact edited;
           edited.fields = person("E" + QString::number(k), "Crash");
           edited.reminderOn = true;
-          f.replace((k - 1) % kRecords + 1, edited);
+          f.replace((k - 1) % c.count + 1, edited);
         },
         [&](const ContactSource& f, const QByteArray& bytes) {
-          if (f.count() != kRecords) return false;
+          if (f.count() != c.count) return false;
           int j = 0;
-          while (j < kRecords && f.contact(j + 1)[FName] == "E" + QString::number(j + 1)) ++j;
-          return bytes.endsWith(c.start.mid(j * c.each)) && (j == kRecords || f.contact(j + 1)[FName].startsWith(u'A'));
+          while (j < c.count && f.contact(j + 1)[FName] == "E" + QString::number(j + 1)) ++j;
+          return bytes.endsWith(c.start.mid(j * c.each)) && (j == c.count || f.contact(j + 1)[FName].startsWith(u'A'));
         });
   }
 }

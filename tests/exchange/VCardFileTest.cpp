@@ -114,6 +114,30 @@ TEST_F(VCardFileChanges, ChangedValuesGoIntoTheirPropertiesInTheCardsOwnStyle) {
   EXPECT_EQ(file->cardBytes(1), kPhoneCard);
 }
 
+// Cards the reader takes in its own way: the old code page (no UTF-8 in the whole card), a
+// carriage return alone as a line end (also all through a file), a first address without a
+// street. An edit reads back as made, and nothing else changes.
+TEST(VCardFileEdits, ReadTheCardAsTheReaderDoes) {
+  const QByteArray cards[] = {
+      "BEGIN:VCARD\r\nVERSION:2.1\r\nN:M\xFCller;J\xF6rg\r\nADR;HOME:;;Stra\xDF" "e 1;K\xF6ln;;50667;\r\nEND:VCARD\r\n",
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann\r\nADR:;;1 Oak St;Ames\rNOTE:tea\r\nEND:VCARD\r\n",
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann\r\nADR;TYPE=WORK:;;;Ames;;;\r\nADR:;;1 Oak St;Ames;;;\r\nEND:VCARD\r\n",
+      "BEGIN:VCARD\rVERSION:3.0\rN:Lee;Ann\rADR:;;1 Oak St;Ames;;;\rEND:VCARD\r",
+  };
+  for (const QByteArray& card : cards) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cards.vcf");
+    writeBytes(path, card);
+    const Contact before = VCardFile::open(path)->contact(1);
+    Contact edited = before;
+    edited[FStreet] = QString::fromUtf8("120 Riverside Boulevard, Apt 21F");
+    VCardFile::open(path)->replace(1, edited);
+    const auto file = VCardFile::open(path);
+    ASSERT_EQ(file->count(), 1) << card.toStdString();
+    EXPECT_EQ(file->contact(1).fields, edited.fields) << card.toStdString();
+  }
+}
+
 TEST_F(VCardFileChanges, AddAndDeleteLeaveEveryOtherByte) {
   auto file = VCardFile::open(path);
   Contact c;
