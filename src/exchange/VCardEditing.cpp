@@ -55,6 +55,7 @@ void describe(Property& p) {
   }
   p.head = colon < 0 ? text : text.left(colon);
   p.value = colon < 0 ? QString() : text.mid(colon + 1);
+  if (colon < 0) return;  // no property to the reader: kept as it is, never edited
   const QStringList params = p.head.split(u';');
   p.name = params[0].section(u'.', -1).trimmed().toUpper();
   for (const QString& param : params.mid(1)) {
