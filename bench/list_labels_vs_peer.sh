@@ -8,14 +8,14 @@
 #
 #   bench/list_labels_vs_peer.sh [COUNT...]      default: 30 10000 100000
 #
-# ZENTROVA names the program (default: build/src/zentrova beside this script). The peer is
+# ZENTROVA names the program (default: build/zentrova beside this script). The peer is
 # installed with apt-get when missing; it runs with at most PEER_MEMORY_MB of memory
 # (default 3000) and PEER_SECONDS of time (default 600), since it does not finish large
 # lists otherwise. Not run by CI.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-zentrova=${ZENTROVA:-$here/../build/src/zentrova}
+zentrova=${ZENTROVA:-$here/../build/zentrova}
 peer_memory_mb=${PEER_MEMORY_MB:-3000}
 peer_seconds=${PEER_SECONDS:-600}
 counts=("$@")
