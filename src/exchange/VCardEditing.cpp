@@ -100,9 +100,12 @@ std::vector<Property> propertiesOf(const QByteArray& card, bool utf8) {
   close();
   int depth = 0;
   for (Property& p : out) {
-    const bool edge = p.value.trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
-    if (edge && p.name == "BEGIN") ++depth;
-    else if (edge && p.name == "END") --depth;
+    // The edges as the reader takes them: the whole line, without a group or parameters.
+    QStringView value(p.value);
+    while (value.endsWith(u' ') || value.endsWith(u'\t')) value.chop(1);
+    const bool edge = value.compare(u"VCARD", Qt::CaseInsensitive) == 0;
+    if (edge && p.head.compare(u"BEGIN", Qt::CaseInsensitive) == 0) ++depth;
+    else if (edge && p.head.compare(u"END", Qt::CaseInsensitive) == 0) --depth;
     else p.own = depth == 1;
   }
   return out;

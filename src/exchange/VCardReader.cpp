@@ -291,8 +291,12 @@ Card CardBuilder::finish() {
 
 namespace {
 
-bool isCardEdge(const Property& p, QStringView name) {
-  return p.name == name && p.value.trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
+// "BEGIN:VCARD" or "END:VCARD" as the whole line (spaces and tabs after it allowed, any case),
+// as the vCard file's card finder takes it; a group or parameter makes it no edge.
+bool isCardEdge(const QString& text, QStringView edge) {
+  QStringView line(text);
+  while (line.endsWith(u' ') || line.endsWith(u'\t')) line.chop(1);
+  return line.compare(edge, Qt::CaseInsensitive) == 0;
 }
 
 bool softBreakAfter(const QString& text) {
@@ -344,11 +348,11 @@ void CardReader::readLine(const QString& text, int number) {
   const Property p = parseLine(text);
   // An assistant's card inside a contact's is nesting enough; deeper is no address book's.
   constexpr std::size_t kDeepestNesting = 8;
-  if (isCardEdge(p, u"BEGIN") && open_.size() == kDeepestNesting) {
+  if (isCardEdge(text, u"BEGIN:VCARD") && open_.size() == kDeepestNesting) {
     skipped_.push_back({number, "a card nested deeper than 8 cards"});
-  } else if (isCardEdge(p, u"BEGIN")) {
+  } else if (isCardEdge(text, u"BEGIN:VCARD")) {
     open_.push_back(std::make_unique<CardBuilder>(number));
-  } else if (isCardEdge(p, u"END") && !open_.empty()) {
+  } else if (isCardEdge(text, u"END:VCARD") && !open_.empty()) {
     finishInnermost();
   } else if (open_.empty()) {
     if (!text.trimmed().isEmpty()) skipped_.push_back({number, "outside any card"});
