@@ -40,6 +40,12 @@ qsizetype nextLine(const QByteArray& card, qsizetype at) {
 
 bool continues(const QByteArray& line) { return !line.isEmpty() && (line[0] == ' ' || line[0] == '\t'); }
 
+// BEGIN:VCARD or END:VCARD as the whole line: never a quoted-printable value's continuation.
+bool isEdgeLine(QByteArrayView line) {
+  while (line.endsWith('\n') || line.endsWith('\r') || line.endsWith(' ') || line.endsWith('\t')) line.chop(1);
+  return line.compare("BEGIN:VCARD", Qt::CaseInsensitive) == 0 || line.compare("END:VCARD", Qt::CaseInsensitive) == 0;
+}
+
 QByteArray withoutEnd(QByteArray line) {
   while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
   return line;
@@ -83,7 +89,7 @@ std::vector<Property> propertiesOf(const QByteArray& card, bool utf8) {
     const qsizetype next = nextLine(card, at);
     const QByteArray line = card.mid(at, next - at);
     at = next;
-    const bool softBreak = !out.empty() && out.back().quotedPrintable && unfolded.endsWith('=');
+    const bool softBreak = !out.empty() && out.back().quotedPrintable && unfolded.endsWith('=') && !isEdgeLine(line);
     if (!out.empty() && (continues(line) || softBreak)) {
       out.back().raw += line;
       if (softBreak) unfolded.chop(1);

@@ -318,7 +318,7 @@ bool CardReader::pull(TextLine& line) {
 
 // Physical lines joined into one logical line: a line starting with a blank continues the
 // one before (the blank dropped); a quoted-printable value ending in "=" continues on the
-// next line. Empty lines are passed over.
+// next line, unless that line is a card's edge. Empty lines are passed over.
 bool CardReader::nextLogical(QString& text, int& number) {
   TextLine l;
   do {
@@ -330,8 +330,8 @@ bool CardReader::nextLogical(QString& text, int& number) {
     const bool soft = softBreakAfter(text);
     if (soft) text.chop(1);
     if (!pull(l)) return true;
-    if (soft) text += l.text;
-    else if (!l.text.isEmpty() && (l.text[0] == u' ' || l.text[0] == u'\t')) text += QStringView(l.text).mid(1);
+    if (soft && !isCardEdge(l.text, u"END:VCARD") && !isCardEdge(l.text, u"BEGIN:VCARD")) text += l.text;
+    else if (!soft && !l.text.isEmpty() && (l.text[0] == u' ' || l.text[0] == u'\t')) text += QStringView(l.text).mid(1);
     else {
       ahead_ = std::move(l);
       return true;
