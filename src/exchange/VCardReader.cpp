@@ -126,7 +126,9 @@ QString component(const QStringList& parts, int i) { return i < parts.size() ? u
 
 // A phone as a number: a tel: URI's scheme and parameters dropped (its "ext" kept), and
 // what follows a pause or wait ("p", "w", ",", ";") read as the extension, as " x102".
-QString phoneNumberOf(QString value) {
+// `dialPauses`: an unescaped comma or semicolon is a pause before an extension, as phones
+// write them; escaped ("\\;" "\\,") they are the number's own text, as this program exports it.
+QString phoneNumberOf(QString value, bool dialPauses) {
   QString extension;
   if (value.startsWith(u"tel:", Qt::CaseInsensitive)) {
     const QStringList parts = value.mid(4).split(u';');
@@ -135,7 +137,7 @@ QString phoneNumberOf(QString value) {
       if (param.startsWith(u"ext=", Qt::CaseInsensitive)) extension = param.mid(4).trimmed();
   }
   static const QRegularExpression dial(QStringLiteral("^(.*\\d)\\s*[pw,;][pw,;]*\\s*([\\d#*]+)$"));
-  if (const QRegularExpressionMatch m = dial.match(value); m.hasMatch() && extension.isEmpty()) {
+  if (const QRegularExpressionMatch m = dial.match(value); dialPauses && m.hasMatch() && extension.isEmpty()) {
     value = m.captured(1);
     extension = m.captured(2);
   }
@@ -246,7 +248,8 @@ void CardBuilder::takeAddress(const Property& p) {
 }
 
 void CardBuilder::takePhone(const Property& p) {
-  const QString number = phoneNumberOf(text::trim(unescape(p.value)));
+  const bool escaped = p.value.contains(u"\\;") || p.value.contains(u"\\,");
+  const QString number = phoneNumberOf(text::trim(unescape(p.value)), !escaped);
   if (number.isEmpty() || p.types.contains(QStringView(u"fax")) || p.types.contains(QStringView(u"pager"))) return;
   std::optional<ContactField> field;
   if (p.types.contains(QStringView(u"cell"))) field = CPhone;

@@ -62,6 +62,9 @@ TEST(VCardReader, EveryCardIsReadAndEveryOtherLineNamed) {
       {"BEGIN:VCARD\nN:Lee;Ann\nTEL;VALUE=uri;TYPE=home:tel:+1-555-555-0100;ext=102\n"
        "TEL;TYPE=cell:555-555-0101p55\nTEL;TYPE=work:tel:555-0102,,7\nEND:VCARD\n",
        {"1: Ann Lee|+1-555-555-0100 x102|555-555-0101 x55|555-0102 x7|"}, {}},
+      // Escaped, a semicolon or comma is the number's own text, as the export writes it.
+      {"BEGIN:VCARD\nN:Lee;Ann\nTEL;TYPE=home:555-0\\;00\nTEL;TYPE=cell:555-0\\,7\nEND:VCARD\n",
+       {"1: Ann Lee|555-0;00|555-0,7||"}, {}},
   };
   for (const auto& c : cases) {
     const QString text = QString::fromUtf8(c.text);
